@@ -1,0 +1,132 @@
+#pragma once
+// The table engine over dBASE-format files (.DBF, with .FPT memo files).
+//
+// Reads dBASE III (0x03, 0x83), FoxPro 2.x (0xF5) and the later FoxPro
+// layout (0x30, 0x31). Tables it creates are 0x03, or 0xF5 with an .FPT
+// memo file of 64-byte blocks, code page mark 0x7A (GBK). Index orders are
+// computed when asked for; no index file is written, and the structural
+// index flag is cleared in every table written.
+//
+// Every change is handed to the operating system before the call returns.
+// Deleted records are invisible to every scan, count, order and copy; only
+// read(recno) still returns them (with deleted() true).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "table/error.h"
+#include "table/field.h"
+#include "table/record.h"
+
+namespace lanshan::table {
+
+enum class Access { Shared, Exclusive };
+
+enum class Format : std::uint8_t {
+  Dbase3 = 0x03,
+  Dbase3Memo = 0x83,
+  FoxPro2 = 0xF5,
+  VisualFoxPro = 0x30,
+  VisualFoxProAutoinc = 0x31,
+};
+
+using Predicate = std::function<bool(const Record&)>;
+// A key for a computed order: bytes compared as unsigned bytes (for text
+// fields, their GBK bytes: Record::raw). Ties keep record order.
+using KeyFunction = std::function<std::string(const Record&)>;
+
+struct CopyOptions {
+  std::vector<std::string> fields;  // empty: every field, in table order
+  Predicate where;                  // empty: every live record
+};
+
+class Table {
+ public:
+  // Opens an existing table, found whatever the case of its name (and of
+  // its .FPT). A shared open never blocks another shared
+  // open; an exclusive open fails at once (TableError Locked) while any
+  // other handle, in this process or another, has the table open, and while
+  // it is open every other open fails. A missing .FPT for a table with memo
+  // fields is an error. The header is read; the records are not.
+  static Table open(const std::filesystem::path& file, Access access = Access::Shared);
+
+  // Creates a new empty table (replacing an existing file of that name, which
+  // must not be open elsewhere) and returns it opened exclusively. The format
+  // is 0xF5 with an .FPT when a field is a memo, 0x03 otherwise.
+  static Table create(const std::filesystem::path& file, const Structure& fields);
+
+  Table(Table&&) noexcept;
+  Table& operator=(Table&&) noexcept;
+  ~Table();
+
+  void close();
+  bool isOpen() const;
+  const std::filesystem::path& path() const;
+  Access access() const;
+  Format format() const;
+  std::uint8_t codePageMark() const;
+
+  const std::vector<Field>& fields() const;
+  int fieldIndex(std::string_view name) const;  // case-insensitive; -1 when absent
+  bool hasField(std::string_view name) const { return fieldIndex(name) >= 0; }
+  Structure structure() const;
+
+  // The number of records in the file now, deleted ones included (another
+  // copy of the program may have appended since the open).
+  std::uint32_t recordCount() const;
+
+  Record blank() const;                       // a blank record of this layout, recno 0
+  Record read(std::uint32_t recno) const;     // 1-based; TableError OutOfRange past the end
+
+  // Live records in physical order. The record passed is valid only during
+  // the call. Returning false from the second form stops the walk.
+  void forEach(const std::function<void(const Record&)>& fn) const;
+  void forEachWhile(const std::function<bool(const Record&)>& fn) const;
+
+  std::vector<std::uint32_t> select(const Predicate& where = {}) const;
+  std::uint32_t count(const Predicate& where = {}) const;
+  // The first live record after `after` that satisfies the predicate.
+  std::optional<std::uint32_t> locate(const Predicate& where, std::uint32_t after = 0) const;
+
+  // A computed order: record numbers of the live records that satisfy
+  // `where`, sorted by key, ties in record order.
+  std::vector<std::uint32_t> order(const KeyFunction& key, const Predicate& where = {}) const;
+
+  // Appends the record under a short lock (two copies appending at once
+  // never lose a record) and returns its record number. The record is
+  // written with the end-of-file mark before the header's count is raised.
+  std::uint32_t append(const Record& record);
+  std::uint32_t appendBlank();
+  // Overwrites record record.recno() with the record's fields.
+  void write(const Record& record);
+  void setDeleted(std::uint32_t recno, bool deleted);
+
+  // Exclusive only (TableError NotExclusive otherwise). Write a new file,
+  // sync it, then replace the old one.
+  void pack();
+  void zap();
+
+  // Copies to a new table (replacing dest). With every field the copy keeps
+  // this table's layout and type byte; with a subset it is written as
+  // create() would. Memo text is copied. Returns the number of records.
+  std::uint32_t copyTo(const std::filesystem::path& dest, const CopyOptions& options = {}) const;
+  void copyStructureTo(const std::filesystem::path& dest,
+                       const std::vector<std::string>& fields = {}) const;
+  // Appends the live records of `from` that satisfy `where`, field by field
+  // name (fields this table lacks are dropped, missing ones stay blank).
+  std::uint32_t appendFrom(const Table& from, const Predicate& where = {});
+  // Writes the live records satisfying `where` in key order to a new table
+  // with this table's structure.
+  std::uint32_t sortTo(const std::filesystem::path& dest, const KeyFunction& key,
+                       const Predicate& where = {}) const;
+
+ private:
+  explicit Table(std::shared_ptr<detail::TableFile> file);
+  std::shared_ptr<detail::TableFile> file_;
+};
+
+}  // namespace lanshan::table
