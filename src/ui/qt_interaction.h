@@ -1,0 +1,16 @@
+#pragma once
+#include "ui/interaction.h"
+
+namespace lanshan::ui {
+
+// The real message boxes, pause and printer dialog.
+class QtInteraction : public Interaction {
+ public:
+  Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
+                 Buttons buttons) override;
+  void pause(double seconds, bool bell) override;
+  bool printDialog(QWidget* parent, QPrinter& printer) override;
+  void bell() override;
+};
+
+}  // namespace lanshan::ui
