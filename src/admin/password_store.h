@@ -1,17 +1,64 @@
 #pragma once
 // Storing and checking passwords of the user tables (PASS1.DBF for the
 // administrator, PASS2.DBF for users) and of the gate table ZC_PASS.DBF.
+//
+// WORD (C 128) holds the stored word; RIGHT (C 128, raw bytes) the rights
+// word bound to it (rights_word.h). Only the first live record of PASS1.DBF
+// and ZC_PASS.DBF counts.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "admin/password_hash.h"
+#include "table/record.h"
+#include "table/table.h"
 
 namespace lanshan::admin {
 
+inline constexpr int kWordWidth = 128;
+inline constexpr std::size_t kMaxUserPassword = 6;
+inline constexpr std::size_t kMaxGatePassword = 10;
+
 // Sets the administrator's password in PASS1.DBF (creating its one record
-// when the table has none), stored hashed with its rights word. Used by the
-// installation kit for a new installation's first password.
+// when the table has none), stored hashed (with a rights word of no rights
+// when the table has a RIGHT field). Used by the installation kit for a new
+// installation's first password. The password is 1 to 6 digits
+// (std::invalid_argument otherwise); table failures throw TableError.
 void setAdministratorPassword(const std::filesystem::path& pass1Dbf, std::string_view password);
 
-// Sets the 10-digit password of the gate in ZC_PASS.DBF, stored hashed.
+// Sets the password (1 to 10 digits) of the gate in ZC_PASS.DBF, stored hashed.
 void setGatePassword(const std::filesystem::path& zcPassDbf, std::string_view password);
+
+// True for 1 to maxDigits digits.
+bool isValidPassword(std::string_view password, std::size_t maxDigits = kMaxUserPassword);
+
+// The stored word of a record (WORD, trailing blanks removed).
+std::string storedWord(const table::Record& record);
+
+// Writes WORD (a new hash of the password) and RIGHT (bound to it) into the
+// record; the caller stores it with Table::write or Table::append.
+void storeUserPassword(table::Record& record, std::string_view password, int rights);
+
+// The rights number of a PASS2.DBF record, nullopt when its rights word
+// fails the integrity test.
+std::optional<int> recordRights(const table::Record& record);
+
+// The first live record of the table; nullopt when it has none.
+std::optional<std::uint32_t> firstRecord(const table::Table& table);
+
+// The first live PASS2.DBF record whose trimmed CODE equals the trimmed code
+// exactly ("1" is never "12" nor "001").
+std::optional<std::uint32_t> findUser(const table::Table& pass2, std::string_view code);
+
+// The order INDEXSTR of PASS2.DBF: by CODE.
+std::vector<std::uint32_t> indexStrOrder(const table::Table& pass2);
+
+// The structures the system gives the tables it creates.
+table::Structure pass1Structure();
+table::Structure pass2Structure();
+table::Structure zcPassStructure();
 
 }  // namespace lanshan::admin
