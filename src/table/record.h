@@ -62,6 +62,16 @@ class Record {
   Record(std::shared_ptr<const detail::TableFile> file, std::string bytes, std::uint32_t recno);
   const std::string& bytes() const { return bytes_; }
   const std::map<int, std::string>& pendingMemos() const { return pendingMemos_; }
+  const std::shared_ptr<const detail::TableFile>& file() const { return file_; }
+  // Reuses this record for other bytes of the same layout (scans).
+  void assign(std::string_view bytes, std::uint32_t recno);
+  // The memo's stored (or pending) GBK bytes.
+  std::string memoBytes(int index) const;
+  void setText(int index, std::string_view utf8);
+  void setNumber(int index, double value);
+  void setRaw(int index, std::string_view bytes);
+  double number(int index) const;
+  bool isBlank(int index) const;
 
  private:
   std::shared_ptr<const detail::TableFile> file_;

@@ -1,0 +1,92 @@
+#include "table/failures.h"
+
+#include <cstring>
+
+namespace lanshan::table::detail {
+
+namespace {
+std::string inQuotes(std::string_view s) { return "“" + std::string(s) + "”"; }
+}  // namespace
+
+std::string fileLabel(const std::filesystem::path& file) {
+  std::string name = file.filename().string();
+  return name.empty() ? file.string() : name;
+}
+
+void failNotFound(const std::filesystem::path& file) {
+  throw TableError(ErrorKind::NotFound, file, "找不到表文件" + inQuotes(fileLabel(file)) + "。");
+}
+
+void failMemoMissing(const std::filesystem::path& table, const std::filesystem::path& memo) {
+  throw TableError(ErrorKind::NotFound, table,
+                   "找不到表文件" + inQuotes(fileLabel(table)) + "的备注文件" +
+                       inQuotes(fileLabel(memo)) + "。");
+}
+
+void failCorrupt(const std::filesystem::path& file, std::string_view why) {
+  throw TableError(ErrorKind::Corrupt, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "已损坏：" + std::string(why) + "。");
+}
+
+void failMemoCorrupt(const std::filesystem::path& memo, std::string_view why) {
+  throw TableError(ErrorKind::Corrupt, memo,
+                   "备注文件" + inQuotes(fileLabel(memo)) + "已损坏：" + std::string(why) + "。");
+}
+
+void failIo(const std::filesystem::path& file, std::string_view doing, int errnum) {
+  throw TableError(ErrorKind::Io, file,
+                   std::string(doing) + "表文件" + inQuotes(fileLabel(file)) + "失败（" +
+                       std::strerror(errnum) + "）。");
+}
+
+void failLockedByOthers(const std::filesystem::path& file) {
+  throw TableError(ErrorKind::Locked, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "正被其他用户使用，无法独占打开。");
+}
+
+void failLockedExclusive(const std::filesystem::path& file) {
+  throw TableError(ErrorKind::Locked, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "已被其他用户独占使用，暂时无法打开。");
+}
+
+void failNoSuchField(const std::filesystem::path& file, std::string_view field) {
+  throw TableError(ErrorKind::NoSuchField, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "中没有字段" + inQuotes(field) + "。");
+}
+
+void failNotGbkStored(const std::filesystem::path& file, std::string_view field) {
+  throw TableError(ErrorKind::Encoding, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "中字段" + inQuotes(field) +
+                       "的内容不是有效的GBK文字。");
+}
+
+void failNotGbkValue(const std::filesystem::path& file, std::string_view field) {
+  throw TableError(ErrorKind::Encoding, file,
+                   "字段" + inQuotes(field) + "中有GBK无法表示的字符，不能存入表文件" +
+                       inQuotes(fileLabel(file)) + "。");
+}
+
+void failWrongType(const std::filesystem::path& file, std::string_view field,
+                   std::string_view why) {
+  throw TableError(ErrorKind::WrongType, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "的字段" + inQuotes(field) + std::string(why) +
+                       "。");
+}
+
+void failOutOfRange(const std::filesystem::path& file, std::uint32_t recno) {
+  throw TableError(ErrorKind::OutOfRange, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "中没有第" + std::to_string(recno) +
+                       "号记录。");
+}
+
+void failNotExclusive(const std::filesystem::path& file, std::string_view doing) {
+  throw TableError(ErrorKind::NotExclusive, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "没有独占打开，不能" + std::string(doing) +
+                       "。");
+}
+
+void failClosed(const std::filesystem::path& file) {
+  throw TableError(ErrorKind::Io, file, "表文件" + inQuotes(fileLabel(file)) + "已经关闭。");
+}
+
+}  // namespace lanshan::table::detail

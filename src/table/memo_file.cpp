@@ -1,0 +1,164 @@
+#include "table/memo_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "table/byte_order.h"
+#include "table/failures.h"
+
+namespace lanshan::table::detail {
+
+namespace {
+
+void pwriteAll(int fd, const std::filesystem::path& path, const char* data, std::size_t n,
+               std::uint64_t offset) {
+  while (n > 0) {
+    ssize_t w = ::pwrite(fd, data, n, static_cast<off_t>(offset));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      failIo(path, "写入", errno);
+    }
+    data += w;
+    n -= static_cast<std::size_t>(w);
+    offset += static_cast<std::uint64_t>(w);
+  }
+}
+
+std::uint64_t roundUp(std::uint64_t n, std::uint64_t unit) { return (n + unit - 1) / unit; }
+
+}  // namespace
+
+MemoFile::MemoFile(int fd, std::filesystem::path path, MemoKind kind)
+    : fd_(fd), path_(std::move(path)), kind_(kind) {
+  try {
+    if (size() < kHeaderSize) failMemoCorrupt(path_, "文件头不完整");
+    if (kind_ == MemoKind::Fpt) {
+      char header[8];
+      preadExact(header, sizeof header, 0);
+      blockSize_ = getBe16(header + 6);
+      if (blockSize_ == 0) failMemoCorrupt(path_, "块大小为零");
+    }
+  } catch (...) {
+    ::close(fd_);
+    throw;
+  }
+}
+
+MemoFile::~MemoFile() { ::close(fd_); }
+
+void MemoFile::writeEmpty(int fd, const std::filesystem::path& path, MemoKind kind) {
+  std::string header(kHeaderSize, '\0');
+  if (kind == MemoKind::Fpt) {
+    putBe32(header.data(), kHeaderSize / kFptBlockSize);
+    putBe16(header.data() + 6, kFptBlockSize);
+  } else {
+    putLe32(header.data(), 1);
+    header[16] = 0x03;  // dBASE III memo file
+  }
+  pwriteAll(fd, path, header.data(), header.size(), 0);
+}
+
+std::uint64_t MemoFile::size() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) failIo(path_, "读取", errno);
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+void MemoFile::preadExact(char* buf, std::size_t n, std::uint64_t offset) const {
+  while (n > 0) {
+    ssize_t r = ::pread(fd_, buf, n, static_cast<off_t>(offset));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      failIo(path_, "读取", errno);
+    }
+    if (r == 0) failMemoCorrupt(path_, "备注内容超出文件末尾");
+    buf += r;
+    n -= static_cast<std::size_t>(r);
+    offset += static_cast<std::uint64_t>(r);
+  }
+}
+
+std::string MemoFile::read(std::uint32_t block) const {
+  if (block == 0) return {};
+  std::uint64_t offset = std::uint64_t(block) * blockSize_;
+  if (offset < kHeaderSize) failMemoCorrupt(path_, "备注指针指向文件头");
+  return kind_ == MemoKind::Fpt ? readFpt(offset) : readDbt(offset);
+}
+
+std::string MemoFile::readFpt(std::uint64_t offset) const {
+  const std::uint64_t total = size();
+  if (offset + 8 > total) failMemoCorrupt(path_, "备注指针超出文件长度");
+  char head[8];
+  preadExact(head, sizeof head, offset);
+  std::uint64_t length = getBe32(head + 4);
+  if (offset + 8 + length > total) failMemoCorrupt(path_, "备注长度超出文件末尾");
+  std::string out(static_cast<std::size_t>(length), '\0');
+  if (length > 0) preadExact(out.data(), out.size(), offset + 8);
+  return out;
+}
+
+std::string MemoFile::readDbt(std::uint64_t offset) const {
+  const std::uint64_t total = size();
+  if (offset >= total) failMemoCorrupt(path_, "备注指针超出文件长度");
+  char head[8] = {};
+  std::size_t headLen = static_cast<std::size_t>(std::min<std::uint64_t>(8, total - offset));
+  preadExact(head, headLen, offset);
+  // dBASE IV blocks start FF FF 08 00 and give the length, header included.
+  if (headLen == 8 && static_cast<unsigned char>(head[0]) == 0xFF &&
+      static_cast<unsigned char>(head[1]) == 0xFF && head[2] == 0x08 && head[3] == 0x00) {
+    std::uint64_t length = getLe32(head + 4);
+    if (length < 8 || offset + length > total) failMemoCorrupt(path_, "备注长度超出文件末尾");
+    std::string out(static_cast<std::size_t>(length - 8), '\0');
+    if (!out.empty()) preadExact(out.data(), out.size(), offset + 8);
+    return out;
+  }
+  std::string out;
+  char buf[512];
+  for (std::uint64_t at = offset; at < total;) {
+    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buf, total - at));
+    preadExact(buf, n, at);
+    for (std::size_t i = 0; i < n; ++i)
+      if (buf[i] == 0x1A) return out.append(buf, i);
+    out.append(buf, n);
+    at += n;
+  }
+  return out;
+}
+
+std::uint32_t MemoFile::write(std::string_view bytes) {
+  const std::uint64_t total = size();
+  char head[4];
+  preadExact(head, sizeof head, 0);
+  std::uint64_t next = kind_ == MemoKind::Fpt ? getBe32(head) : getLe32(head);
+  // A header that points into stored memos would make us overwrite them.
+  next = std::max<std::uint64_t>(next, roundUp(total, blockSize_));
+  next = std::max<std::uint64_t>(next, roundUp(kHeaderSize, blockSize_));
+
+  std::string block;
+  if (kind_ == MemoKind::Fpt) {
+    block.assign(8, '\0');
+    putBe32(block.data(), 1);  // text
+    putBe32(block.data() + 4, static_cast<std::uint32_t>(bytes.size()));
+    block.append(bytes);
+  } else {
+    block.assign(bytes);
+    block.append("\x1A\x1A");
+  }
+  const std::uint64_t blocks = roundUp(block.size(), blockSize_);
+  if (next + blocks > 0xFFFFFFFFull || bytes.size() > 0xFFFFFFF0ull)
+    failMemoCorrupt(path_, "备注文件已满");
+  block.resize(static_cast<std::size_t>(blocks * blockSize_), '\0');
+  pwriteAll(fd_, path_, block.data(), block.size(), next * blockSize_);
+  char newHead[4];
+  if (kind_ == MemoKind::Fpt)
+    putBe32(newHead, static_cast<std::uint32_t>(next + blocks));
+  else
+    putLe32(newHead, static_cast<std::uint32_t>(next + blocks));
+  pwriteAll(fd_, path_, newHead, sizeof newHead, 0);
+  return static_cast<std::uint32_t>(next);
+}
+
+}  // namespace lanshan::table::detail

@@ -1,0 +1,447 @@
+#include "table/table_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <ctime>
+#include <set>
+
+#include "table/byte_order.h"
+#include "table/failures.h"
+#include "table/find_no_case.h"
+
+namespace lanshan::table::detail {
+
+namespace {
+
+constexpr std::size_t kDescriptorSize = 32;
+constexpr off_t kAppendLockOffset = off_t(1) << 62;
+
+std::string upperAscii(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return out;
+}
+
+bool knownVersion(std::uint8_t v) {
+  switch (v) {
+    case 0x03: case 0x83: case 0x8B: case 0xF5: case 0x30: case 0x31: case 0x32:
+      return true;
+    default:
+      return false;
+  }
+}
+
+MemoKind memoKindOf(std::uint8_t v) {
+  switch (v) {
+    case 0x83: case 0x8B: return MemoKind::Dbt;
+    case 0xF5: case 0x30: case 0x31: case 0x32: return MemoKind::Fpt;
+    default: return MemoKind::None;
+  }
+}
+
+bool isVisualFoxPro(std::uint8_t v) { return v == 0x30 || v == 0x31 || v == 0x32; }
+
+// Checks one field's type and width; returns false for a system column
+// (the hidden null flags of the later FoxPro layout).
+bool checkField(const std::filesystem::path& file, std::uint8_t version, char type, int length,
+                int decimals, const std::string& name) {
+  auto bad = [&](const char* why) { failCorrupt(file, "字段“" + name + "”" + why); };
+  if (length <= 0) bad("宽度为零");
+  switch (type) {
+    case 'C': break;
+    case 'N': case 'F':
+      if (length > 20) bad("的数值宽度超过20");
+      if (decimals >= length && decimals > 0) bad("的小数位数不小于宽度");
+      break;
+    case 'D': if (length != 8) bad("的日期宽度不是8"); break;
+    case 'L': if (length != 1) bad("的逻辑宽度不是1"); break;
+    case 'M':
+      if (length != 10 && length != 4) bad("的备注指针宽度无效");
+      if (length == 4 && !isVisualFoxPro(version)) bad("的备注指针宽度无效");
+      break;
+    case 'I': if (length != 4) bad("的整数宽度不是4"); break;
+    case 'T': case 'B': case 'Y': if (length != 8) bad("的宽度不是8"); break;
+    case '0': return false;
+    default: bad("的类型无法识别");
+  }
+  return true;
+}
+
+void preadExact(int fd, const std::filesystem::path& path, char* buf, std::size_t n,
+                std::uint64_t offset) {
+  while (n > 0) {
+    ssize_t r = ::pread(fd, buf, n, static_cast<off_t>(offset));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      failIo(path, "读取", errno);
+    }
+    if (r == 0) failCorrupt(path, "记录数超出文件长度");
+    buf += r;
+    n -= static_cast<std::size_t>(r);
+    offset += static_cast<std::uint64_t>(r);
+  }
+}
+
+int openFile(const std::filesystem::path& path, bool* writable) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  *writable = fd >= 0;
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) failNotFound(path);
+    failIo(path, "打开", errno);
+  }
+  return fd;
+}
+
+void headerDate(char* p) {
+  std::time_t now = std::time(nullptr);
+  std::tm tm {};
+  localtime_r(&now, &tm);
+  p[0] = static_cast<char>(tm.tm_year % 256);  // years since 1900
+  p[1] = static_cast<char>(tm.tm_mon + 1);
+  p[2] = static_cast<char>(tm.tm_mday);
+}
+
+}  // namespace
+
+std::uint16_t declaredHeaderLength(const char* first32) { return getLe16(first32 + 8); }
+
+Layout parseLayout(const std::filesystem::path& file, std::string header) {
+  if (header.size() < kDescriptorSize) failCorrupt(file, "文件头不完整");
+  Layout l;
+  l.version = static_cast<std::uint8_t>(header[0]);
+  if (!knownVersion(l.version)) failCorrupt(file, "不是可识别的表文件格式");
+  l.headerCount = getLe32(header.data() + 4);
+  l.headerLength = getLe16(header.data() + 8);
+  l.recordLength = getLe16(header.data() + 10);
+  l.codePage = static_cast<std::uint8_t>(header[29]);
+  l.memoKind = memoKindOf(l.version);
+  if (l.headerLength < kDescriptorSize * 2 + 1) failCorrupt(file, "文件头长度过小");
+  if (header.size() < l.headerLength) failCorrupt(file, "文件头不完整");
+  header.resize(l.headerLength);
+
+  std::size_t pos = kDescriptorSize;
+  int offset = 1;
+  std::set<std::string> names;
+  while (true) {
+    if (pos >= header.size()) failCorrupt(file, "字段说明缺少结束标志");
+    if (header[pos] == 0x0D) break;
+    if (pos + kDescriptorSize > header.size()) failCorrupt(file, "字段说明缺少结束标志");
+    const char* d = header.data() + pos;
+    std::size_t nameLen = 0;
+    while (nameLen < 11 && d[nameLen] != '\0') ++nameLen;
+    std::string name(d, nameLen);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    if (name.empty()) failCorrupt(file, "有字段没有名字");
+    char type = d[11];
+    int length = static_cast<unsigned char>(d[16]);
+    int decimals = static_cast<unsigned char>(d[17]);
+    bool system = isVisualFoxPro(l.version) && (static_cast<unsigned char>(d[18]) & 0x01);
+    if (type == 'C' && !isVisualFoxPro(l.version)) decimals = 0;
+    if (checkField(file, l.version, type, length, decimals, name) && !system &&
+        names.insert(upperAscii(name)).second)
+      l.fields.push_back(Field{name, static_cast<FieldType>(type), length, decimals, offset});
+    offset += length;
+    pos += kDescriptorSize;
+  }
+  if (l.fields.empty()) failCorrupt(file, "没有字段");
+  if (offset != l.recordLength) failCorrupt(file, "字段宽度之和与记录长度不符");
+  l.headerBytes = std::move(header);
+  return l;
+}
+
+Layout makeLayout(const std::filesystem::path& file, const Structure& specs) {
+  if (specs.empty() || specs.size() > 2000) failWrongType(file, "", "的数目无效");
+  bool memo = false;
+  std::string header(kDescriptorSize * (specs.size() + 1) + 1, '\0');
+  int recordLength = 1;
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    const FieldSpec& s = specs[i];
+    std::string name = upperAscii(s.name);
+    bool nameOk = !name.empty() && name.size() <= 10 && name[0] >= 'A' && name[0] <= 'Z';
+    for (char c : name)
+      nameOk = nameOk && ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+    if (!nameOk) failWrongType(file, s.name, "的名字无效");
+    if (!names.insert(name).second) failWrongType(file, s.name, "重复");
+    int length = s.length;
+    int decimals = 0;
+    switch (s.type) {
+      case FieldType::Character:
+        if (length < 1 || length > 254) failWrongType(file, name, "的宽度应在1到254之间");
+        break;
+      case FieldType::Numeric: case FieldType::Float:
+        if (length < 1 || length > 20) failWrongType(file, name, "的宽度应在1到20之间");
+        decimals = s.decimals;
+        if (decimals < 0 || (decimals > 0 && decimals > length - 2))
+          failWrongType(file, name, "的小数位数无效");
+        break;
+      case FieldType::Date: length = 8; break;
+      case FieldType::Logical: length = 1; break;
+      case FieldType::Memo: length = 10; memo = true; break;
+      default: failWrongType(file, name, "的类型只能读取，不能新建");
+    }
+    char* d = header.data() + kDescriptorSize * (i + 1);
+    name.copy(d, name.size());
+    d[11] = static_cast<char>(s.type);
+    putLe32(d + 12, static_cast<std::uint32_t>(recordLength));
+    d[16] = static_cast<char>(length);
+    d[17] = static_cast<char>(decimals);
+    recordLength += length;
+  }
+  if (recordLength > 65535) failWrongType(file, "", "的宽度之和过大");
+  header[0] = static_cast<char>(memo ? 0xF5 : 0x03);
+  headerDate(header.data() + 1);
+  putLe16(header.data() + 8, static_cast<std::uint16_t>(header.size()));
+  putLe16(header.data() + 10, static_cast<std::uint16_t>(recordLength));
+  header[29] = 0x7A;
+  header[header.size() - 1] = 0x0D;
+  return parseLayout(file, std::move(header));
+}
+
+AppendLock::AppendLock(int fd, const std::filesystem::path& path) : fd_(fd) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kAppendLockOffset;
+  fl.l_len = 1;
+  while (::fcntl(fd_, F_OFD_SETLKW, &fl) != 0) {
+    if (errno != EINTR) failIo(path, "锁定", errno);
+  }
+}
+
+AppendLock::~AppendLock() {
+  struct flock fl {};
+  fl.l_type = F_UNLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = kAppendLockOffset;
+  fl.l_len = 1;
+  ::fcntl(fd_, F_OFD_SETLK, &fl);
+}
+
+std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Access access) {
+  auto found = findNoCase(file);
+  if (!found) failNotFound(file);
+  std::shared_ptr<TableFile> t(new TableFile());
+  t->path_ = *found;
+  t->access_ = access;
+  bool writable = false;
+  t->fd_ = openFile(t->path_, &writable);
+  if (::flock(t->fd_, (access == Access::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+    int e = errno;
+    t->close();
+    if (e == EWOULDBLOCK) {
+      if (access == Access::Exclusive) failLockedByOthers(t->path_);
+      failLockedExclusive(t->path_);
+    }
+    failIo(t->path_, "锁定", e);
+  }
+  // The header before the size: appenders write the record before raising
+  // the count, so a count read first never runs past the size read after.
+  std::string header(kDescriptorSize, '\0');
+  {
+    ssize_t got = ::pread(t->fd_, header.data(), header.size(), 0);
+    if (got < 0) failIo(t->path_, "读取", errno);
+    if (static_cast<std::size_t>(got) < kDescriptorSize) failCorrupt(t->path_, "文件头不完整");
+  }
+  struct stat st {};
+  if (::fstat(t->fd_, &st) != 0) failIo(t->path_, "读取", errno);
+  const std::uint64_t size = static_cast<std::uint64_t>(st.st_size);
+  std::uint16_t headerLength = declaredHeaderLength(header.data());
+  if (headerLength < kDescriptorSize * 2 + 1) failCorrupt(t->path_, "文件头长度过小");
+  if (size < headerLength) failCorrupt(t->path_, "文件头不完整");
+  header.resize(headerLength);
+  preadExact(t->fd_, t->path_, header.data() + kDescriptorSize, headerLength - kDescriptorSize,
+             kDescriptorSize);
+  t->layout_ = parseLayout(t->path_, std::move(header));
+  const Layout& l = t->layout_;
+  if (l.headerLength + std::uint64_t(l.headerCount) * l.recordLength > size)
+    failCorrupt(t->path_, "记录数超出文件长度");
+  for (std::size_t i = 0; i < l.fields.size(); ++i)
+    t->byName_.emplace(upperAscii(l.fields[i].name), static_cast<int>(i));
+
+  if (t->hasMemoFields()) {
+    MemoKind kind = l.memoKind;
+    std::filesystem::path memoPath;
+    if (kind == MemoKind::None) {
+      // A plain dBASE III mark with memo fields: take whichever memo file exists.
+      auto fpt = findNoCase(std::filesystem::path(t->path_).replace_extension(".FPT"));
+      kind = fpt ? MemoKind::Fpt : MemoKind::Dbt;
+    }
+    memoPath = siblingNoCase(t->path_, kind == MemoKind::Fpt ? ".FPT" : ".DBT");
+    if (!findNoCase(memoPath)) failMemoMissing(t->path_, memoPath);
+    bool memoWritable = false;
+    int memoFd = openFile(memoPath, &memoWritable);
+    t->layout_.memoKind = kind;
+    t->memo_ = std::make_unique<MemoFile>(memoFd, memoPath, kind);
+  }
+  return t;
+}
+
+TableFile::TableFile(std::filesystem::path path, Access access, int fd, Layout layout,
+                     std::unique_ptr<MemoFile> memo)
+    : path_(std::move(path)), access_(access), fd_(fd), layout_(std::move(layout)),
+      memo_(std::move(memo)) {
+  for (std::size_t i = 0; i < layout_.fields.size(); ++i)
+    byName_.emplace(upperAscii(layout_.fields[i].name), static_cast<int>(i));
+}
+
+TableFile::~TableFile() { close(); }
+
+void TableFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  memo_.reset();
+}
+
+int TableFile::fd() const {
+  if (fd_ < 0) failClosed(path_);
+  return fd_;
+}
+
+std::string TableFile::upper(std::string_view name) { return upperAscii(name); }
+
+int TableFile::fieldIndex(std::string_view name) const {
+  std::string key = upperAscii(name);
+  while (!key.empty() && key.back() == ' ') key.pop_back();
+  auto it = byName_.find(key);
+  return it == byName_.end() ? -1 : it->second;
+}
+
+int TableFile::requireField(std::string_view name) const {
+  int i = fieldIndex(name);
+  if (i < 0) failNoSuchField(path_, name);
+  return i;
+}
+
+bool TableFile::hasMemoFields() const {
+  for (const Field& f : layout_.fields)
+    if (f.type == FieldType::Memo) return true;
+  return false;
+}
+
+std::uint32_t TableFile::recordCount() const {
+  char buf[4];
+  preadExact(fd(), path_, buf, sizeof buf, 4);
+  return getLe32(buf);
+}
+
+void TableFile::readRecords(std::uint32_t first, std::uint32_t n, char* buf) const {
+  preadExact(fd(), path_, buf, std::size_t(n) * layout_.recordLength, recordOffset(first));
+}
+
+std::uint32_t TableFile::memoBlock(int index, std::string_view rec) const {
+  const Field& f = layout_.fields[static_cast<std::size_t>(index)];
+  std::string_view p = rec.substr(static_cast<std::size_t>(f.offset),
+                                  static_cast<std::size_t>(f.length));
+  if (f.length == 4) return getLe32(p.data());
+  std::uint64_t value = 0;
+  bool digits = false;
+  for (char c : p) {
+    if (c == ' ' || c == '\0') {
+      if (digits) break;
+      continue;
+    }
+    if (c < '0' || c > '9') failCorrupt(path_, "字段“" + f.name + "”的备注指针无效");
+    digits = true;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > 0xFFFFFFFFull) failCorrupt(path_, "字段“" + f.name + "”的备注指针无效");
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+void TableFile::setMemoBlock(int index, std::string& rec, std::uint32_t block) const {
+  const Field& f = layout_.fields[static_cast<std::size_t>(index)];
+  char* p = rec.data() + f.offset;
+  if (f.length == 4) {
+    putLe32(p, block);
+    return;
+  }
+  char text[16];
+  if (block == 0)
+    std::snprintf(text, sizeof text, "%10s", "");
+  else
+    std::snprintf(text, sizeof text, "%10u", block);
+  std::copy(text, text + 10, p);
+}
+
+std::string TableFile::readMemo(int index, std::string_view rec) const {
+  std::uint32_t block = memoBlock(index, rec);
+  if (block == 0) return {};
+  if (!memo_) failClosed(path_);
+  return memo_->read(block);
+}
+
+void TableFile::pwriteAll(const char* data, std::size_t n, std::uint64_t offset) {
+  int f = fd();
+  while (n > 0) {
+    ssize_t w = ::pwrite(f, data, n, static_cast<off_t>(offset));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      failIo(path_, "写入", errno);
+    }
+    data += w;
+    n -= static_cast<std::size_t>(w);
+    offset += static_cast<std::uint64_t>(w);
+  }
+}
+
+void TableFile::storeMemos(std::string& bytes, const std::map<int, std::string>& memos) {
+  for (const auto& [index, text] : memos) {
+    if (index < 0 || static_cast<std::size_t>(index) >= layout_.fields.size()) continue;
+    if (text.empty()) {
+      setMemoBlock(index, bytes, 0);
+      continue;
+    }
+    if (!memo_) failClosed(path_);
+    setMemoBlock(index, bytes, memo_->write(text));
+  }
+}
+
+std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::string>& memos) {
+  if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
+  AppendLock lock(fd(), path_);
+  storeMemos(bytes, memos);
+  const std::uint32_t count = recordCount();
+  if (count == 0xFFFFFFFFu) failIo(path_, "追加记录到", EFBIG);
+  bytes[0] = ' ';
+  bytes.push_back('\x1A');
+  pwriteAll(bytes.data(), bytes.size(), recordOffset(count + 1));
+  char header[7];
+  headerDate(header);
+  putLe32(header + 3, count + 1);
+  pwriteAll(header, sizeof header, 1);
+  return count + 1;
+}
+
+void TableFile::write(std::uint32_t recno, std::string bytes,
+                      const std::map<int, std::string>& memos) {
+  if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
+  AppendLock lock(fd(), path_);
+  if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
+  storeMemos(bytes, memos);
+  // The deletion flag is left as stored: only setDeleted changes it.
+  pwriteAll(bytes.data() + 1, bytes.size() - 1, recordOffset(recno) + 1);
+}
+
+void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
+  if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
+  char flag = deleted ? '*' : ' ';
+  pwriteAll(&flag, 1, recordOffset(recno));
+}
+
+void TableFile::replaceFiles(int fd, std::unique_ptr<MemoFile> memo, std::uint32_t count) {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = fd;
+  if (memo) memo_ = std::move(memo);
+  layout_.headerCount = count;
+}
+
+}  // namespace lanshan::table::detail

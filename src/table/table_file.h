@@ -1,0 +1,137 @@
+#pragma once
+// An open table file: its layout as read from the header, its descriptors
+// and locks. Records keep a shared pointer to it for field lookup and memo
+// reading; closing it releases the descriptors even while records live on.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "table/field.h"
+#include "table/memo_file.h"
+#include "table/table.h"
+
+namespace lanshan::table::detail {
+
+// What the header of a table says, checked against itself.
+struct Layout {
+  std::uint8_t version = 0x03;
+  std::uint8_t codePage = 0x7A;
+  std::uint16_t headerLength = 0;
+  std::uint16_t recordLength = 0;
+  std::uint32_t headerCount = 0;
+  std::vector<Field> fields;
+  std::string headerBytes;  // the whole header as stored
+  MemoKind memoKind = MemoKind::None;
+};
+
+// Reads and checks a header; `head` holds at least the first 32 bytes and
+// `readRest` fetches the whole header of the given length.
+Layout parseLayout(const std::filesystem::path& file, std::string header);
+std::uint16_t declaredHeaderLength(const char* first32);
+
+// A header for a new table of the given fields (0x03, or 0xF5 with memos).
+Layout makeLayout(const std::filesystem::path& file, const Structure& fields);
+
+// An exclusive lock of a byte range far past any data, held while a record
+// is appended or a memo stored, so that appenders take turns; OFD locks
+// belong to the open file description, so two handles in one process take
+// turns as well as two processes.
+class AppendLock {
+ public:
+  AppendLock(int fd, const std::filesystem::path& path);
+  ~AppendLock();
+  AppendLock(const AppendLock&) = delete;
+  AppendLock& operator=(const AppendLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+class TableFile {
+ public:
+  static std::shared_ptr<TableFile> open(const std::filesystem::path& file, Access access);
+  // A table just made: fd is locked exclusively already.
+  TableFile(std::filesystem::path path, Access access, int fd, Layout layout,
+            std::unique_ptr<MemoFile> memo);
+  ~TableFile();
+  TableFile(const TableFile&) = delete;
+  TableFile& operator=(const TableFile&) = delete;
+
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  const std::filesystem::path& path() const { return path_; }
+  Access access() const { return access_; }
+  const Layout& layout() const { return layout_; }
+  const std::vector<Field>& fields() const { return layout_.fields; }
+  std::uint16_t recordLength() const { return layout_.recordLength; }
+  int fieldIndex(std::string_view name) const;
+  static std::string upper(std::string_view name);  // ASCII letters only
+  int requireField(std::string_view name) const;  // throws NoSuchField
+  bool hasMemoFields() const;
+  const MemoFile* memo() const { return memo_.get(); }
+  int fd() const;
+
+  std::uint32_t recordCount() const;
+  // Reads n records from `first` (1-based) into buf; Corrupt when the file
+  // is shorter than its count says.
+  void readRecords(std::uint32_t first, std::uint32_t n, char* buf) const;
+
+  // Calls fn(recordBytes, recno) for every record from `first` on, the
+  // deleted ones too, reading in large chunks; stops when fn returns false.
+  template <class Fn>
+  void scan(std::uint32_t first, Fn&& fn) const;
+
+  // Memo pointers as stored in a memo field of a record.
+  std::uint32_t memoBlock(int index, std::string_view recordBytes) const;
+  void setMemoBlock(int index, std::string& recordBytes, std::uint32_t block) const;
+  std::string readMemo(int index, std::string_view recordBytes) const;  // GBK bytes
+
+  // Writes under the append lock. `memos` are new memo texts (GBK) by field
+  // index, stored in new blocks before the record.
+  std::uint32_t append(std::string bytes, const std::map<int, std::string>& memos);
+  void write(std::uint32_t recno, std::string bytes, const std::map<int, std::string>& memos);
+  void setDeleted(std::uint32_t recno, bool deleted);
+
+  // After pack or zap: the new files, already in place and locked.
+  void replaceFiles(int fd, std::unique_ptr<MemoFile> memo, std::uint32_t count);
+
+ private:
+  TableFile() = default;
+  void storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
+  void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
+  std::uint64_t recordOffset(std::uint32_t recno) const {
+    return layout_.headerLength + std::uint64_t(recno - 1) * layout_.recordLength;
+  }
+
+  std::filesystem::path path_;
+  Access access_ = Access::Shared;
+  int fd_ = -1;
+  Layout layout_;
+  std::unordered_map<std::string, int> byName_;  // upper-case name -> index
+  std::unique_ptr<MemoFile> memo_;
+};
+
+template <class Fn>
+void TableFile::scan(std::uint32_t first, Fn&& fn) const {
+  const std::uint32_t count = recordCount();
+  if (first == 0 || first > count) return;
+  const std::size_t recLen = layout_.recordLength;
+  const std::uint32_t perChunk =
+      static_cast<std::uint32_t>(std::max<std::size_t>(1, (512u * 1024u) / recLen));
+  std::string buffer(std::size_t(std::min(perChunk, count - first + 1)) * recLen, '\0');
+  for (std::uint32_t at = first; at <= count;) {
+    std::uint32_t n = std::min(perChunk, count - at + 1);
+    readRecords(at, n, buffer.data());
+    for (std::uint32_t i = 0; i < n; ++i)
+      if (!fn(std::string_view(buffer.data() + std::size_t(i) * recLen, recLen), at + i)) return;
+    at += n;
+  }
+}
+
+}  // namespace lanshan::table::detail
