@@ -1,0 +1,91 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace lanshan::app {
+namespace {
+
+const QColor kBackground(192, 192, 192);
+
+// The work surface: the grey background with the wallpaper tiled over it.
+class Surface : public QWidget {
+ public:
+  Surface(const QImage* wallpaper, QWidget* parent) : QWidget(parent), wallpaper_(wallpaper) {
+    setObjectName(QStringLiteral("SURFACE"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, kBackground);
+    setPalette(p);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), kBackground);
+    if (!wallpaper_->isNull()) painter.drawTiledPixmap(rect(), QPixmap::fromImage(*wallpaper_));
+  }
+
+ private:
+  const QImage* wallpaper_;
+};
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("SCREEN"));
+  clearContents();
+}
+
+void MainWindow::clearContents() { setCentralWidget(new Surface(&wallpaper_, this)); }
+
+void MainWindow::dress(const std::optional<std::filesystem::path>& wallpaper) {
+  setWindowTitle(QStringLiteral("澜杉"));
+  menuBar()->clear();
+  statusBar()->hide();
+
+  QPalette p = palette();
+  p.setColor(QPalette::Window, kBackground);
+  setPalette(p);
+
+  closable_ = false;
+  // Only a maximise box: no close box, no minimise box, no window menu. A
+  // maximised window with a fixed border is not moved by the window manager.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowMaximizeButtonHint);
+
+  wallpaper_ = QImage();
+  if (wallpaper) wallpaper_.load(QString::fromStdString(wallpaper->string()));
+  if (centralWidget()) centralWidget()->update();
+
+  if (auto* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+  showMaximized();
+}
+
+void MainWindow::menuBarOff() { menuBar()->setEnabled(false); }
+void MainWindow::menuBarOn() { menuBar()->setEnabled(true); }
+bool MainWindow::menuBarIsOn() const { return menuBar()->isEnabled(); }
+
+void MainWindow::max() {
+  closable_ = true;
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
+  showMaximized();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Without a close box the window is not closed by the window manager
+  // either; the program ends through "退出系统" or Ctrl+Q.
+  if (closable_) {
+    QMainWindow::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace lanshan::app

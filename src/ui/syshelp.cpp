@@ -1,0 +1,121 @@
+#include "ui/syshelp.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "table/table.h"
+#include "text/strings.h"
+
+namespace lanshan::ui {
+namespace {
+
+// The topic code field; tables written by older kits call it CODE.
+int codeField(const table::Table& t) {
+  int index = t.fieldIndex("CODEH");
+  if (index < 0) index = t.fieldIndex("CODE");
+  if (index < 0) {
+    throw table::TableError(table::ErrorKind::NoSuchField, t.path(),
+                            "表文件 " + t.path().filename().string() + " 缺少字段 CODEH。");
+  }
+  return index;
+}
+
+QString normaliseLineBreaks(std::string text) {
+  QString s = QString::fromStdString(text);
+  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  s.replace(QChar('\r'), QChar('\n'));
+  return s;
+}
+
+}  // namespace
+
+QString helpClosingLine() {
+  return QStringLiteral("         ----  更多细节，请查阅界面内“系统提示”框 ----");
+}
+
+std::optional<HelpTopic> findHelpTopic(const platform::Places& places,
+                                       const data::FolderSettings& folders,
+                                       std::string_view code) {
+  auto t = table::Table::open(places.native(folders.code_path + "SYSHELP.DBF"),
+                              table::Access::Shared);
+  const int codeIndex = codeField(t);
+  const std::string wanted(code);
+  auto recno = t.locate([&](const table::Record& r) {
+    return text::prefixEquals(r.text(codeIndex), wanted);
+  });
+  if (!recno) return std::nullopt;
+  const auto r = t.read(*recno);
+  HelpTopic topic;
+  if (r.hasField("HTOPIC")) topic.heading = QString::fromStdString(text::trim(r.text("HTOPIC")));
+  QString body = r.hasField("HCONTENT") ? normaliseLineBreaks(r.text("HCONTENT")) : QString();
+  topic.body = body + QChar('\n') + helpClosingLine();
+  return topic;
+}
+
+Syshelp::Syshelp(const Context& ctx, const HelpTopic& topic, QWidget* parent)
+    : QDialog(parent), ctx_(ctx) {
+  setObjectName(QStringLiteral("SYSHELP"));
+  setWindowTitle(QStringLiteral("系统帮助"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setModal(false);
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  heading_ = new QLabel(topic.heading, this);
+  heading_->setObjectName(QStringLiteral("HTOPIC"));
+  heading_->setAlignment(Qt::AlignCenter);
+
+  body_ = new QPlainTextEdit(this);
+  body_->setObjectName(QStringLiteral("HCONTENT"));
+  body_->setReadOnly(true);
+  body_->setPlainText(topic.body);
+
+  back_ = new QPushButton(QStringLiteral(" 返    回"), this);
+  back_->setObjectName(QStringLiteral("RETURN"));
+  connect(back_, &QPushButton::clicked, this, &QDialog::accept);
+
+  // Whichever way the window closes, a help window is no longer open.
+  connect(this, &QDialog::finished, this, [this] { ctx_.state.sysh = 0; });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(back_);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading_);
+  layout->addWidget(body_, 1);
+  layout->addLayout(buttons);
+  setFixedSize(560, 420);
+}
+
+void Syshelp::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (auto* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+Syshelp* Syshelp::open(const Context& ctx, QWidget* parent) {
+  ctx.state.sysh = 1;
+  std::optional<HelpTopic> topic;
+  try {
+    topic = findHelpTopic(ctx.places, ctx.state.folders, ctx.state.syshelpcode);
+  } catch (const table::TableError& e) {
+    ctx.state.syshelpcode = "001";
+    ctx.state.sysh = 0;
+    ctx.interaction.stop(parent, QString::fromStdString(e.what()), QStringLiteral("系统信息"));
+    return nullptr;
+  }
+  ctx.state.syshelpcode = "001";
+  if (!topic) {
+    ctx.state.sysh = 0;
+    return nullptr;
+  }
+  auto* window = new Syshelp(ctx, *topic, parent);
+  window->show();
+  return window;
+}
+
+}  // namespace lanshan::ui
