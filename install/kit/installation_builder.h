@@ -1,0 +1,48 @@
+#pragma once
+// Lays out an installation: its folders, its tables built from the text
+// sources, the report templates and the pictures. Passwords are not set
+// here; the tool sets them after the build.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lanshan::kit {
+
+struct KitSources {
+  std::filesystem::path kit;      // holds tables/, demo/ and pictures/
+  std::filesystem::path reports;  // the report templates
+  bool demo = false;              // also demo/, whose sources replace same-named ones
+};
+
+// The sources this build of the kit was made from.
+KitSources defaultSources();
+
+// One thing the build made, relative to the installation, for the tool's
+// account of its work.
+struct Made {
+  std::string path;        // "CODE/LEVEL.DBF", "WALL.BMP", "CODE/"
+  std::string what;        // "folder", "table", "report", "picture", "file"
+  std::uint32_t records = 0;  // for tables
+};
+
+class InstallationBuilder {
+ public:
+  explicit InstallationBuilder(KitSources sources);
+
+  // The folders of every installation, relative to its root.
+  static const std::vector<std::string>& folders();
+  // The pictures every installation carries in its root.
+  static const std::vector<std::string>& pictures();
+
+  // Reads every source first (SourceError on the first fault, before
+  // anything is written), then builds into `root`, which is created when
+  // missing. Engine failures come as table::TableError, file failures as
+  // std::filesystem::filesystem_error.
+  std::vector<Made> build(const std::filesystem::path& root) const;
+
+ private:
+  KitSources sources_;
+};
+
+}  // namespace lanshan::kit

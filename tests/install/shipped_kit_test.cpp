@@ -1,0 +1,84 @@
+// Every table source the project ships must build, and every table built
+// must open through the engine with the records of its source.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "kit/installation_builder.h"
+#include "kit/table_source.h"
+#include "support/installation.h"
+#include "table/table.h"
+
+namespace fs = std::filesystem;
+
+namespace lanshan::kit {
+namespace {
+
+using testing::Installation;
+
+std::string head(const fs::path& file, std::size_t n) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(n, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(n));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+// The sources of the kit, demo's replacing tables' by target, whatever the case.
+std::map<std::string, fs::path> shippedSources(bool demo) {
+  std::map<std::string, fs::path> out;
+  const auto add = [&](const fs::path& dir) {
+    if (!fs::is_directory(dir)) return;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+      if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
+      auto rel = fs::relative(e.path(), dir);
+      auto key = (rel.parent_path() / (rel.stem().string() + ".DBF")).generic_string();
+      std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
+      out[key] = e.path();
+    }
+  };
+  add(defaultSources().kit / "tables");
+  if (demo) add(defaultSources().kit / "demo");
+  return out;
+}
+
+class ShippedKit : public ::testing::TestWithParam<Installation::Tables> {};
+
+TEST_P(ShippedKit, BuildsAndEveryTableOpensWithTheRecordsOfItsSource) {
+  const bool demo = GetParam() == Installation::Tables::Demo;
+  std::unique_ptr<Installation> inst;
+  ASSERT_NO_THROW(inst = std::make_unique<Installation>(GetParam()));
+  for (const auto& folder : InstallationBuilder::folders())
+    EXPECT_TRUE(fs::is_directory(inst->root() / folder)) << folder;
+  for (const auto& [target, source] : shippedSources(demo)) {
+    SCOPED_TRACE(source.string());
+    const auto expected = TableSource::read(source, source.filename().string());
+    auto t = table::Table::open(inst->path(".\\" + target));
+    EXPECT_EQ(t.recordCount(), expected.rows().size());
+    ASSERT_EQ(t.fields().size(), expected.fields().size());
+    for (std::size_t i = 0; i < expected.fields().size(); ++i) {
+      EXPECT_EQ(t.fields()[i].name, expected.fields()[i].name);
+      EXPECT_EQ(t.fields()[i].type, expected.fields()[i].type);
+      EXPECT_EQ(t.fields()[i].length, expected.fields()[i].length);
+    }
+    t.forEach([](const table::Record& r) {
+      for (std::size_t i = 0; i < r.fields().size(); ++i) (void)r.text(static_cast<int>(i));
+    });
+  }
+}
+
+TEST_P(ShippedKit, CarriesThePicturesOfTheProgramFolder) {
+  const Installation inst(GetParam());
+  EXPECT_EQ(head(inst.root() / "WALL.BMP", 2), "BM");
+  EXPECT_EQ(head(inst.root() / "scrlck.bmp", 2), "BM");
+  EXPECT_EQ(head(inst.root() / "disk08.ico", 4), std::string("\0\0\1\0", 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, ShippedKit,
+                         ::testing::Values(Installation::Tables::Sample, Installation::Tables::Demo),
+                         [](const auto& info) {
+                           return info.param == Installation::Tables::Demo ? std::string("Demo") : std::string("Sample");
+                         });
+
+}  // namespace
+}  // namespace lanshan::kit
