@@ -1,0 +1,216 @@
+#include "app/password.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "admin/cinput.h"
+#include "admin/receiving_lock.h"
+#include "data/login_state.h"
+
+namespace lanshan::app {
+namespace {
+
+// Typed digits of a password field show as "*".
+class StarStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* ret) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return '*';
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+};
+
+QLineEdit* digitField(QWidget* parent, const char* name, int positions) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(name));
+  e->setMaxLength(positions);
+  // A digit position may also be left blank.
+  e->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9 ]{0,%1}").arg(positions)), e));
+  return e;
+}
+
+}  // namespace
+
+Password::Password(ui::Context& ctx, PasswordHooks hooks, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      hooks_(std::move(hooks)) {
+  build();
+}
+
+void Password::build() {
+  setObjectName("PASSWORD");
+  setWindowTitle(QStringLiteral("身份验证"));
+
+  code_ = digitField(this, "txtCode", 3);
+  word_ = digitField(this, "txtWord", 6);
+  word_->setEchoMode(QLineEdit::Password);
+  auto* star = new StarStyle;
+  star->setParent(word_);
+  word_->setStyle(star);
+
+  ok_ = new QPushButton(QStringLiteral("确认"), this);
+  ok_->setObjectName("cmdOk");
+  cancel_ = new QPushButton(QStringLiteral("取消"), this);
+  cancel_->setObjectName("cmdCancel");
+  note_ = new QLabel(this);
+  note_->setObjectName("lblNote");
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel(QStringLiteral("作  业  号"), this), 0, 0);
+  grid->addWidget(code_, 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("用户口令"), this), 1, 0);
+  grid->addWidget(word_, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+  layout->addWidget(note_);
+
+  code_->installEventFilter(this);
+  word_->installEventFilter(this);
+  connect(ok_, &QPushButton::clicked, this, &Password::onConfirm);
+  connect(cancel_, &QPushButton::clicked, this, &Password::onCancel);
+  connect(code_, &QLineEdit::returnPressed, this, [this] { word_->setFocus(); });
+  connect(word_, &QLineEdit::returnPressed, this, [this] {
+    if (ok_->isEnabled()) onConfirm();
+  });
+}
+
+bool Password::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && (watched == code_ || watched == word_)) {
+    ok_->setEnabled(true);
+    note_->clear();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Password::showEvent(QShowEvent* event) {
+  adjustSize();
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+  QWidget::showEvent(event);
+}
+
+void Password::closeEvent(QCloseEvent* event) {
+  // Only a successful check or "取消" closes the form.
+  if (!closing_) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void Password::tell(const admin::LoginNotice& notice) {
+  ctx_.interaction.message(this, QString::fromStdString(notice.text),
+                           QString::fromStdString(notice.title),
+                           notice.stopIcon ? ui::Icon::Stop : ui::Icon::None, ui::Buttons::Ok);
+}
+
+void Password::onConfirm() {
+  const auto files = admin::loginFiles(ctx_.state.folders, ctx_.places);
+  const auto check = admin::checkCredentials(files, code_->text().toStdString(),
+                                             word_->text().toStdString());
+  if (check.notice) tell(*check.notice);
+  if (!check.accepted) {
+    if (check.comparedWithTable) {
+      ctx_.state.usercode = std::string(3, ' ');
+      ctx_.state.username = std::string(8, ' ');
+    }
+    fail();
+    return;
+  }
+  ctx_.state.usercode = check.usercode;
+  ctx_.state.username = check.username;
+  if (!setUpUnit()) return;
+  ctx_.state.menu_token = true;
+  closeForm();
+}
+
+void Password::fail() {
+  if (hooks_.setWindowTitle) hooks_.setWindowTitle(QStringLiteral("澜杉"));
+  ok_->setEnabled(false);
+  note_->setText(QStringLiteral("校验失败"));
+}
+
+bool Password::setUpUnit() {
+  const auto files = admin::loginFiles(ctx_.state.folders, ctx_.places);
+  try {
+    if (!admin::companyHasRecord(files.company)) {
+      if (hooks_.runOwnUnitEntry) {
+        hooks_.runOwnUnitEntry();
+      } else {
+        admin::Cinput entry(ctx_, QStringLiteral("1"), hooks_.menuBar);
+        entry.run();
+      }
+      if (!admin::companyHasRecord(files.company)) {
+        ctx_.interaction.message(this, QStringLiteral("本单位有关信息尚未设置,系统不能工作!"),
+                                 QString(), ui::Icon::None, ui::Buttons::Ok);
+        if (hooks_.endProgram) hooks_.endProgram();
+        return false;
+      }
+    }
+    const auto unit = admin::lookUpOwnUnit(files);
+    ctx_.state.mycompcode = unit.code;
+    ctx_.state.mycompname = unit.name;
+    if (unit.notice) tell(*unit.notice);
+  } catch (const table::TableError& e) {
+    ctx_.interaction.stop(this, QString::fromUtf8(e.what()), QStringLiteral("系统信息"));
+    if (hooks_.endProgram) hooks_.endProgram();
+    return false;
+  }
+  const QString folder = hooks_.currentFolder.isEmpty()
+                             ? QDir::toNativeSeparators(QString::fromStdString(
+                                   ctx_.places.installation().string()))
+                             : hooks_.currentFolder;
+  const text::Date today = hooks_.today ? hooks_.today() : text::today();
+  if (hooks_.setWindowTitle)
+    hooks_.setWindowTitle(QString::fromStdString(admin::loginWindowTitle(
+        ctx_.state.mycompname, today, folder.toStdString(), ctx_.state.username)));
+  return true;
+}
+
+void Password::onCancel() {
+  ctx_.state.menu_token = false;
+  closeForm();
+}
+
+void Password::closeForm() {
+  closing_ = true;
+  close();
+  afterClose();
+}
+
+void Password::afterClose() {
+  ctx_.state.right_str = std::array<int, 8>{};
+  if (!ctx_.state.menu_token) {
+    if (hooks_.endProgram) hooks_.endProgram();
+    emit finished(false);
+    return;
+  }
+  const auto files = admin::loginFiles(ctx_.state.folders, ctx_.places);
+  ctx_.state.rcvlock_token = admin::readReceivingLock(files.rcvlock);
+  if (!ctx_.state.isAdministrator()) {
+    const auto rights = admin::rightsOfUser(files.pass2, ctx_.state.usercode);
+    if (rights.notice) tell(*rights.notice);
+    ctx_.state.right_str = rights.flags;
+  }
+  if (hooks_.installMenu) hooks_.installMenu();
+  emit finished(true);
+}
+
+}  // namespace lanshan::app
