@@ -1,0 +1,32 @@
+#pragma once
+// FIRSTADD: adds initial evaluation committees, one after another.
+#include <QWidget>
+
+#include "admin/initial_committee_store.h"
+#include "ui/context.h"
+
+namespace lanshan::admin {
+
+class InitialCommitteeEditor;
+
+class Firstadd : public QWidget {
+  Q_OBJECT
+ public:
+  Firstadd(ui::Context& ctx, QWidget* parent = nullptr);
+
+  InitialCommitteeEditor* editor() const { return editor_; }
+
+ signals:
+  void helpRequested();
+
+ private:
+  void reset();
+  void save();
+  void leave();
+
+  ui::Context& ctx_;
+  InitialCommitteeStore store_;
+  InitialCommitteeEditor* editor_;
+};
+
+}  // namespace lanshan::admin

@@ -1,0 +1,114 @@
+#include "admin/firstchoi.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "admin/firstmod.h"
+
+namespace lanshan::admin {
+
+namespace {
+const QString kTitle = QStringLiteral("系统提示");
+}
+
+QString Firstchoi::captionFor(const QString& mode) {
+  if (mode.startsWith(QStringLiteral("MODIFY"))) return QStringLiteral("需要修改的初评会选择");
+  if (mode.startsWith(QStringLiteral("DELETE"))) return QStringLiteral("需要删除的初评会选择");
+  return QStringLiteral("浏览初评会选择");
+}
+
+Firstchoi::Firstchoi(ui::Context& ctx, const QString& mode, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      mode_(mode.startsWith(QStringLiteral("MODIFY"))   ? Mode::Modify
+            : mode.startsWith(QStringLiteral("DELETE")) ? Mode::Delete
+                                                        : Mode::Show),
+      store_(InitialCommitteeStore::pathsFor(ctx.places, ctx.state.folders)) {
+  setObjectName("FIRSTCHOI");
+  setWindowTitle(captionFor(mode));
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel(QStringLiteral("初评会列表"), this));
+  list_ = new QListWidget(this);
+  list_->setObjectName("LIST1");
+  layout->addWidget(list_);
+  auto* countRow = new QHBoxLayout;
+  countRow->addWidget(new QLabel(QStringLiteral("初评会数:"), this));
+  count_ = new QLabel(this);
+  count_->setObjectName("COUNT");
+  countRow->addWidget(count_);
+  countRow->addStretch();
+  layout->addLayout(countRow);
+  auto* buttons = new QHBoxLayout;
+  ok_ = new QPushButton(QStringLiteral("确认"), this);
+  ok_->setObjectName("OK");
+  auto* exit = new QPushButton(QStringLiteral("退出"), this);
+  exit->setObjectName("EXIT");
+  buttons->addWidget(ok_);
+  buttons->addWidget(exit);
+  layout->addLayout(buttons);
+
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (mode_ == Mode::Show) return;
+    const int row = list_->row(item);
+    if (row < 0 || static_cast<std::size_t>(row) >= committees_.size()) return;
+    chosen_ = committees_[static_cast<std::size_t>(row)];
+    ok_->setEnabled(true);
+  });
+  connect(ok_, &QPushButton::clicked, this, &Firstchoi::confirm);
+  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+  rebuild();
+}
+
+bool Firstchoi::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && !modification_) rebuild();
+  return QDialog::event(e);
+}
+
+Firstmod* Firstchoi::modification() const { return modification_.data(); }
+
+void Firstchoi::rebuild() {
+  list_->clear();
+  chosen_.reset();
+  ok_->setEnabled(false);
+  try {
+    committees_ = store_.committees();
+  } catch (const table::TableError& e) {
+    committees_.clear();
+    ctx_.interaction.stop(this, QString::fromUtf8(e.what()), kTitle);
+  }
+  for (const auto& c : committees_) list_->addItem(QString::fromStdString(c.name));
+  count_->setText(QString::number(committees_.size()));
+}
+
+void Firstchoi::confirm() {
+  if (!chosen_) return;
+  const InitialCommittee committee = *chosen_;
+  list_->clearSelection();
+  list_->setCurrentRow(-1);
+  chosen_.reset();
+  ok_->setEnabled(false);
+  if (mode_ == Mode::Modify) {
+    auto* form = new Firstmod(ctx_, committee, this);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &Firstmod::closed, this, &Firstchoi::rebuild);
+    modification_ = form;
+    form->show();
+    return;
+  }
+  if (mode_ != Mode::Delete) return;
+  if (!ctx_.interaction.confirm(this, QStringLiteral("请确认是否要删除该初评会？"), kTitle)) return;
+  const CommitteeOutcome outcome = store_.remove(committee);
+  if (!outcome.done()) {
+    ctx_.interaction.stop(this, QString::fromStdString(outcome.message), kTitle);
+    return;
+  }
+  ctx_.interaction.stop(this, QStringLiteral("删除成功！"), kTitle);
+  rebuild();
+}
+
+}  // namespace lanshan::admin

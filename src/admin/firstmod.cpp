@@ -1,0 +1,62 @@
+#include "admin/firstmod.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "admin/initial_committee_editor.h"
+
+namespace lanshan::admin {
+
+namespace {
+const QString kTitle = QStringLiteral("系统提示");
+}
+
+Firstmod::Firstmod(ui::Context& ctx, InitialCommittee committee, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      store_(InitialCommitteeStore::pathsFor(ctx.places, ctx.state.folders)),
+      old_(std::move(committee)) {
+  setObjectName("FIRSTMOD");
+  setWindowTitle(QStringLiteral("初评会修改"));
+  auto* layout = new QVBoxLayout(this);
+  editor_ = new InitialCommitteeEditor(this);
+  layout->addWidget(editor_);
+  auto* buttons = new QHBoxLayout;
+  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  ok->setObjectName("OK");
+  auto* exit = new QPushButton(QStringLiteral("退出"), this);
+  exit->setObjectName("EXIT");
+  buttons->addWidget(ok);
+  buttons->addWidget(exit);
+  layout->addLayout(buttons);
+  connect(ok, &QPushButton::clicked, this, &Firstmod::save);
+  connect(exit, &QPushButton::clicked, this, &QWidget::close);
+
+  editor_->setDigits(QString::fromStdString(old_.code.size() > 1 ? old_.code.substr(1, 2) : ""));
+  editor_->setName(QString::fromStdString(old_.name));
+  try {
+    editor_->setCandidates(store_.candidatesForModify());
+    editor_->setChosen(store_.membersOf(old_));
+  } catch (const table::TableError& e) {
+    ctx_.interaction.stop(this, QString::fromUtf8(e.what()), kTitle);
+  }
+}
+
+void Firstmod::save() {
+  const CommitteeOutcome outcome = store_.modify(old_, editor_->draft());
+  if (!outcome.done()) {
+    ctx_.interaction.stop(this, QString::fromStdString(outcome.message), kTitle);
+    return;
+  }
+  ctx_.interaction.stop(this, QStringLiteral("修改完成！"), kTitle);
+  close();
+}
+
+void Firstmod::closeEvent(QCloseEvent* event) {
+  emit closed();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace lanshan::admin

@@ -1,0 +1,36 @@
+#pragma once
+// FIRSTMOD: changes one initial evaluation committee: its code, its name
+// and its sub-committees.
+#include <QWidget>
+
+#include "admin/initial_committee_store.h"
+#include "ui/context.h"
+
+namespace lanshan::admin {
+
+class InitialCommitteeEditor;
+
+class Firstmod : public QWidget {
+  Q_OBJECT
+ public:
+  // `committee`: its code and name as stored.
+  Firstmod(ui::Context& ctx, InitialCommittee committee, QWidget* parent = nullptr);
+
+  InitialCommitteeEditor* editor() const { return editor_; }
+
+ signals:
+  void closed();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void save();
+
+  ui::Context& ctx_;
+  InitialCommitteeStore store_;
+  InitialCommittee old_;
+  InitialCommitteeEditor* editor_;
+};
+
+}  // namespace lanshan::admin

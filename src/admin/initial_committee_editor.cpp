@@ -1,0 +1,130 @@
+#include "admin/initial_committee_editor.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "data/initial_committee_tables.h"
+#include "text/gbk.h"
+
+namespace lanshan::admin {
+
+InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QGridLayout(this);
+  auto* fixed = new QLineEdit(QStringLiteral("4"), this);
+  fixed->setObjectName("CODE4");
+  fixed->setReadOnly(true);
+  fixed->setFocusPolicy(Qt::NoFocus);
+  fixed->setMaximumWidth(24);
+  digits_ = new QLineEdit(this);
+  digits_->setObjectName("CODE");
+  digits_->setMaxLength(2);
+  digits_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), digits_));
+  digits_->setMaximumWidth(40);
+  name_ = new QLineEdit(this);
+  name_->setObjectName("NAME");
+  connect(name_, &QLineEdit::textEdited, this, &InitialCommitteeEditor::limitName);
+
+  candidateList_ = new QListWidget(this);
+  candidateList_->setObjectName("LIST1");
+  chosenList_ = new QListWidget(this);
+  chosenList_->setObjectName("LIST2");
+  toChosen_ = new QPushButton(QStringLiteral(">>"), this);
+  toChosen_->setObjectName("MOVE_RIGHT");
+  toCandidates_ = new QPushButton(QStringLiteral("<<"), this);
+  toCandidates_->setObjectName("MOVE_LEFT");
+  toChosen_->setEnabled(false);
+  toCandidates_->setEnabled(false);
+
+  auto* codeRow = new QHBoxLayout;
+  codeRow->addWidget(fixed);
+  codeRow->addWidget(digits_);
+  codeRow->addStretch();
+  layout->addWidget(new QLabel(QStringLiteral("代码"), this), 0, 0);
+  layout->addLayout(codeRow, 0, 1);
+  layout->addWidget(new QLabel(QStringLiteral("名称"), this), 1, 0);
+  layout->addWidget(name_, 1, 1, 1, 3);
+  layout->addWidget(new QLabel(QStringLiteral("可选的小类评委会"), this), 2, 0, 1, 2);
+  layout->addWidget(new QLabel(QStringLiteral("已选的小类评委会"), this), 2, 3);
+  layout->addWidget(candidateList_, 3, 0, 2, 2);
+  layout->addWidget(toChosen_, 3, 2);
+  layout->addWidget(toCandidates_, 4, 2);
+  layout->addWidget(chosenList_, 3, 3, 2, 1);
+
+  connect(candidateList_, &QListWidget::itemClicked, this, [this] { toChosen_->setEnabled(true); });
+  connect(chosenList_, &QListWidget::itemClicked, this, [this] { toCandidates_->setEnabled(true); });
+  connect(toChosen_, &QPushButton::clicked, this, [this] {
+    moveRow(candidateList_, candidates_, chosenList_, chosen_, toChosen_);
+  });
+  connect(toCandidates_, &QPushButton::clicked, this, [this] {
+    moveRow(chosenList_, chosen_, candidateList_, candidates_, toCandidates_);
+  });
+}
+
+void InitialCommitteeEditor::fill(QListWidget* list, const std::vector<SubCommitteeRow>& rows) {
+  list->clear();
+  for (const auto& row : rows) {
+    auto* item = new QListWidgetItem(QString::fromStdString(row.name));
+    item->setData(Qt::UserRole, QString::fromStdString(row.code));
+    list->addItem(item);
+  }
+}
+
+void InitialCommitteeEditor::setCandidates(std::vector<SubCommitteeRow> rows) {
+  candidates_ = std::move(rows);
+  fill(candidateList_, candidates_);
+  toChosen_->setEnabled(false);
+}
+
+void InitialCommitteeEditor::setChosen(std::vector<SubCommitteeRow> rows) {
+  chosen_ = std::move(rows);
+  fill(chosenList_, chosen_);
+  toCandidates_->setEnabled(false);
+}
+
+void InitialCommitteeEditor::setDigits(const QString& digits) { digits_->setText(digits); }
+void InitialCommitteeEditor::setName(const QString& name) { name_->setText(name); }
+
+void InitialCommitteeEditor::clear() {
+  digits_->clear();
+  name_->clear();
+  setChosen({});
+}
+
+CommitteeDraft InitialCommitteeEditor::draft() const {
+  CommitteeDraft d;
+  d.digits = digits_->text().toStdString();
+  d.name = name_->text().toStdString();
+  for (const auto& row : chosen_) d.members.push_back(row.code);
+  return d;
+}
+
+void InitialCommitteeEditor::moveRow(QListWidget* from, std::vector<SubCommitteeRow>& fromRows,
+                                     QListWidget* to, std::vector<SubCommitteeRow>& toRows,
+                                     QPushButton* used) {
+  const int row = from->currentRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= fromRows.size()) return;
+  const std::size_t at =
+      InitialCommitteeMover::move(fromRows, static_cast<std::size_t>(row), toRows);
+  QListWidgetItem* item = from->takeItem(row);
+  to->insertItem(static_cast<int>(at), item);
+  item->setSelected(false);
+  from->clearSelection();
+  from->setCurrentRow(-1);
+  used->setEnabled(false);
+}
+
+void InitialCommitteeEditor::limitName() {
+  const std::string typed = name_->text().toStdString();
+  if (text::gbkWidth(typed) <= data::InitialCommitteeTables::kNameWidth) return;
+  const int cursor = name_->cursorPosition();
+  name_->setText(QString::fromStdString(
+      text::cutToWidth(typed, data::InitialCommitteeTables::kNameWidth)));
+  name_->setCursorPosition(std::min(cursor, static_cast<int>(name_->text().size())));
+}
+
+}  // namespace lanshan::admin

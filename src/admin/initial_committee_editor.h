@@ -1,0 +1,48 @@
+#pragma once
+// The part FIRSTADD and FIRSTMOD share: the code "4" with its two typed
+// digits, the name, and the two lists with ">>" and "<<" between them.
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "admin/initial_committee_mover.h"
+#include "admin/initial_committee_store.h"
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace lanshan::admin {
+
+class InitialCommitteeEditor : public QWidget {
+  Q_OBJECT
+ public:
+  explicit InitialCommitteeEditor(QWidget* parent = nullptr);
+
+  void setCandidates(std::vector<SubCommitteeRow> rows);
+  void setChosen(std::vector<SubCommitteeRow> rows);
+  void setDigits(const QString& digits);
+  void setName(const QString& name);
+  void clear();  // digits, name and chosen list empty; candidates kept
+
+  CommitteeDraft draft() const;
+  const std::vector<SubCommitteeRow>& candidates() const { return candidates_; }
+  const std::vector<SubCommitteeRow>& chosen() const { return chosen_; }
+
+ private:
+  void moveRow(QListWidget* from, std::vector<SubCommitteeRow>& fromRows, QListWidget* to,
+               std::vector<SubCommitteeRow>& toRows, QPushButton* used);
+  static void fill(QListWidget* list, const std::vector<SubCommitteeRow>& rows);
+  void limitName();
+
+  QLineEdit* digits_;
+  QLineEdit* name_;
+  QListWidget* candidateList_;
+  QListWidget* chosenList_;
+  QPushButton* toChosen_;
+  QPushButton* toCandidates_;
+  std::vector<SubCommitteeRow> candidates_;
+  std::vector<SubCommitteeRow> chosen_;
+};
+
+}  // namespace lanshan::admin

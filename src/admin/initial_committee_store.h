@@ -1,0 +1,90 @@
+#pragma once
+// The rules of the initial evaluation committees over FIRSTGRP.DBF and
+// POINTER.DBF: which sub-committees may be chosen, the duplicate tests,
+// and saving, modifying and deleting a committee with its counter.
+//
+// Committee codes are "4" and two digits and are compared exactly. A
+// committee's counter never goes below the highest bag number already
+// issued to its applicants in PERBASE.DBF, so no bag number is issued twice.
+// Every table a change writes is opened before any of them is written; when
+// one cannot be opened nothing changes.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "admin/initial_committee_mover.h"
+#include "data/login_state.h"
+#include "platform/places.h"
+#include "table/table.h"
+
+namespace lanshan::admin {
+
+// One committee as FIRSTCHOI lists it and FIRSTMOD receives it.
+struct InitialCommittee {
+  std::string code;
+  std::string name;
+  friend bool operator==(const InitialCommittee&, const InitialCommittee&) = default;
+};
+
+// What the operator typed: the two digits after the fixed "4", the name,
+// and the codes of the chosen sub-committees in list order.
+struct CommitteeDraft {
+  std::string digits;
+  std::string name;
+  std::vector<std::string> members;
+};
+
+struct CommitteeOutcome {
+  enum class Kind { Done, Refused, Failed };
+  Kind kind = Kind::Done;
+  // Refused: the collected lines, each followed by a line feed. Failed: the
+  // sentence that says which table could not be opened or written.
+  std::string message;
+  bool done() const { return kind == Kind::Done; }
+};
+
+class InitialCommitteeStore {
+ public:
+  struct Paths {
+    std::filesystem::path specgrp;
+    std::filesystem::path firstgrp;
+    std::filesystem::path pointer;
+    std::filesystem::path perbase;
+  };
+  static Paths pathsFor(const platform::Places& places, const data::FolderSettings& folders);
+
+  explicit InitialCommitteeStore(Paths paths) : paths_(std::move(paths)) {}
+
+  // "4" followed by the typed digits, trimmed.
+  static std::string codeOf(std::string_view digits);
+
+  // The lists "可选的小类评委会": junior sub-committees (code beginning "3")
+  // in SPECGRP.DBF order that belong to no committee; when adding, "360",
+  // "362" and "363" are not offered.
+  std::vector<SubCommitteeRow> candidatesForAdd() const;
+  std::vector<SubCommitteeRow> candidatesForModify() const;
+  // The committee's sub-committees in FIRSTGRP.DBF order, each named from
+  // SPECGRP.DBF by exact code (empty when not found).
+  std::vector<SubCommitteeRow> membersOf(const InitialCommittee& committee) const;
+  // One entry per run of consecutive FIRSTGRP.DBF rows with the same code,
+  // named by the run's first row; in code order when FIRSTGRP.CDX exists.
+  std::vector<InitialCommittee> committees() const;
+  std::uint32_t firstgrpCount() const;
+
+  CommitteeOutcome add(const CommitteeDraft& draft) const;
+  CommitteeOutcome modify(const InitialCommittee& old, const CommitteeDraft& draft) const;
+  CommitteeOutcome remove(const InitialCommittee& committee) const;
+
+  // The highest bag number issued in PERBASE.DBF to an applicant whose
+  // number carries `code` as its committee part; 0 when none is numbered.
+  static int highestIssued(const table::Table& perbase, std::string_view code);
+
+ private:
+  std::string refusals(const table::Table& firstgrp, const table::Table& pointer,
+                       const CommitteeDraft& draft, const InitialCommittee* old) const;
+
+  Paths paths_;
+};
+
+}  // namespace lanshan::admin
