@@ -1,0 +1,26 @@
+#pragma once
+// The eligibility rule: whether an applicant may apply for the title chosen.
+// A plain function of the applicant's values and the threshold table; it
+// reads no table, shows nothing and keeps no state.
+//
+// The receipt audit judges received records by the same rule: it loads the
+// thresholds with kReceiptThresholdRecords (row 24 stays 0) and adds its own
+// first-record point on top of the result.
+#include "applicants/eligibility_input.h"
+#include "applicants/eligibility_thresholds.h"
+
+namespace lanshan::applicants {
+
+// The refusal that the entry and the modification show in a stop box.
+inline constexpr const char* kNotEligibleMessage = "申报人员不满足申报条件，不能上报！";
+inline constexpr const char* kNotEligibleTitle = "系统信息";
+
+// Ordinary applications ("01") and transfers ("03") are measured against
+// the row of the title's check type. A check type of 0 (no CHECKID, title not
+// found) or above 25, or a row that the qualifier shifts move below 1, makes
+// them not eligible; so does, for one education, a code that after the
+// mappings is outside 1 to 12 (code 12 reads columns 12 and 23). The junior
+// level and the other application types do not read the thresholds.
+bool isEligible(const EligibilityInput& input, const Thresholds& thresholds);
+
+}  // namespace lanshan::applicants
