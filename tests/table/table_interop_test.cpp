@@ -1,0 +1,148 @@
+// Tables exchanged with programs no one here wrote: the dbf module writes
+// one the engine must read, dbfread reads the ones the engine writes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+#include "table/table.h"
+
+namespace lanshan::table {
+namespace {
+
+using lanshan::testing::TempDir;
+
+const char* kPython = "/usr/bin/python3";
+
+std::string script(const char* name) {
+  return std::string(LANSHAN_SOURCE_DIR) + "/tests/table/" + name;
+}
+
+// Runs the command; its standard output, and its exit status in *status.
+std::string run(const std::string& command, int* status) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) {
+    *status = -1;
+    return out;
+  }
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  *status = ::pclose(pipe);
+  return out;
+}
+
+std::string quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+class TableInterop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kPython)) GTEST_SKIP() << "no /usr/bin/python3";
+  }
+};
+
+TEST_F(TableInterop, ReadsFoxProTableWrittenByTheDbfModule) {
+  TempDir dir;
+  int status = 0;
+  run(std::string(kPython) + " " + script("write_foxpro_table.py") + " " + quote(dir.path()),
+      &status);
+  ASSERT_EQ(status, 0);
+  Table t = Table::open(dir / "FOREIGN.DBF");
+  EXPECT_EQ(t.format(), Format::FoxPro2);
+  ASSERT_EQ(t.recordCount(), 3u);
+  EXPECT_EQ(t.count(), 2u);
+  Record a = t.read(1);
+  EXPECT_EQ(a.text("NAME"), "张三丰");
+  EXPECT_EQ(a.number("AGE"), 42);
+  EXPECT_EQ(a.raw("PAY"), "  1234.50");
+  EXPECT_EQ(a.date("BIRTH"), (text::Date{1990, 1, 31}));
+  EXPECT_EQ(a.logical("OK"), std::optional<bool>(true));
+  EXPECT_EQ(a.text("NOTES"), "高级工程师\r\n第二行：职称评审");
+  Record deleted = t.read(2);
+  EXPECT_TRUE(deleted.deleted());
+  EXPECT_EQ(deleted.text("NOTES"), "不该看见");
+  EXPECT_EQ(deleted.logical("OK"), std::optional<bool>(false));
+  Record c = t.read(3);
+  EXPECT_EQ(c.text("NAME"), "Li Si");
+  EXPECT_EQ(c.number("PAY"), -7.25);
+  EXPECT_TRUE(c.date("BIRTH").isBlank());
+  EXPECT_EQ(c.logical("OK"), std::nullopt);
+  EXPECT_EQ(c.text("NOTES"), "");
+  EXPECT_EQ(t.select(), (std::vector<std::uint32_t>{1, 3}));
+
+  // Its copy keeps its layout and is read the same way.
+  EXPECT_EQ(t.copyTo(dir / "COPY.DBF"), 2u);
+  Table copy = Table::open(dir / "COPY.DBF");
+  EXPECT_EQ(copy.read(1).text("NOTES"), "高级工程师\r\n第二行：职称评审");
+}
+
+TEST_F(TableInterop, DbfreadReadsEveryFieldOfTablesTheEngineWrote) {
+  TempDir dir;
+  {
+    Table t = Table::create(dir / "OURS.DBF", {{"NAME", FieldType::Character, 8},
+                                               {"AGE", FieldType::Numeric, 3},
+                                               {"PAY", FieldType::Numeric, 9, 2},
+                                               {"BIRTH", FieldType::Date, 8},
+                                               {"OK", FieldType::Logical, 1},
+                                               {"NOTES", FieldType::Memo, 10}});
+    Record r = t.blank();
+    r.setText("NAME", "欧阳修远");
+    r.setNumber("AGE", 42);
+    r.setNumber("PAY", 1234.5);
+    r.setDate("BIRTH", text::Date{1990, 1, 31});
+    r.setLogical("OK", true);
+    r.setText("NOTES", "第一行\n第二行");
+    t.append(r);
+    r.setText("NAME", "删掉的");
+    r.setLogical("OK", false);
+    r.setText("NOTES", "删掉的备注");
+    t.append(r);
+    t.appendBlank();
+    t.setDeleted(2, true);
+  }
+  int status = 0;
+  std::string out = run(std::string(kPython) + " " + script("read_with_dbfread.py") + " " +
+                            quote(dir / "OURS.DBF"),
+                        &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out,
+            "VERSION=f5\n"
+            "LIVE|NAME=欧阳修远|AGE=42|PAY=1234.5|BIRTH=1990-01-31|OK=True|NOTES=第一行\\n第二行\n"
+            "LIVE|NAME=|AGE=None|PAY=None|BIRTH=None|OK=None|NOTES=None\n"
+            "DELETED|NAME=删掉的|AGE=42|PAY=1234.5|BIRTH=1990-01-31|OK=False|NOTES=删掉的备注\n");
+
+  // A packed, sorted copy is just as readable.
+  Table t = Table::open(dir / "OURS.DBF");
+  t.sortTo(dir / "SORTED.DBF", [](const Record& r) { return std::string(r.raw("NAME")); });
+  out = run(std::string(kPython) + " " + script("read_with_dbfread.py") + " " +
+                quote(dir / "SORTED.DBF"),
+            &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out,
+            "VERSION=f5\n"
+            "LIVE|NAME=|AGE=None|PAY=None|BIRTH=None|OK=None|NOTES=None\n"
+            "LIVE|NAME=欧阳修远|AGE=42|PAY=1234.5|BIRTH=1990-01-31|OK=True|NOTES=第一行\\n第二行\n");
+}
+
+TEST_F(TableInterop, DbfreadReadsPlainDbase3Tables) {
+  TempDir dir;
+  {
+    Table t = Table::create(dir / "CODES.DBF", {{"CODE", FieldType::Character, 4},
+                                                {"TITLE", FieldType::Character, 20}});
+    Record r = t.blank();
+    r.setText("CODE", "0101");
+    r.setText("TITLE", "高级会计师");
+    t.append(r);
+  }
+  int status = 0;
+  std::string out = run(std::string(kPython) + " " + script("read_with_dbfread.py") + " " +
+                            quote(dir / "CODES.DBF"),
+                        &status);
+  ASSERT_EQ(status, 0) << out;
+  EXPECT_EQ(out, "VERSION=03\nLIVE|CODE=0101|TITLE=高级会计师\n");
+}
+
+}  // namespace
+}  // namespace lanshan::table
