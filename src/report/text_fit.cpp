@@ -1,0 +1,64 @@
+#include "report/text_fit.h"
+
+#include <QTextBoundaryFinder>
+#include <vector>
+
+namespace lanshan::report {
+namespace {
+
+std::vector<int> graphemeEnds(const QString& text) {
+  std::vector<int> ends;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.toStart();
+  for (int pos = finder.toNextBoundary(); pos > 0; pos = finder.toNextBoundary())
+    ends.push_back(pos);
+  return ends;
+}
+
+// The number of code units of the longest run of whole characters from
+// `start` that fits; 0 when not even the first one does.
+int fitFrom(const QString& text, int start, const std::vector<int>& ends, const QFontMetricsF& m,
+            double width) {
+  int best = 0;
+  for (int end : ends) {
+    if (end <= start) continue;
+    if (m.horizontalAdvance(text.mid(start, end - start)) > width) break;
+    best = end - start;
+  }
+  return best;
+}
+
+}  // namespace
+
+QString TextFit::cut(const QString& text, const QFontMetricsF& metrics, double width) {
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  const std::vector<int> ends = graphemeEnds(text);
+  return text.left(fitFrom(text, 0, ends, metrics, width));
+}
+
+QStringList TextFit::wrap(const QString& text, const QFontMetricsF& metrics, double width) {
+  QStringList lines;
+  for (const QString& paragraph : text.split('\n')) {
+    if (metrics.horizontalAdvance(paragraph) <= width) {
+      lines << paragraph;
+      continue;
+    }
+    const std::vector<int> ends = graphemeEnds(paragraph);
+    int start = 0;
+    while (start < paragraph.size()) {
+      int n = fitFrom(paragraph, start, ends, metrics, width);
+      if (n == 0) {  // one character wider than the column
+        for (int end : ends)
+          if (end > start) {
+            n = end - start;
+            break;
+          }
+      }
+      lines << paragraph.mid(start, n);
+      start += n;
+    }
+  }
+  return lines;
+}
+
+}  // namespace lanshan::report
