@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "kit/installation_builder.h"
@@ -81,6 +82,7 @@ struct PasswordCase {
   const char* name;
   const char* arguments;
 };
+void PrintTo(const PasswordCase& c, std::ostream* os) { *os << c.name; }
 
 class KitToolPasswords : public KitTool, public ::testing::WithParamInterface<PasswordCase> {};
 
@@ -100,6 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordCase{"none_given_none_typed", ""},
                       PasswordCase{"gate_not_typed", "--admin-password 1"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KitTool, ReadsThePasswordsFromAPipeWhenNotGiven) {
+  const std::string command = "printf '42\\n1234567890\\n' | '" + tool.string() + "' " + quoted(folder_) + " >/dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(table::Table::open(folder_ / "CODE/PASS1.DBF").count(), 1u);
+  EXPECT_EQ(table::Table::open(folder_ / "CODE/ZC_PASS.DBF").count(), 1u);
+}
 
 TEST_F(KitTool, AFaultySourceNamesFileAndLineAndLeavesNothing) {
   const fs::path kit = dir_ / "kit";

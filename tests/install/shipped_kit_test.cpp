@@ -30,7 +30,9 @@ std::map<std::string, fs::path> shippedSources(bool demo) {
   const auto add = [&](const fs::path& dir) {
     if (!fs::is_directory(dir)) return;
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
-      if (!e.is_regular_file() || e.path().extension() != ".txt") continue;
+      auto ext = e.path().extension().string();
+      std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (!e.is_regular_file() || ext != ".txt" || e.path().filename().string()[0] == '.') continue;
       auto rel = fs::relative(e.path(), dir);
       auto key = (rel.parent_path() / (rel.stem().string() + ".DBF")).generic_string();
       std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });

@@ -48,6 +48,7 @@ struct RowCase {
   const char* row;
   std::vector<std::string> values;
 };
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class Rows : public ::testing::TestWithParam<RowCase> {};
 
@@ -109,6 +110,7 @@ struct ErrorCase {
   int line;
   const char* says;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class Errors : public ::testing::TestWithParam<ErrorCase> {};
 
