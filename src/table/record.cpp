@@ -197,7 +197,8 @@ bool Record::isBlank(int index) const {
   if (f.type == FieldType::Memo) {
     auto it = pendingMemos_.find(index);
     if (it != pendingMemos_.end()) return it->second.empty();
-    return file_->memoBlock(index, bytes_) == 0;
+    // Some writers give an empty memo a block of its own.
+    return file_->memoBlock(index, bytes_) == 0 || memoBytes(index).empty();
   }
   for (char c : r)
     if (c != ' ' && c != '\0') return false;

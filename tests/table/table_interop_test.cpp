@@ -78,6 +78,49 @@ TEST_F(TableInterop, ReadsFoxProTableWrittenByTheDbfModule) {
   EXPECT_EQ(copy.read(1).text("NOTES"), "高级工程师\r\n第二行：职称评审");
 }
 
+TEST_F(TableInterop, ReadsLaterFoxProAndDbase3MemoTablesWrittenByTheDbfModule) {
+  TempDir dir;
+  int status = 0;
+  run(std::string(kPython) + " " + script("write_other_layouts.py") + " " + quote(dir.path()),
+      &status);
+  ASSERT_EQ(status, 0);
+  {
+    Table v = Table::open(dir / "VISUAL.DBF");
+    EXPECT_EQ(v.format(), Format::VisualFoxPro);
+    Record a = v.read(1);
+    EXPECT_EQ(a.text("NAME"), "赵六");
+    EXPECT_EQ(a.text("COUNT"), "-7");
+    EXPECT_EQ(a.number("COUNT"), -7);
+    EXPECT_EQ(a.number("RATIO"), 2.5);
+    EXPECT_EQ(a.text("MONEY"), "12.5000");
+    EXPECT_EQ(a.text("STAMP"), "20200102030405");
+    EXPECT_EQ(a.date("STAMP"), (text::Date{2020, 1, 2}));
+    EXPECT_EQ(a.text("NOTES"), "视觉备注");
+    Record b = v.read(2);
+    EXPECT_EQ(b.text("STAMP"), "");
+    EXPECT_EQ(b.text("NOTES"), "");
+    EXPECT_TRUE(b.isBlank("NOTES"));
+    Record w = b;
+    EXPECT_THROW(w.setNumber("COUNT", 3), TableError);  // read only
+    // A copy with every field keeps the layout, binary memo pointers and all.
+    EXPECT_EQ(v.copyTo(dir / "VCOPY.DBF"), 2u);
+    Table c = Table::open(dir / "VCOPY.DBF");
+    EXPECT_EQ(c.format(), Format::VisualFoxPro);
+    EXPECT_EQ(c.read(1).text("NOTES"), "视觉备注");
+    EXPECT_EQ(c.read(1).text("MONEY"), "12.5000");
+  }
+  Table d = Table::open(dir / "DB3MEMO.DBF");
+  EXPECT_EQ(d.format(), Format::Dbase3Memo);
+  EXPECT_EQ(d.read(1).text("NOTES"), "老式备注文件");
+  EXPECT_EQ(d.read(2).text("NOTES"), "");
+  Record r = d.blank();
+  r.setText("NAME", "新");
+  r.setText("NOTES", "追加到DBT");
+  d.read(d.append(r));
+  EXPECT_EQ(d.read(3).text("NOTES"), "追加到DBT");
+  EXPECT_EQ(d.read(1).text("NOTES"), "老式备注文件");
+}
+
 TEST_F(TableInterop, DbfreadReadsEveryFieldOfTablesTheEngineWrote) {
   TempDir dir;
   {
