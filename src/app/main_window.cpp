@@ -70,6 +70,12 @@ void MainWindow::menuBarOff() { menuBar()->setEnabled(false); }
 void MainWindow::menuBarOn() { menuBar()->setEnabled(true); }
 bool MainWindow::menuBarIsOn() const { return menuBar()->isEnabled(); }
 
+void MainWindow::removeMaximiseBox() {
+  const bool maximised = isMaximized();
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  if (maximised) showMaximized();
+}
+
 void MainWindow::max() {
   closable_ = true;
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

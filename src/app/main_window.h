@@ -26,6 +26,9 @@ class MainWindow : public QMainWindow {
   void menuBarOn();
   bool menuBarIsOn() const;
 
+  // The login takes the maximise box away once an operator is in.
+  void removeMaximiseBox();
+
   // MAX: gives back the close, maximise and minimise boxes, the window menu
   // and movability, keeps the single fixed border and maximises.
   void max();

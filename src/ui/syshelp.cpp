@@ -79,7 +79,7 @@ Syshelp::Syshelp(const Context& ctx, const HelpTopic& topic, QWidget* parent)
   connect(back_, &QPushButton::clicked, this, &QDialog::accept);
 
   // Whichever way the window closes, a help window is no longer open.
-  connect(this, &QDialog::finished, this, [this] { ctx_.state.sysh = 0; });
+  connect(this, &QDialog::finished, this, &Syshelp::markClosed);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -90,6 +90,17 @@ Syshelp::Syshelp(const Context& ctx, const HelpTopic& topic, QWidget* parent)
   layout->addWidget(body_, 1);
   layout->addLayout(buttons);
   setFixedSize(560, 420);
+}
+
+// A help window also goes when the form it was opened above goes; sysh must
+// not stay 1 then, or Ctrl+H would never work again.
+Syshelp::~Syshelp() {
+  if (!closed_) markClosed();
+}
+
+void Syshelp::markClosed() {
+  closed_ = true;
+  ctx_.state.sysh = 0;
 }
 
 void Syshelp::showEvent(QShowEvent* event) {

@@ -34,6 +34,7 @@ class Syshelp : public QDialog {
   Q_OBJECT
  public:
   Syshelp(const Context& ctx, const HelpTopic& topic, QWidget* parent = nullptr);
+  ~Syshelp() override;
 
   // Opening the help window: sysh becomes 1, the topic of syshelpcode is
   // looked up and shown (modeless; the caller goes on at once), and
@@ -50,7 +51,10 @@ class Syshelp : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void markClosed();
+
   Context ctx_;
+  bool closed_ = false;
   QLabel* heading_;
   QPlainTextEdit* body_;
   QPushButton* back_;

@@ -405,3 +405,34 @@ TEST(ResetForStartup, LeavesMycompcodeToTheCompanyTable) {
 
 }  // namespace
 }  // namespace lanshan::app
+
+namespace lanshan::app {
+namespace {
+
+// A help window opened above a form goes with it; Ctrl+H works afterwards.
+TEST_F(ShellTest, HelpOpenedAboveAFormThatGoesLeavesCtrlHWorking) {
+  shell->start();
+  {
+    QDialog form(&shell->mainWindow());
+    QTimer::singleShot(0, &form, [&] {
+      QTest::keyClick(&form, Qt::Key_H, Qt::ControlModifier);
+      ASSERT_EQ(helpWindows().size(), 1);
+      EXPECT_EQ(helpWindows()[0]->parentWidget(), &form);  // usable above the modal form
+      form.accept();
+    });
+    form.exec();
+  }
+  EXPECT_EQ(shell->state().sysh, 0);
+  QTest::keyClick(&shell->mainWindow(), Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(helpWindows().size(), 1);
+}
+
+TEST_F(ShellTest, LoginTakesTheMaximiseBoxAway) {
+  shell->start();
+  shell->mainWindow().removeMaximiseBox();
+  EXPECT_FALSE(shell->mainWindow().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(shell->mainWindow().isMaximized());
+}
+
+}  // namespace
+}  // namespace lanshan::app
