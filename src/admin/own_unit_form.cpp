@@ -151,7 +151,8 @@ void OwnUnitForm::onRowChosen(int index) {
 
 bool OwnUnitForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    panel_->setPlainText(watched->property("prompt").toString());
+    // The focus sent back after a complaint leaves the complaint in view.
+    if (!refocusing_) panel_->setPlainText(watched->property("prompt").toString());
   } else if (event->type() == QEvent::FocusOut && watched == post_ && !closing_) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
@@ -164,7 +165,9 @@ void OwnUnitForm::checkPostcode() {
   if (closing_ || postcodeComplete(post_->text().toStdString())) return;
   panel_->setPlainText(QString::fromUtf8(kPostcodeIncomplete));
   ctx_.interaction.pause(1.0, false);
+  refocusing_ = true;
   post_->setFocus(Qt::OtherFocusReason);
+  refocusing_ = false;
 }
 
 void OwnUnitForm::onConfirm() {

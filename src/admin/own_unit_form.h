@@ -76,6 +76,7 @@ class OwnUnitForm : public QDialog {
   QPushButton* cancel_ = nullptr;
   QPlainTextEdit* panel_ = nullptr;
   bool closing_ = false;
+  bool refocusing_ = false;
   bool menuOff_ = false;
 };
 
