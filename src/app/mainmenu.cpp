@@ -37,6 +37,7 @@ MainMenu::MainMenu(const ui::Context& ctx, QMainWindow& window, const ActionRegi
   registerBuiltIns();
   build();
   bar_->installEventFilter(this);
+  for (const auto& [menu, entries] : popupEntries_) updatePopup(menu);
   refresh();
 }
 
