@@ -272,6 +272,9 @@ void Record::setNumber(int index, double value) {
   if (f.type != FieldType::Numeric && f.type != FieldType::Float)
     detail::failWrongType(file_->path(), f.name, "不是可写的数值字段");
   if (!std::isfinite(value)) detail::failWrongType(file_->path(), f.name, "不能存放无穷大");
+  // Halves round away from zero, as the offices' programs do.
+  const double scale = std::pow(10.0, f.decimals);
+  if (std::fabs(value) * scale < 1e18) value = std::round(value * scale) / scale;
   char buf[400];
   std::snprintf(buf, sizeof buf, "%.*f", f.decimals, value);
   std::string s = buf;

@@ -296,15 +296,44 @@ void Table::copyStructureTo(const std::filesystem::path& dest,
   out.commit(false);
 }
 
+namespace {
+
+// True when copying `from`'s fields into `to`'s by name can fail on some
+// record (a number too wide, text GBK cannot hold, a damaged memo).
+bool copyMayFail(const TableFile& to, const TableFile& from) {
+  for (const Field& f : to.fields()) {
+    int j = from.fieldIndex(f.name);
+    if (j < 0) continue;
+    const Field& src = from.fields()[static_cast<std::size_t>(j)];
+    if (f.type != src.type || f.type == FieldType::Memo) return true;
+    if ((f.type == FieldType::Numeric || f.type == FieldType::Float) &&
+        (f.length != src.length || f.decimals != src.decimals))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::uint32_t Table::appendFrom(const Table& from, const Predicate& where) {
   live(file_);
-  std::uint32_t n = 0;
   Record target = blank();
   const Record empty = blank();
-  from.forEach([&](const Record& r) {
-    if (where && !where(r)) return;
+  auto convert = [&](const Record& r) {
     target = empty;
     target.copyMatchingFields(r);
+  };
+  // A record that cannot be converted stops the whole append before any
+  // is written, rather than leaving half of them in the table.
+  if (copyMayFail(*file_, live(from.file_))) {
+    from.forEach([&](const Record& r) {
+      if (!where || where(r)) convert(r);
+    });
+  }
+  std::uint32_t n = 0;
+  from.forEach([&](const Record& r) {
+    if (where && !where(r)) return;
+    convert(r);
     append(target);
     ++n;
   });

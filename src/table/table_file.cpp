@@ -232,8 +232,7 @@ std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Ac
   std::shared_ptr<TableFile> t(new TableFile());
   t->path_ = *found;
   t->access_ = access;
-  bool writable = false;
-  t->fd_ = openFile(t->path_, &writable);
+  t->fd_ = openFile(t->path_, &t->writable_);
   if (::flock(t->fd_, (access == Access::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
     int e = errno;
     t->close();
@@ -327,6 +326,12 @@ bool TableFile::hasMemoFields() const {
   return false;
 }
 
+int TableFile::writableFd() const {
+  int f = fd();
+  if (!writable_) failIo(path_, "写入", EACCES);
+  return f;
+}
+
 std::uint32_t TableFile::recordCount() const {
   char buf[4];
   preadExact(fd(), path_, buf, sizeof buf, 4);
@@ -380,7 +385,7 @@ std::string TableFile::readMemo(int index, std::string_view rec) const {
 }
 
 void TableFile::pwriteAll(const char* data, std::size_t n, std::uint64_t offset) {
-  int f = fd();
+  int f = writableFd();
   while (n > 0) {
     ssize_t w = ::pwrite(f, data, n, static_cast<off_t>(offset));
     if (w < 0) {
@@ -407,7 +412,7 @@ void TableFile::storeMemos(std::string& bytes, const std::map<int, std::string>&
 
 std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
-  AppendLock lock(fd(), path_);
+  AppendLock lock(writableFd(), path_);
   storeMemos(bytes, memos);
   const std::uint32_t count = recordCount();
   if (count == 0xFFFFFFFFu) failIo(path_, "追加记录到", EFBIG);
@@ -424,7 +429,7 @@ std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::stri
 void TableFile::write(std::uint32_t recno, std::string bytes,
                       const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
-  AppendLock lock(fd(), path_);
+  AppendLock lock(writableFd(), path_);
   if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
   storeMemos(bytes, memos);
   // The deletion flag is left as stored: only setDeleted changes it.

@@ -76,6 +76,7 @@ class TableFile {
   bool hasMemoFields() const;
   const MemoFile* memo() const { return memo_.get(); }
   int fd() const;
+  int writableFd() const;  // Io failure for a table opened read-only
 
   std::uint32_t recordCount() const;
   // Reads n records from `first` (1-based) into buf; Corrupt when the file
@@ -112,6 +113,7 @@ class TableFile {
   std::filesystem::path path_;
   Access access_ = Access::Shared;
   int fd_ = -1;
+  bool writable_ = true;
   Layout layout_;
   std::unordered_map<std::string, int> byName_;  // upper-case name -> index
   std::unique_ptr<MemoFile> memo_;

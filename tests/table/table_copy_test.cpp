@@ -190,6 +190,27 @@ TEST(TableCopy, AppendFromCopiesByFieldName) {
   EXPECT_EQ(to.read(2).text("RESUME"), "王五的简历，较长。");
 }
 
+TEST(TableCopy, AppendFromWritesNothingWhenOneRecordCannotBeConverted) {
+  TempDir dir;
+  Table from = makeTable(dir / "APPL.DBF");
+  Table to = Table::create(dir / "NARROW.DBF", {{"NAME", FieldType::Character, 8},
+                                                {"SCORE", FieldType::Numeric, 3}});
+  to.appendBlank();
+  EXPECT_EQ(to.appendFrom(from), 3u);
+  EXPECT_EQ(to.read(2).raw("SCORE"), " 81");  // halves round away from zero
+  EXPECT_EQ(to.recordCount(), 4u);
+  Record big = from.read(1);
+  big.setNumber("SCORE", 1234.5);
+  from.write(big);
+  try {
+    to.appendFrom(from);
+    FAIL();
+  } catch (const TableError& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::WrongType);
+  }
+  EXPECT_EQ(to.recordCount(), 4u);
+}
+
 TEST(TableCopy, AppendingARecordOfAnotherTableCopiesItsMemo) {
   TempDir dir;
   Table from = makeTable(dir / "APPL.DBF");
