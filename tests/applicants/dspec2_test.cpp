@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <memory>
 
 #include "data/login_state.h"
 #include "platform/places.h"
@@ -17,14 +16,14 @@ using applicants::Dspec2;
 
 namespace {
 
+// The application lives until the process ends: destroyed among the exit
+// handlers it would outlive the Qt globals it still needs.
 void ensureApplication() {
-  static std::unique_ptr<QApplication> app;
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "test_applicants";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-  }
+  if (QApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "test_applicants";
+  static char* argv[] = {name, nullptr};
+  new QApplication(argc, argv);
 }
 
 class Dspec2Test : public ::testing::TestWithParam<int> {
