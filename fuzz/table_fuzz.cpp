@@ -75,12 +75,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     put(memo, fpt);
     put(dbt, fpt);
   }
+  const int mode = dbf.empty() ? 0 : static_cast<unsigned char>(dbf.back()) & 3;
   try {
-    auto t = lanshan::table::Table::open(table);
+    using lanshan::table::Access;
+    auto t = lanshan::table::Table::open(table, mode == 2 ? Access::Exclusive : Access::Shared);
     walk(t);
-    if (!dbf.empty() && (dbf.back() & 1)) {
+    if (mode == 1) {
       t.copyTo(folder() / "COPY.DBF");
       walk(lanshan::table::Table::open(folder() / "COPY.DBF"));
+    } else if (mode == 2) {
+      // Changes on a damaged table: append with memo text, delete, pack.
+      auto r = t.blank();
+      for (const auto& f : t.fields())
+        if (f.type == lanshan::table::FieldType::Memo || f.type == lanshan::table::FieldType::Character)
+          r.setText(f.name, "备注 text");
+      t.append(r);
+      t.setDeleted(1, true);
+      t.pack();
+      walk(t);
     }
   } catch (const lanshan::table::TableError&) {
   }

@@ -59,7 +59,14 @@ std::string bytesForCopy(const Record& record, detail::NewTable& out) {
 
 Table::Table(std::shared_ptr<TableFile> file) : file_(std::move(file)) {}
 Table::Table(Table&&) noexcept = default;
-Table& Table::operator=(Table&&) noexcept = default;
+Table& Table::operator=(Table&& other) noexcept {
+  // The table given up is closed now, even while records of it live on.
+  if (this != &other) {
+    close();
+    file_ = std::move(other.file_);
+  }
+  return *this;
+}
 Table::~Table() { close(); }
 
 Table Table::open(const std::filesystem::path& file, Access access) {

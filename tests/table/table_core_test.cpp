@@ -299,6 +299,17 @@ TEST(TableLocks, ExclusiveExcludesOtherHandlesInThisProcess) {
   }
 }
 
+TEST(TableLocks, ClosingReleasesTheLockWhileRecordsLiveOn) {
+  TempDir dir;
+  const auto p = dir / "T.DBF";
+  Table::create(p, kPeople).close();
+  Table t = Table::open(p, Access::Exclusive);
+  Record kept = t.blank();
+  t = Table::create(dir / "OTHER.DBF", kPeople);  // the handle of T.DBF goes
+  EXPECT_EQ(openKind(p, Access::Exclusive), ErrorKind::Io);
+  EXPECT_EQ(kept.text("NAME"), "");
+}
+
 // The child's exit code: 0 opened, 1 locked, 2 other failure.
 int openInChild(const std::filesystem::path& p, Access access) {
   pid_t pid = fork();

@@ -142,6 +142,25 @@ const Damage kDamages[] = {
 INSTANTIATE_TEST_SUITE_P(Damages, TableCorruptTest, ::testing::ValuesIn(kDamages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TableCorrupt, FptHeaderPointingIntoStoredMemosDoesNotOverwriteThem) {
+  TempDir dir;
+  {
+    Table t = Table::create(dir / "M.DBF", {{"NOTES", FieldType::Memo, 10}});
+    Record r = t.blank();
+    r.setText("NOTES", "第一条备注");
+    t.append(r);
+  }
+  std::string fpt = load(dir / "M.FPT");
+  fpt[0] = fpt[1] = fpt[2] = fpt[3] = 0;  // next free block: 0
+  save(dir / "M.FPT", fpt);
+  Table t = Table::open(dir / "M.DBF");
+  Record r = t.blank();
+  r.setText("NOTES", "第二条备注");
+  t.append(r);
+  EXPECT_EQ(t.read(1).text("NOTES"), "第一条备注");
+  EXPECT_EQ(t.read(2).text("NOTES"), "第二条备注");
+}
+
 TEST(TableCorrupt, BadDateIsReportedNotGuessed) {
   TempDir dir;
   {
