@@ -1,0 +1,291 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "admin/firstadd.h"
+#include "admin/firstchoi.h"
+#include "admin/firstmod.h"
+#include "admin/initial_committee_bars.h"
+#include "admin/initial_committee_store.h"
+#include "data/login_state.h"
+#include "support/installation.h"
+#include "table/table.h"
+#include "ui/scripted_interaction.h"
+
+namespace lanshan::admin {
+namespace {
+
+using table::Table;
+
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "test_admin";
+  static char* argv[] = {name, nullptr};
+  static QApplication* a = qApp ? nullptr : new QApplication(argc, argv);
+  return *static_cast<QApplication*>(QCoreApplication::instance());
+}
+
+template <typename T>
+T* child(QWidget* w, const char* name) {
+  T* c = w->findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(c, nullptr) << name;
+  return c;
+}
+
+void clickRow(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  ASSERT_NE(item, nullptr);
+  list->scrollToItem(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Types as the keyboard would, also characters QTest's key tables lack.
+void typeText(QWidget* w, const QString& text) {
+  for (const QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+int rowOfCode(QListWidget* list, const QString& code) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->data(Qt::UserRole).toString() == code) return i;
+  return -1;
+}
+
+class CommitteeForms : public ::testing::Test {
+ protected:
+  CommitteeForms() : store_(InitialCommitteeStore::pathsFor(inst_.places(), state_.folders)) {
+    app();
+    state_.usercode = "000";
+    state_.mycompcode = "101";
+  }
+  ui::Context ctx() { return ui::Context{state_, inst_.places(), interaction_}; }
+  std::vector<std::string> firstgrpRows() const {
+    std::vector<std::string> out;
+    Table::open(inst_.path(".\\CODE\\FIRSTGRP.DBF")).forEach([&](const table::Record& r) {
+      out.push_back(r.text("CODE") + "|" + r.text("NAME") + "|" + r.text("SUBCODE"));
+    });
+    return out;
+  }
+
+  testing::Installation inst_;
+  data::LoginState state_;
+  ui::ScriptedInteraction interaction_;
+  InitialCommitteeStore store_;
+  ui::Context context_{state_, inst_.places(), interaction_};
+};
+
+TEST_F(CommitteeForms, FirstaddSavesAndResetsForTheNextCommittee) {
+  Firstadd form(context_);
+  form.show();
+  EXPECT_EQ(form.windowTitle(), "初评会增加");
+  EXPECT_EQ(state_.syshelpcode, "841");
+  auto* candidates = child<QListWidget>(&form, "LIST1");
+  auto* chosen = child<QListWidget>(&form, "LIST2");
+  auto* right = child<QPushButton>(&form, "MOVE_RIGHT");
+  EXPECT_FALSE(right->isEnabled());
+  EXPECT_EQ(rowOfCode(candidates, "360"), -1);
+
+  QTest::keyClicks(child<QLineEdit>(&form, "CODE"), "07x3");  // the field takes two digits only
+  EXPECT_EQ(child<QLineEdit>(&form, "CODE")->text(), "07");
+  typeText(child<QLineEdit>(&form, "NAME"), "城区初评会");
+  clickRow(candidates, rowOfCode(candidates, "305"));
+  EXPECT_TRUE(right->isEnabled());
+  QTest::mouseClick(right, Qt::LeftButton);
+  EXPECT_FALSE(right->isEnabled());
+  clickRow(candidates, rowOfCode(candidates, "301"));
+  QTest::mouseClick(right, Qt::LeftButton);
+  ASSERT_EQ(chosen->count(), 2);
+  EXPECT_EQ(chosen->item(0)->data(Qt::UserRole).toString(), "301");
+
+  state_.syshelpcode = "001";
+  QTest::mouseClick(child<QPushButton>(&form, "OK"), Qt::LeftButton);
+  EXPECT_TRUE(interaction_.messages().empty());
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"407|城区初评会|301", "407|城区初评会|305"}));
+  EXPECT_EQ(state_.syshelpcode, "841");
+  EXPECT_EQ(chosen->count(), 0);
+  EXPECT_TRUE(child<QLineEdit>(&form, "NAME")->text().isEmpty());
+  EXPECT_EQ(rowOfCode(candidates, "301"), -1);
+
+  QTest::mouseClick(child<QPushButton>(&form, "EXIT"), Qt::LeftButton);
+  EXPECT_EQ(state_.syshelpcode, "001");
+}
+
+TEST_F(CommitteeForms, FirstaddShowsEveryRefusalInOneBox) {
+  Firstadd form(context_);
+  form.show();
+  QTest::mouseClick(child<QPushButton>(&form, "OK"), Qt::LeftButton);
+  ASSERT_EQ(interaction_.messages().size(), 1u);
+  EXPECT_EQ(interaction_.messages()[0].text, "初评会代码空！\n初评会名称空！\n");
+  EXPECT_EQ(interaction_.messages()[0].title, "系统提示");
+  EXPECT_EQ(interaction_.messages()[0].icon, ui::Icon::Stop);
+  EXPECT_TRUE(firstgrpRows().empty());
+}
+
+TEST_F(CommitteeForms, MovingBackPutsTheRowBeforeTheFirstGreaterCandidate) {
+  Firstadd form(context_);
+  form.show();
+  auto* candidates = child<QListWidget>(&form, "LIST1");
+  auto* chosen = child<QListWidget>(&form, "LIST2");
+  clickRow(candidates, rowOfCode(candidates, "303"));
+  QTest::mouseClick(child<QPushButton>(&form, "MOVE_RIGHT"), Qt::LeftButton);
+  clickRow(chosen, 0);
+  auto* left = child<QPushButton>(&form, "MOVE_LEFT");
+  EXPECT_TRUE(left->isEnabled());
+  QTest::mouseClick(left, Qt::LeftButton);
+  EXPECT_FALSE(left->isEnabled());
+  EXPECT_EQ(rowOfCode(candidates, "303"), rowOfCode(candidates, "304") - 1);
+  EXPECT_EQ(candidates->selectedItems().size(), 0);
+}
+
+TEST_F(CommitteeForms, FirstchoiDeletesTheChosenCommittee) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+  ASSERT_TRUE(store_.add({"02", "乙初评会", {"302"}}).done());
+  Firstchoi form(context_, "DELETE");
+  form.show();
+  EXPECT_EQ(form.windowTitle(), "需要删除的初评会选择");
+  EXPECT_EQ(child<QLabel>(&form, "COUNT")->text(), "2");
+  auto* ok = child<QPushButton>(&form, "OK");
+  EXPECT_FALSE(ok->isEnabled());
+  clickRow(child<QListWidget>(&form, "LIST1"), 0);
+  EXPECT_TRUE(ok->isEnabled());
+  interaction_.answerNext(ui::Answer::Ok);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  EXPECT_EQ(interaction_.texts(), (QStringList{"请确认是否要删除该初评会？", "删除成功！"}));
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"402|乙初评会|302"}));
+  EXPECT_EQ(child<QLabel>(&form, "COUNT")->text(), "1");
+  EXPECT_FALSE(ok->isEnabled());
+}
+
+TEST_F(CommitteeForms, FirstchoiDeletionWhileTheTableIsOpenElsewhereIsRefused) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+  Firstchoi form(context_, "DELETE");
+  form.show();
+  const Table elsewhere = Table::open(inst_.path(".\\CODE\\FIRSTGRP.DBF"));
+  clickRow(child<QListWidget>(&form, "LIST1"), 0);
+  interaction_.answerNext(ui::Answer::Ok);
+  QTest::mouseClick(child<QPushButton>(&form, "OK"), Qt::LeftButton);
+  ASSERT_EQ(interaction_.messages().size(), 2u);
+  EXPECT_NE(interaction_.messages()[1].text, "删除成功！");
+  EXPECT_EQ(interaction_.messages()[1].title, "系统提示");
+  EXPECT_EQ(firstgrpRows().size(), 1u);
+}
+
+TEST_F(CommitteeForms, FirstchoiCancelledDeletionKeepsTheCommittee) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+  Firstchoi form(context_, "DELETE");
+  form.show();
+  clickRow(child<QListWidget>(&form, "LIST1"), 0);
+  interaction_.answerNext(ui::Answer::Cancel);
+  QTest::mouseClick(child<QPushButton>(&form, "OK"), Qt::LeftButton);
+  EXPECT_EQ(interaction_.messages().size(), 1u);
+  EXPECT_EQ(firstgrpRows().size(), 1u);
+}
+
+TEST_F(CommitteeForms, FirstchoiShowOnlyLists) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+  Firstchoi form(context_, "SHOW");
+  form.show();
+  EXPECT_EQ(form.windowTitle(), "浏览初评会选择");
+  clickRow(child<QListWidget>(&form, "LIST1"), 0);
+  EXPECT_FALSE(child<QPushButton>(&form, "OK")->isEnabled());
+}
+
+TEST_F(CommitteeForms, FirstmodFromFirstchoiSavesAndTheListFollows) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301", "305"}}).done());
+  Firstchoi choice(context_, "MODIFY");
+  choice.show();
+  clickRow(child<QListWidget>(&choice, "LIST1"), 0);
+  QTest::mouseClick(child<QPushButton>(&choice, "OK"), Qt::LeftButton);
+  Firstmod* form = choice.modification();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "初评会修改");
+  EXPECT_EQ(child<QLineEdit>(form, "CODE")->text(), "01");
+  EXPECT_EQ(child<QLineEdit>(form, "NAME")->text(), "甲初评会");
+  auto* chosen = child<QListWidget>(form, "LIST2");
+  ASSERT_EQ(chosen->count(), 2);
+  auto* candidates = child<QListWidget>(form, "LIST1");
+  EXPECT_NE(rowOfCode(candidates, "360"), -1);
+  EXPECT_EQ(rowOfCode(candidates, "301"), -1);
+
+  clickRow(chosen, 1);
+  QTest::mouseClick(child<QPushButton>(form, "MOVE_LEFT"), Qt::LeftButton);
+  auto* name = child<QLineEdit>(form, "NAME");
+  name->clear();
+  typeText(name, "甲区初评会");
+  QTest::mouseClick(child<QPushButton>(form, "OK"), Qt::LeftButton);
+  EXPECT_EQ(interaction_.texts(), QStringList{"修改完成！"});
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"401|甲区初评会|301"}));
+  QApplication::processEvents();
+  EXPECT_EQ(choice.modification(), nullptr);
+  EXPECT_EQ(choice.committees(), (std::vector<InitialCommittee>{{"401", "甲区初评会"}}));
+}
+
+TEST_F(CommitteeForms, BarsAskFirstThenCheckForCommittees) {
+  InitialCommitteeBars bars(context_, nullptr);
+  int opened = 0;
+  bars.setChoiceRunner([&](Firstchoi&) { ++opened; });
+
+  interaction_.answerNext(ui::Answer::Cancel);
+  bars.modify();
+  EXPECT_EQ(interaction_.messages().size(), 1u);
+  EXPECT_EQ(interaction_.messages()[0].text,
+            "系统在进行初评会修改时，请确认没有其他用户正在使用本系统！\n是否继续？");
+  EXPECT_EQ(interaction_.messages()[0].icon, ui::Icon::Question);
+
+  interaction_.clear();
+  bars.remove();  // answered OK by default
+  EXPECT_EQ(interaction_.texts(),
+            (QStringList{"系统在进行初评会删除时，请确认没有其他用户正在使用本系统！\n是否继续？",
+                         "系统还没有设置初评会，无法进行删除！"}));
+  interaction_.clear();
+  bars.browse();
+  EXPECT_EQ(interaction_.texts(), QStringList{"系统还没有设置初评会，无法进行浏览！"});
+  EXPECT_EQ(opened, 0);
+
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+  interaction_.clear();
+  bars.browse();
+  bars.modify();
+  EXPECT_EQ(opened, 2);
+  EXPECT_EQ(interaction_.messages().size(), 1u);
+}
+
+TEST_F(CommitteeForms, PopupIsForTheAdministratorOfALevelOneUnit) {
+  data::LoginState s;
+  s.usercode = "000";
+  for (auto [code, open] : {std::pair{"101", true}, {"101000", true}, {"101001", false},
+                            {"101000001", true}, {"101002000", false}}) {
+    s.mycompcode = code;
+    EXPECT_EQ(InitialCommitteeBars::available(s), open) << code;
+  }
+  s.usercode = "001";
+  s.mycompcode = "101";
+  EXPECT_FALSE(InitialCommitteeBars::available(s));
+}
+
+TEST_F(CommitteeForms, AddBarOpensFirstaddAndPassesHelpOn) {
+  InitialCommitteeBars bars(context_, nullptr);
+  int helps = 0;
+  bars.setHelpOpener([&] { ++helps; });
+  QPointer<Firstadd> form = bars.add();
+  ASSERT_TRUE(form);
+  EXPECT_TRUE(form->isVisible());
+  QTest::mouseClick(child<QPushButton>(form.data(), "HELP"), Qt::LeftButton);
+  EXPECT_EQ(helps, 1);
+  form->close();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(form);
+}
+
+}  // namespace
+}  // namespace lanshan::admin
