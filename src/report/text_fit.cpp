@@ -16,16 +16,19 @@ std::vector<int> graphemeEnds(const QString& text) {
 }
 
 // The number of code units of the longest run of whole characters from
-// `start` that fits; 0 when not even the first one does.
+// `start` that fits; 0 when not even the first one does. Advances are added
+// up character by character (CJK text has no kerning to lose).
 int fitFrom(const QString& text, int start, const std::vector<int>& ends, const QFontMetricsF& m,
             double width) {
-  int best = 0;
+  double used = 0;
+  int from = start;
   for (int end : ends) {
     if (end <= start) continue;
-    if (m.horizontalAdvance(text.mid(start, end - start)) > width) break;
-    best = end - start;
+    used += m.horizontalAdvance(text.mid(from, end - from));
+    if (used > width) break;
+    from = end;
   }
-  return best;
+  return from - start;
 }
 
 }  // namespace
