@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "app/shell.h"
+#include "app/program.h"
 #include "platform/places.h"
 #include "ui/qt_interaction.h"
 
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   lanshan::ui::QtInteraction interaction;
   // The installation is the current folder at start-up.
   lanshan::platform::Places places(std::filesystem::current_path());
-  lanshan::app::Shell shell(places, interaction);
-  shell.start();
+  lanshan::app::Program program(places, interaction);
+  program.start();
   return app.exec();
 }

@@ -1,3 +1,4 @@
+#include "support/qt_app.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -21,13 +22,7 @@ using testing::LoginFolder;
 
 // The widgets need an application object; another test of this program may
 // have made one already.
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_admin";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+void ensureApplication() { lanshan::testing::qtApp(); }
 
 // Types text as key presses, also characters outside ASCII.
 void typeText(QWidget* w, const QString& text) {

@@ -1,3 +1,4 @@
+#include "support/qt_app.h"
 #include "app/mainmenu.h"
 
 #include <QAction>
@@ -24,15 +25,7 @@ using namespace lanshan::app;
 
 namespace {
 
-void ensureApplication() {
-  static std::unique_ptr<QApplication> app;
-  if (QApplication::instance() == nullptr) {
-    static int argc = 1;
-    static char name[] = "test_app";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<QApplication>(argc, argv);
-  }
-}
+void ensureApplication() { lanshan::testing::qtApp(); }
 
 std::array<int, 8> rights(std::initializer_list<int> on) {
   std::array<int, 8> flags{};

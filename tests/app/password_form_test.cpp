@@ -1,3 +1,4 @@
+#include "support/qt_app.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -19,13 +20,7 @@ namespace {
 
 using testing::LoginFolder;
 
-void ensureApplication() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "test_app";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+void ensureApplication() { lanshan::testing::qtApp(); }
 
 class PasswordFormTest : public ::testing::Test {
  protected:

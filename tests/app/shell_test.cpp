@@ -1,3 +1,4 @@
+#include "support/qt_app.h"
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -24,13 +25,7 @@ namespace {
 
 using lanshan::testing::Installation;
 
-void ensureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "test_app";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+void ensureApplication() { lanshan::testing::qtApp(); }
 
 // The DEPART values of COMPANY.DBF, in order; a leading '-' marks the record
 // as deleted.

@@ -1,3 +1,4 @@
+#include "support/qt_app.h"
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -19,13 +20,7 @@ namespace {
 
 using lanshan::testing::Installation;
 
-void ensureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "test_ui";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-}
+void ensureApplication() { lanshan::testing::qtApp(); }
 
 class ShellWindows : public ::testing::Test {
  protected:

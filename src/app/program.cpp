@@ -1,0 +1,78 @@
+#include "app/program.h"
+
+#include "admin/cmodify.h"
+#include "admin/initial_committee_bars.h"
+#include "app/mainmenu.h"
+#include "app/menu_receiving_lock_store.h"
+#include "app/menu_table.h"
+#include "app/password.h"
+#include "ui/about.h"
+#include "ui/syshelp.h"
+
+namespace lanshan::app {
+
+Program::Program(const platform::Places& places, ui::Interaction& interaction)
+    : shell_(places, interaction) {
+  shell_.context().setMenuBar = [this](bool on) { on ? shell_.menuBarOn() : shell_.menuBarOff(); };
+  shell_.setLoginOpener([this] { openLogin(); });
+  registerActions();
+}
+
+Program::~Program() = default;
+
+void Program::openLogin() {
+  removeMenu();
+  if (login_) login_->deleteLater();
+  PasswordHooks hooks;
+  hooks.setWindowTitle = [this](const QString& title) { shell_.mainWindow().setWindowTitle(title); };
+  hooks.installMenu = [this] { installMenu(); };
+  hooks.endProgram = [this] { shell_.quit(); };
+  hooks.menuBar = shell_.context().setMenuBar;
+  login_ = new Password(shell_.context(), std::move(hooks), &shell_.mainWindow());
+  login_->setAttribute(Qt::WA_DeleteOnClose);
+  login_->show();
+}
+
+void Program::installMenu() {
+  shell_.mainWindow().removeMaximiseBox();
+  MainMenuHooks hooks;
+  hooks.quit = [this] { shell_.quit(); };
+  hooks.relogin = [this] {
+    removeMenu();
+    shell_.relogin();
+  };
+  hooks.showHelp = [this] { ui::Syshelp::open(shell_.context(), &shell_.mainWindow()); };
+  hooks.showAbout = [this] { ui::About::run(shell_.context(), &shell_.mainWindow()); };
+  hooks.writeReceivingLock = receivingLockWriter(shell_.context());
+  hooks.receivingLockEmpty = receivingLockIsEmpty(shell_.context());
+  menu_ = std::make_unique<MainMenu>(shell_.context(), shell_.mainWindow(), actions_,
+                                     std::move(hooks));
+  shell_.menuBarOn();
+}
+
+void Program::removeMenu() {
+  // The relogin hook runs after the click on the menu has been handled, so
+  // the menu may go here.
+  menu_.reset();
+}
+
+void Program::registerActions() {
+  ui::Context& ctx = shell_.context();
+  QWidget* parent = &shell_.mainWindow();
+
+  actions_.add(actionId("CMODIFY"), [this, &ctx, parent] {
+    admin::Cmodify form(
+        ctx, [this](const QString& title) { shell_.mainWindow().setWindowTitle(title); },
+        ctx.setMenuBar, parent);
+    form.exec();
+  });
+
+  committees_ = std::make_unique<admin::InitialCommitteeBars>(ctx, parent);
+  committees_->setHelpOpener([&ctx, parent] { ui::Syshelp::open(ctx, parent); });
+  actions_.add(actionId("FIRSTADD"), [this] { committees_->add(); });
+  actions_.add(actionId("FIRSTCHOI", "MODIFY"), [this] { committees_->modify(); });
+  actions_.add(actionId("FIRSTCHOI", "DELETE"), [this] { committees_->remove(); });
+  actions_.add(actionId("FIRSTCHOI", "SHOW"), [this] { committees_->browse(); });
+}
+
+}  // namespace lanshan::app

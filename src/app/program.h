@@ -1,0 +1,50 @@
+#pragma once
+// The running program: the shell with its start-up, the login form that it
+// opens, the main menu that a successful login installs, and the actions
+// of the menu's bars.
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+#include "app/mainmenu.h"
+#include "app/menu_action_registry.h"
+#include "app/password.h"
+#include "app/shell.h"
+
+namespace lanshan::admin {
+class InitialCommitteeBars;
+}
+
+namespace lanshan::app {
+
+class MainMenu;
+class Password;
+
+class Program : public QObject {
+  Q_OBJECT
+ public:
+  Program(const platform::Places& places, ui::Interaction& interaction);
+  ~Program() override;
+
+  // Start-up; the caller then runs the event loop.
+  void start() { shell_.start(); }
+
+  Shell& shell() { return shell_; }
+  ActionRegistry& actions() { return actions_; }
+  MainMenu* menu() const { return menu_.get(); }
+  Password* login() const { return login_.data(); }
+
+ private:
+  void openLogin();
+  void installMenu();
+  void removeMenu();
+  void registerActions();
+
+  Shell shell_;
+  ActionRegistry actions_;
+  std::unique_ptr<MainMenu> menu_;
+  QPointer<Password> login_;
+  std::unique_ptr<admin::InitialCommitteeBars> committees_;
+};
+
+}  // namespace lanshan::app
