@@ -1,0 +1,89 @@
+// The whole road of a session: start-up opens the login, a login installs
+// the main menu, re-login takes it away again and a cancelled login ends
+// the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "admin/password_hash.h"
+#include "admin/password_store.h"
+#include "app/program.h"
+#include "support/installation.h"
+#include "support/qt_app.h"
+#include "table/table.h"
+#include "ui/scripted_interaction.h"
+
+namespace lanshan::app {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  ProgramTest() {
+    admin::setHashCost(admin::minimumHashCost());
+    admin::setAdministratorPassword(inst.path(".\\CODE\\PASS1.DBF"), "123456");
+    auto company = table::Table::open(inst.path(".\\CODE\\COMPANY.DBF"), table::Access::Exclusive);
+    auto r = company.blank();
+    r.setText("DEPART", "724");
+    company.append(r);
+  }
+  ~ProgramTest() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void logIn(const char* code, const char* password) {
+    Password* form = program.login();
+    ASSERT_NE(form, nullptr);
+    QTest::keyClicks(form->codeField(), code);
+    QTest::keyClicks(form->passwordField(), password);
+    QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
+  }
+  int pads() { return program.shell().mainWindow().menuBar()->actions().size(); }
+
+  bool appReady = (lanshan::testing::qtApp(), true);
+  lanshan::testing::Installation inst;
+  ui::ScriptedInteraction interaction;
+  Program program{inst.places(), interaction};
+  int exits = 0;
+};
+
+TEST_F(ProgramTest, LoginInstallsTheMenuAndReloginTakesItAway) {
+  program.shell().setExitFunction([this] { ++exits; });
+  program.start();
+  EXPECT_EQ(program.shell().mainWindow().windowTitle(), QStringLiteral("澜杉"));
+  EXPECT_EQ(program.menu(), nullptr);
+  EXPECT_EQ(pads(), 0) << "the login form opens with no menu bar";
+
+  logIn("000", "123456");
+  EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("|").toStdString();
+  ASSERT_NE(program.menu(), nullptr);
+  EXPECT_EQ(pads(), 10);
+  EXPECT_TRUE(program.shell().mainWindow().windowTitle().contains(QStringLiteral("市卫生局")));
+  EXPECT_EQ(program.shell().state().usercode, "000");
+
+  program.shell().relogin();
+  EXPECT_EQ(program.menu(), nullptr);
+  EXPECT_EQ(pads(), 0);
+  ASSERT_NE(program.login(), nullptr);
+  EXPECT_EQ(exits, 0);
+
+  QTest::mouseClick(program.login()->cancelButton(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(exits, 1) << "a cancelled login after a re-login ends the program";
+}
+
+TEST_F(ProgramTest, WrongPasswordInstallsNoMenu) {
+  program.shell().setExitFunction([this] { ++exits; });
+  program.start();
+  logIn("000", "12345");
+  EXPECT_EQ(program.menu(), nullptr);
+  EXPECT_EQ(program.shell().state().menu_token, false);
+  EXPECT_EQ(exits, 0);
+}
+
+}  // namespace
+}  // namespace lanshan::app
