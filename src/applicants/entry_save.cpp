@@ -1,0 +1,183 @@
+#include "applicants/entry_save.h"
+
+#include "applicants/entry_checks.h"
+#include "data/applicant_id.h"
+#include "table/record.h"
+#include "text/gbk.h"
+#include "text/strings.h"
+
+namespace lanshan::applicants {
+namespace {
+
+constexpr const char* kPositionTexts[] = {"学校党政领导正职", "学校党政领导副职",
+                                          "教研机构领导正职", "教研机构领导副职",
+                                          "未担任校级领导职务"};
+constexpr std::size_t kPositionWidth = 20;
+
+bool blank(std::string_view s) { return text::trim(s).empty(); }
+bool beginsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+
+bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  const std::string c = text::trim(code);
+  for (auto k : codes)
+    if (c == k) return true;
+  return false;
+}
+
+void educationLines(const EntryEducation& e, std::vector<std::string>& lines) {
+  if (text::trim(e.year).size() != 4 || blank(e.month) || !EntryChecks::graduationMonthOk(e.month))
+    lines.emplace_back("申报人员的申报类型所要求学历的毕业时间不正确，请输入！");
+  if (blank(e.college) && text::trim(e.code) != "11")
+    lines.emplace_back("申报人员的申报类型所要求学历的毕业学校没输入，请输入！");
+  if (blank(e.subject) && !oneOf(e.code, {"09", "11", "12"}))
+    lines.emplace_back("申报人员的申报类型所要求学历的专业没输入，请输入！");
+  if (blank(e.code)) lines.emplace_back("申报人员的申报类型所要求学历的学历名称没选择，请选择！");
+}
+
+bool idUsable(const EntrySaveInput& in) {
+  const IdReading r = EntryChecks::readId(in.id);
+  return r.fault == IdReading::Fault::None && data::ApplicantId::isWellFormed(r.id);
+}
+
+std::string gradDate(const EntryEducation& e, char sep) { return e.year + sep + e.month; }
+
+}  // namespace
+
+bool EntrySave::needsSchoolPosition(std::string_view nproffcode) {
+  return oneOf(nproffcode, {"149", "150", "249", "250"});
+}
+
+bool EntrySave::practisingTitle(std::string_view nproffcode) {
+  return oneOf(nproffcode, {"120", "125", "220", "224", "225"});
+}
+
+std::vector<std::string> EntrySave::errors(const EntrySaveInput& in, const EntrySaveSetting& s) {
+  std::vector<std::string> lines;
+  auto add = [&](bool failed, const char* line) {
+    if (failed) lines.emplace_back(line);
+  };
+  add(blank(in.name), "申报人员姓名没有输入，请输入！");
+  add(blank(in.id), "申报人员身份证号码没有输入，请输入！");
+  add(!blank(in.id) && !idUsable(in), "申报人员身份证号码不正确，请输入！");
+  add(!blank(in.id) && s.idTaken, kIdDuplicateComplaint);
+  add(blank(in.company), "申报人员所属法人单位没有输入，请输入！");
+  add(blank(in.ownercode), "申报人员所属法人单位的性质没选择，请选择！");
+  add(blank(in.levelcode), "申报人员的申报级别没选择，请选择！");
+  add(blank(in.specgrpcode), "申报人员的申报评委会没选择，请选择！");
+  add(blank(in.classcode), "申报人员的申报类型没选择，请选择！");
+  educationLines(in.educ1, lines);
+  if (in.secondEducation) educationLines(in.educ2, lines);
+  add(blank(in.dspeccode), "申报人员的从事专业没选择，请选择！");
+  if (blank(in.dage))
+    lines.emplace_back(practisingTitle(in.nproffcode) ? "申报人员的执业年限没输入，请输入！"
+                                                      : "申报人员的从事专业年限没输入，请输入！");
+  add(blank(in.oproff1) && !in.fenliu, "申报人员的现受聘职务没输入，请输入！");
+  add(blank(in.total1) && !in.fenliu, "申报人员的现受聘职务的受聘年限没输入，请输入！");
+  add(in.earlierPost && blank(in.oproff2) && !in.fenliu, "申报人员的现受聘职务没输入，请输入！");
+  add(in.earlierPost && blank(in.total2) && !in.fenliu,
+      "申报人员的现受聘职务的受聘年限没输入，请输入！");
+  add(blank(in.nproffcode), "申报人员的申报职务没选择，请选择！");
+  add(blank(in.excellent) && blank(in.good) && text::trim(in.levelcode) != "03",
+      "申报人员的考核情况不符合要求，系统拒绝接收！");
+  const bool noResultsNeeded = text::trim(in.classcode) == "05";
+  add(blank(in.englishcode) && !noResultsNeeded, "申报人员的外语考试情况没选择，请选择！");
+  add(blank(in.computercode) && !noResultsNeeded, "申报人员的计算机考试情况没选择，请选择！");
+  add(!in.abilityTestShown, "申报人员的水平能力测试情况没有选择，请选择！");
+  add(wholeNumber(in.total1) >= 50 || wholeNumber(in.total2) >= 50 || wholeNumber(in.dage) >= 50,
+      "年限输入格式不正确，请重新输入！");
+  if (text::trim(in.englishcode) == "05") {
+    const IdReading id = EntryChecks::readId(in.id);
+    add(!EntryChecks::regionalExemptionOk(s.mycompcode, in.levelcode, id.male, id.birthYear,
+                                          s.currentYear),
+        "请检查是否符合远城区高、中级外语年龄免试（地域免试）条件！");
+  }
+  if (needsSchoolPosition(in.nproffcode)) {
+    const std::string pos = text::trim(in.position);
+    bool fits = false;
+    for (const char* t : kPositionTexts) fits = fits || beginsWith(pos, t);
+    add(!fits, "中小学教师申报需选择输入行政职务！");
+  }
+  return lines;
+}
+
+std::string EntrySave::joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) {
+    if (!out.empty()) out += '\n';
+    out += l;
+  }
+  return out;
+}
+
+EligibilityInput EntrySave::eligibility(const EntrySaveInput& in, int checkType,
+                                        const std::string& mycompcode, int currentYear) {
+  EligibilityInput e;
+  e.checkType = checkType;
+  e.applicationType = text::trim(in.classcode);
+  e.level = text::trim(in.levelcode);
+  e.specialty = text::trim(in.dspeccode);
+  e.qualifier = in.dspec_1;
+  e.currentPost = text::trim(in.oproff1);
+  e.transferredCivilServant = in.fenliu;
+  e.yearsInSpecialty = wholeNumber(in.dage);
+  e.yearsInPost = wholeNumber(in.total1) + (in.earlierPost ? wholeNumber(in.total2) : 0);
+  e.education1 = wholeNumber(in.educ1.code);
+  e.graduationYear1 = wholeNumber(in.educ1.year);
+  if (in.secondEducation) {
+    e.education2 = wholeNumber(in.educ2.code);
+    e.graduationYear2 = wholeNumber(in.educ2.year);
+  }
+  e.excellent = wholeNumber(in.excellent);
+  e.good = wholeNumber(in.good);
+  e.pass = wholeNumber(in.pass);
+  e.birthYear = birthYearFromId(in.id);
+  e.unitCode = mycompcode;
+  e.currentYear = currentYear;
+  return e;
+}
+
+void EntrySave::compose(table::Record& r, const EntrySaveInput& in, char sep) {
+  const IdReading id = EntryChecks::readId(in.id);
+  r.setText("NAME", text::trim(in.name));
+  r.setText("ID", id.id);
+  r.setLogical("SEX", id.male);
+  r.setText("BIRTHDATE", id.birthDate);
+  r.setText("COMPANY", text::trim(in.company));
+  r.setText("OWNER", text::trim(in.ownercode));
+  r.setText("LEVEL", text::trim(in.levelcode));
+  r.setText("SPECGRP", text::trim(in.specgrpcode));
+  r.setText("CLASS", text::trim(in.classcode));
+  r.setLogical("FENLIU", in.fenliu);
+  r.setText("GRADDATE1", gradDate(in.educ1, sep));
+  r.setText("COLLEGE1", text::trim(in.educ1.college));
+  r.setText("SSPEC1", text::trim(in.educ1.subject));
+  r.setText("EDUC1", text::trim(in.educ1.code));
+  // GRADDATE2 is written also without a second education: the year box as
+  // it stands, the separator and the empty month.
+  const EntryEducation none{in.educ2.year, in.secondEducation ? in.educ2.month : "", "", "", ""};
+  const EntryEducation& e2 = in.secondEducation ? in.educ2 : none;
+  r.setText("GRADDATE2", gradDate(e2, sep));
+  r.setText("COLLEGE2", text::trim(e2.college));
+  r.setText("SSPEC2", text::trim(e2.subject));
+  r.setText("EDUC2", text::trim(e2.code));
+  r.setText("DSPEC", text::trim(in.dspeccode));
+  r.setText("DSPEC1", in.dspec_1);
+  r.setNumber("DAGE", wholeNumber(in.dage));
+  r.setText("OPROFF1", text::trim(in.oproff1));
+  r.setNumber("TOTAL1", wholeNumber(in.total1));
+  r.setText("OPROFF2", in.earlierPost ? text::trim(in.oproff2) : "");
+  r.setNumber("TOTAL2", in.earlierPost ? wholeNumber(in.total2) : 0);
+  r.setText("NPROFF", text::trim(in.nproffcode));
+  r.setText("NPROFF1", in.secondTitle ? text::trim(in.nproff1code) : "");
+  r.setNumber("EXCELLENT", wholeNumber(in.excellent));
+  r.setNumber("GOOD", wholeNumber(in.good));
+  r.setNumber("PASS", wholeNumber(in.pass));
+  r.setText("ENGLISH", text::trim(in.englishcode));
+  r.setText("COMPUTER", text::trim(in.computercode));
+  const std::string noeduc = text::trim(in.noeduccode);
+  r.setText("NOEDUC", noeduc.empty() ? "00" : noeduc);
+  r.setLogical("REEDUC", in.reeduc);
+  r.setText("POSITION", text::cutToWidth(text::trim(in.position), kPositionWidth));
+}
+
+}  // namespace lanshan::applicants

@@ -1,0 +1,55 @@
+#pragma once
+// The save of one applicant against the installation's tables: the checks
+// (with the duplicate ID searched in PERBASE.DBF), the eligibility rule with
+// the title's check type from PROFF.DBF, and the append of the 35 fields,
+// or for the modification the rewrite of one record. Nothing is written
+// unless every step before it passed; a table that cannot be opened or
+// written gives the engine's message and leaves the table as it was.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "applicants/eligibility_thresholds.h"
+#include "applicants/entry_save_input.h"
+#include "data/login_state.h"
+#include "platform/places.h"
+
+namespace lanshan::applicants {
+
+struct EntrySaveOutcome {
+  enum class Kind { Saved, FieldErrors, NotEligible, WriteFailed };
+  Kind kind = Kind::Saved;
+  std::vector<std::string> lines;  // FieldErrors: the lines in order
+  std::string failure;             // WriteFailed: what the operator is told
+  std::uint32_t recno = 0;         // Saved: the record written
+};
+
+class EntrySaveStore {
+ public:
+  EntrySaveStore(const platform::Places& places, const data::LoginState& state,
+                 const Thresholds& thresholds);
+
+  // Whether a record other than `except` holds the ID; false when the
+  // table cannot be read (the save searches again and reports the failure).
+  bool idTaken(const std::string& id, std::optional<std::uint32_t> except = std::nullopt) const;
+  // CHECKID of the first PROFF.DBF row with the title's code, as a number.
+  int checkType(const std::string& nproffcode) const;
+
+  // The entry's save: appends a new record with '.' in the graduation dates.
+  EntrySaveOutcome append(const EntrySaveInput& in, int currentYear) const;
+  // The modification's save: rewrites record `recno` with '/' in the
+  // graduation dates; the duplicate search leaves that record out.
+  EntrySaveOutcome rewrite(std::uint32_t recno, const EntrySaveInput& in, int currentYear) const;
+
+ private:
+  EntrySaveOutcome check(const EntrySaveInput& in, int currentYear,
+                         std::optional<std::uint32_t> except) const;
+  std::filesystem::path perbase() const;
+
+  const platform::Places& places_;
+  const data::LoginState& state_;
+  const Thresholds& thresholds_;
+};
+
+}  // namespace lanshan::applicants
