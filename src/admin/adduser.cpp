@@ -1,0 +1,107 @@
+#include "admin/adduser.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "admin/user_admin_fields.h"
+
+namespace lanshan::admin {
+
+Adduser::Adduser(ui::Context& ctx, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      admin_(UserAdmin::filesFor(ctx.places, ctx.state.folders)) {
+  setObjectName("ADDUSER");
+  setWindowTitle(QStringLiteral("增加用户"));
+  setModal(true);
+
+  code_ = userDigitField(this, "txtCode", 3, false);
+  name_ = userTextField(this, "txtName", 8);
+  word1_ = userDigitField(this, "txtWord1", 6, true);
+  word2_ = userDigitField(this, "txtWord2", 6, true);
+  auto* fields = new QGridLayout;
+  fields->addWidget(new QLabel(QStringLiteral("作  业  号:"), this), 0, 0);
+  fields->addWidget(code_, 0, 1);
+  fields->addWidget(new QLabel(QStringLiteral("用  户  名:"), this), 1, 0);
+  fields->addWidget(name_, 1, 1);
+  fields->addWidget(new QLabel(QStringLiteral("用户口令:"), this), 2, 0);
+  fields->addWidget(word1_, 2, 1);
+  fields->addWidget(new QLabel(QStringLiteral("确认口令:"), this), 3, 0);
+  fields->addWidget(word2_, 3, 1);
+
+  auto* boxes = new QGridLayout;
+  rights_ = rightsBoxes(this, boxes, 0);
+
+  ok_ = new QPushButton(QStringLiteral("确定"), this);
+  ok_->setObjectName("cmdOk");
+  ok_->setEnabled(false);
+  auto* exit = new QPushButton(QStringLiteral("退出"), this);
+  exit->setObjectName("cmdExit");
+  note_ = new QLabel(this);
+  note_->setObjectName("lblNote");
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok_);
+  buttons->addWidget(exit);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(new QLabel(QStringLiteral("权限分配:"), this));
+  layout->addLayout(boxes);
+  layout->addWidget(note_);
+  layout->addLayout(buttons);
+
+  for (QLineEdit* e : {code_, name_, word1_, word2_})
+    connect(e, &QLineEdit::textEdited, this, &Adduser::edited);
+  code_->installEventFilter(this);
+  connect(ok_, &QPushButton::clicked, this, &Adduser::save);
+  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Adduser::edited() {
+  note_->clear();
+  ok_->setEnabled(true);
+}
+
+bool Adduser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == code_ && event->type() == QEvent::FocusOut) {
+    // A box or another window taking the focus is not the operator leaving the field.
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      refuseAdministratorCode();
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool Adduser::refuseAdministratorCode() {
+  if (refusing_) return false;
+  const auto refusal = UserAdmin::refuseAdministratorCode(code_->text().toStdString());
+  if (!refusal) return false;
+  refusing_ = true;
+  showAdminNotice(ctx_.interaction, this, *refusal);
+  ok_->setEnabled(false);
+  code_->setFocus(Qt::OtherFocusReason);
+  refusing_ = false;
+  return true;
+}
+
+void Adduser::save() {
+  const NewUser user{code_->text().toStdString(), name_->text().toStdString(),
+                     word1_->text().toStdString(), word2_->text().toStdString(),
+                     rightsOfBoxes(rights_)};
+  const AdminOutcome outcome = admin_.addUser(user);
+  ok_->setEnabled(false);
+  if (outcome.notice) {
+    showAdminNotice(ctx_.interaction, this, *outcome.notice);
+    if (UserAdmin::refuseAdministratorCode(user.code)) code_->setFocus(Qt::OtherFocusReason);
+  }
+  note_->setText(qs(outcome.note));
+}
+
+}  // namespace lanshan::admin

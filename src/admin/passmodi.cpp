@@ -1,0 +1,121 @@
+#include "admin/passmodi.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "admin/user_admin_fields.h"
+
+namespace lanshan::admin {
+
+Passmodi::Passmodi(ui::Context& ctx, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      admin_(UserAdmin::filesFor(ctx.places, ctx.state.folders)) {
+  setObjectName("PASSMODI");
+  setWindowTitle(QStringLiteral("口令修改"));
+
+  old_ = userDigitField(this, "txtOld", 6, true);
+  new1_ = userDigitField(this, "txtNew1", 6, true);
+  new2_ = userDigitField(this, "txtNew2", 6, true);
+  new1_->setEnabled(false);
+  new2_->setEnabled(false);
+  auto* fields = new QGridLayout;
+  fields->addWidget(new QLabel(QStringLiteral("旧口令"), this), 0, 0);
+  fields->addWidget(old_, 0, 1);
+  fields->addWidget(new QLabel(QStringLiteral("新口令"), this), 1, 0);
+  fields->addWidget(new1_, 1, 1);
+  fields->addWidget(new QLabel(QStringLiteral("再确认"), this), 2, 0);
+  fields->addWidget(new2_, 2, 1);
+
+  ok_ = new QPushButton(QStringLiteral("确认"), this);
+  ok_->setObjectName("cmdOk");
+  ok_->setEnabled(false);
+  auto* exit = new QPushButton(QStringLiteral("退出"), this);
+  exit->setObjectName("cmdExit");
+  note_ = new QLabel(this);
+  note_->setObjectName("lblNote");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok_);
+  buttons->addWidget(exit);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(new QLabel(QStringLiteral("输入旧口令，按确认钮，再两次输入新"), this));
+  layout->addWidget(new QLabel(QStringLiteral("口令，按确认钮即可修改口令！"), this));
+  layout->addWidget(note_);
+  layout->addLayout(buttons);
+
+  for (QLineEdit* e : {old_, new1_, new2_}) e->installEventFilter(this);
+  connect(ok_, &QPushButton::clicked, this, &Passmodi::confirm);
+  connect(exit, &QPushButton::clicked, this, [this] {
+    closing_ = true;
+    close();
+  });
+}
+
+bool Passmodi::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (watched == old_) {
+      ok_->setEnabled(true);
+      note_->clear();
+    } else if (watched == new1_ || watched == new2_) {
+      note_->clear();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Passmodi::closeEvent(QCloseEvent* event) {
+  // No close box: the window is left by "退出" only.
+  if (!closing_) {
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
+void Passmodi::confirm() {
+  if (stage_ == Stage::Old)
+    checkOld();
+  else if (stage_ == Stage::New)
+    change();
+}
+
+void Passmodi::checkOld() {
+  const AdminOutcome outcome =
+      admin_.checkOwnPassword(ctx_.state.usercode, old_->text().toStdString());
+  if (outcome.notice) showAdminNotice(ctx_.interaction, this, *outcome.notice);
+  if (!outcome.done) {
+    ok_->setEnabled(false);
+    note_->setText(qs(outcome.note));
+    return;
+  }
+  stage_ = Stage::New;
+  old_->setEnabled(false);
+  new1_->setEnabled(true);
+  new2_->setEnabled(true);
+  new1_->setFocus(Qt::OtherFocusReason);
+}
+
+void Passmodi::change() {
+  const AdminOutcome outcome = admin_.changeOwnPassword(
+      ctx_.state.usercode, new1_->text().toStdString(), new2_->text().toStdString());
+  if (outcome.notice) showAdminNotice(ctx_.interaction, this, *outcome.notice);
+  note_->setText(qs(outcome.note));
+  // right_str of the running login stays as it is.
+  if (outcome.stageEnds) endStage();
+}
+
+void Passmodi::endStage() {
+  stage_ = Stage::Ended;
+  ok_->setEnabled(false);
+  new1_->setEnabled(false);
+  new2_->setEnabled(false);
+}
+
+}  // namespace lanshan::admin

@@ -1,0 +1,98 @@
+#include "admin/passrigh.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "admin/user_admin_fields.h"
+
+namespace lanshan::admin {
+
+Passrigh::Passrigh(ui::Context& ctx, std::uint32_t recno, const QString& rowText, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      admin_(UserAdmin::filesFor(ctx.places, ctx.state.folders)),
+      recno_(recno) {
+  setObjectName("PASSRIGH");
+  setWindowTitle(QStringLiteral("修改用户口令和权限"));
+  setModal(true);
+
+  user_ = new QLineEdit(rowText, this);
+  user_->setObjectName("txtUser");
+  user_->setReadOnly(true);
+  word1_ = userDigitField(this, "txtWord1", 6, true);
+  word2_ = userDigitField(this, "txtWord2", 6, true);
+  auto* fields = new QGridLayout;
+  fields->addWidget(new QLabel(QStringLiteral("用户信息:"), this), 0, 0);
+  fields->addWidget(user_, 0, 1);
+  fields->addWidget(new QLabel(QStringLiteral("用户口令:"), this), 1, 0);
+  fields->addWidget(word1_, 1, 1);
+  fields->addWidget(new QLabel(QStringLiteral("确认口令:"), this), 2, 0);
+  fields->addWidget(word2_, 2, 1);
+  auto* boxes = new QGridLayout;
+  rights_ = rightsBoxes(this, boxes, 0);
+
+  ok_ = new QPushButton(QStringLiteral("确认"), this);
+  ok_->setObjectName("cmdOk");
+  ok_->setEnabled(false);
+  auto* exit = new QPushButton(QStringLiteral("退出"), this);
+  exit->setObjectName("cmdExit");
+  note_ = new QLabel(this);
+  note_->setObjectName("lblNote");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(ok_);
+  buttons->addWidget(exit);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(new QLabel(QStringLiteral("权限分配:"), this));
+  layout->addLayout(boxes);
+  layout->addWidget(note_);
+  layout->addLayout(buttons);
+
+  // Ticking boxes alone does not enable "确认": rights go with a new password.
+  for (QLineEdit* e : {word1_, word2_}) connect(e, &QLineEdit::textEdited, this, &Passrigh::edited);
+  connect(ok_, &QPushButton::clicked, this, &Passrigh::save);
+  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void Passrigh::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!loaded_) load();
+}
+
+void Passrigh::load() {
+  loaded_ = true;
+  const QString title = QString::fromUtf8(kAdminTitle);
+  try {
+    const auto stored = admin_.rightsOf(recno_);
+    code_ = stored.code;
+    if (!stored.rights) {
+      ctx_.interaction.stop(this, QStringLiteral("权限被非法修改！"), title);
+      tickRights(rights_, 0);
+      return;
+    }
+    tickRights(rights_, *stored.rights);
+  } catch (const table::TableError& e) {
+    ctx_.interaction.stop(this, QString::fromUtf8(e.what()), title);
+  }
+}
+
+void Passrigh::edited() {
+  note_->clear();
+  ok_->setEnabled(true);
+}
+
+void Passrigh::save() {
+  const AdminOutcome outcome = admin_.setPasswordAndRights(
+      recno_, code_, word1_->text().toStdString(), word2_->text().toStdString(),
+      rightsOfBoxes(rights_));
+  ok_->setEnabled(false);
+  if (outcome.notice) showAdminNotice(ctx_.interaction, this, *outcome.notice);
+  note_->setText(qs(outcome.note));
+}
+
+}  // namespace lanshan::admin

@@ -1,0 +1,78 @@
+#include "admin/user_admin_fields.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QRegularExpressionValidator>
+
+#include "admin/gbk_limit_validator.h"
+#include "admin/rights_word.h"
+#include "ui/messshow.h"
+
+namespace lanshan::admin {
+namespace {
+
+class StarStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* ret) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return '*';
+    return QProxyStyle::styleHint(hint, option, widget, ret);
+  }
+};
+
+}  // namespace
+
+QLineEdit* userDigitField(QWidget* parent, const char* objectName, int positions, bool masked) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(objectName));
+  e->setMaxLength(positions);
+  e->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(QStringLiteral("[0-9 ]{0,%1}").arg(positions)), e));
+  if (masked) {
+    e->setEchoMode(QLineEdit::Password);
+    auto* star = new StarStyle;
+    star->setParent(e);
+    e->setStyle(star);
+  }
+  return e;
+}
+
+QLineEdit* userTextField(QWidget* parent, const char* objectName, int bytes) {
+  auto* e = new QLineEdit(parent);
+  e->setObjectName(QString::fromLatin1(objectName));
+  e->setValidator(new GbkLimitValidator(bytes, false, e));
+  return e;
+}
+
+std::array<QCheckBox*, 6> rightsBoxes(QWidget* parent, QGridLayout* grid, int row) {
+  std::array<QCheckBox*, 6> boxes{};
+  for (int i = 0; i < kRightCount; ++i) {
+    auto* box = new QCheckBox(QString::fromUtf8(kRightCaptions[static_cast<std::size_t>(i)]), parent);
+    box->setObjectName(QStringLiteral("chkRight%1").arg(i + 1));
+    grid->addWidget(box, row + i / 2, i % 2);
+    boxes[static_cast<std::size_t>(i)] = box;
+  }
+  return boxes;
+}
+
+int rightsOfBoxes(const std::array<QCheckBox*, 6>& boxes) {
+  std::array<bool, 6> ticked{};
+  for (std::size_t i = 0; i < boxes.size(); ++i) ticked[i] = boxes[i]->isChecked();
+  return UserAdmin::rightsOfBoxes(ticked);
+}
+
+void tickRights(const std::array<QCheckBox*, 6>& boxes, int rights) {
+  for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(((rights >> i) & 1) != 0);
+}
+
+void showAdminNotice(ui::Interaction& interaction, QWidget* parent, const AdminNotice& notice) {
+  if (notice.kind == AdminNotice::Kind::Window) {
+    ui::Messshow::show(interaction, parent, qs(notice.text), qs(notice.title));
+    return;
+  }
+  interaction.message(parent, qs(notice.text), qs(notice.title), ui::Icon::Stop, ui::Buttons::Ok);
+}
+
+}  // namespace lanshan::admin

@@ -1,0 +1,36 @@
+#pragma once
+// The fields and boxes the user administration forms share: digit fields
+// (passwords shown as "*"), the name field counted in GBK bytes, the six
+// rights boxes, and showing what the rules return.
+#include <QString>
+#include <array>
+
+#include "admin/user_admin.h"
+#include "ui/interaction.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLineEdit;
+class QWidget;
+
+namespace lanshan::admin {
+
+// A field of `positions` digit positions (a position may stay blank);
+// `masked` shows every typed digit as "*".
+QLineEdit* userDigitField(QWidget* parent, const char* objectName, int positions, bool masked);
+
+// A text field of at most `bytes` GBK bytes.
+QLineEdit* userTextField(QWidget* parent, const char* objectName, int bytes);
+
+// The six rights boxes "chkRight1" to "chkRight6" with their captions, laid
+// out in `grid` from row `row` on, two to a row.
+std::array<QCheckBox*, 6> rightsBoxes(QWidget* parent, QGridLayout* grid, int row);
+int rightsOfBoxes(const std::array<QCheckBox*, 6>& boxes);
+void tickRights(const std::array<QCheckBox*, 6>& boxes, int rights);
+
+// A box through the interaction service, or the message window MESSSHOW.
+void showAdminNotice(ui::Interaction& interaction, QWidget* parent, const AdminNotice& notice);
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace lanshan::admin
