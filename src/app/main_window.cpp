@@ -51,6 +51,13 @@ void MainWindow::dress(const std::optional<std::filesystem::path>& wallpaper) {
   QPalette p = palette();
   p.setColor(QPalette::Window, kBackground);
   setPalette(p);
+  // Closed pads stay readable on the grey bar: darker than the style's own
+  // disabled text, which nearly vanishes on this background.
+  QPalette bar = menuBar()->palette();
+  bar.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(112, 112, 112));
+  bar.setColor(QPalette::Disabled, QPalette::WindowText, QColor(112, 112, 112));
+  bar.setColor(QPalette::Disabled, QPalette::Text, QColor(112, 112, 112));
+  menuBar()->setPalette(bar);
 
   closable_ = false;
   // Only a maximise box: no close box, no minimise box, no window menu. A
@@ -62,7 +69,8 @@ void MainWindow::dress(const std::optional<std::filesystem::path>& wallpaper) {
   if (wallpaper) wallpaper_.load(QString::fromStdString(wallpaper->string()));
   if (centralWidget()) centralWidget()->update();
 
-  if (auto* screen = QGuiApplication::primaryScreen()) move(screen->availableGeometry().topLeft());
+  // The geometry covers the screen also where no window manager maximises.
+  if (auto* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
   showMaximized();
 }
 
