@@ -24,8 +24,15 @@ int createTemp(const std::filesystem::path& beside, std::filesystem::path* out) 
   for (int attempt = 0; attempt < 100; ++attempt) {
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     std::filesystem::path p = beside;
-    p.replace_filename("." + beside.filename().string() + ".new-" + std::to_string(::getpid()) +
-                       "-" + std::to_string(counter++) + "-" + std::to_string(stamp % 100000));
+    std::string name(1, '.');
+    name += beside.filename().string();
+    name += ".new-";
+    name += std::to_string(::getpid());
+    name += '-';
+    name += std::to_string(counter++);
+    name += '-';
+    name += std::to_string(stamp % 100000);
+    p.replace_filename(name);
     int fd = ::open(p.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       *out = p;

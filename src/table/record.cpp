@@ -123,11 +123,14 @@ std::string Record::text(int index) const {
       return formatDouble(v, "%.15g");
     }
     case FieldType::Currency: {
+      // Ten-thousandths in a signed 64-bit integer.
       auto v = static_cast<std::int64_t>(detail::getLe64(r.data()));
-      std::string s = std::to_string(v < 0 ? -v : v);
-      if (s.size() < 5) s.insert(0, 5 - s.size(), '0');
-      s.insert(s.size() - 4, ".");
-      return (v < 0 ? "-" : "") + s;
+      std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : std::uint64_t(v);
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%s%llu.%04llu", v < 0 ? "-" : "",
+                    static_cast<unsigned long long>(magnitude / 10000),
+                    static_cast<unsigned long long>(magnitude % 10000));
+      return buf;
     }
     case FieldType::DateTime: {
       auto jdn = static_cast<std::int32_t>(detail::getLe32(r.data()));
