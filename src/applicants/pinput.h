@@ -1,0 +1,17 @@
+#pragma once
+// PINPUT: the entry of applicants for evaluation within the city, one
+// after the other, into PERBASE.DBF.
+#include <memory>
+
+#include "applicants/applicant_form.h"
+
+namespace lanshan::applicants {
+
+class Pinput : public ApplicantForm {
+  Q_OBJECT
+ public:
+  explicit Pinput(ui::Context& ctx, std::shared_ptr<ApplicantFormPickers> pickers = nullptr,
+                  QWidget* parent = nullptr);
+};
+
+}  // namespace lanshan::applicants
