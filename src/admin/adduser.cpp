@@ -1,5 +1,6 @@
 #include "admin/adduser.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -42,14 +43,14 @@ Adduser::Adduser(ui::Context& ctx, QWidget* parent)
   ok_ = new QPushButton(QStringLiteral("确定"), this);
   ok_->setObjectName("cmdOk");
   ok_->setEnabled(false);
-  auto* exit = new QPushButton(QStringLiteral("退出"), this);
-  exit->setObjectName("cmdExit");
+  exit_ = new QPushButton(QStringLiteral("退出"), this);
+  exit_->setObjectName("cmdExit");
   note_ = new QLabel(this);
   note_->setObjectName("lblNote");
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(ok_);
-  buttons->addWidget(exit);
+  buttons->addWidget(exit_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(new QLabel(QStringLiteral("权限分配:"), this));
@@ -61,7 +62,7 @@ Adduser::Adduser(ui::Context& ctx, QWidget* parent)
     connect(e, &QLineEdit::textEdited, this, &Adduser::edited);
   code_->installEventFilter(this);
   connect(ok_, &QPushButton::clicked, this, &Adduser::save);
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void Adduser::edited() {
@@ -71,10 +72,12 @@ void Adduser::edited() {
 
 bool Adduser::eventFilter(QObject* watched, QEvent* event) {
   if (watched == code_ && event->type() == QEvent::FocusOut) {
-    // A box or another window taking the focus is not the operator leaving the field.
+    // A box or another window taking the focus is not the operator leaving
+    // the field, and "退出" must stay reachable whatever the field holds (the
+    // focus widget is already the new one while the field hears it is left).
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-      refuseAdministratorCode();
+    const bool toOtherWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (!toOtherWindow && QApplication::focusWidget() != exit_) refuseAdministratorCode();
   }
   return QDialog::eventFilter(watched, event);
 }

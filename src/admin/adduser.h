@@ -41,6 +41,7 @@ class Adduser : public QDialog {
   QLineEdit* word2_;
   std::array<QCheckBox*, 6> rights_{};
   QPushButton* ok_;
+  QPushButton* exit_;
   QLabel* note_;
   bool refusing_ = false;
 };

@@ -57,9 +57,14 @@ class ReceiptListChange {
   }
 
   // Moves the list (and a memo file beside it) out of the way; refused with
-  // TableError Locked while another handle has it open.
+  // TableError Locked while another handle has it open. A list that cannot
+  // be read as a table goes all the same.
   void setAside(const fs::path& list) {
-    Table::open(list, Access::Exclusive).close();
+    try {
+      Table::open(list, Access::Exclusive).close();
+    } catch (const TableError& e) {
+      if (e.kind() == table::ErrorKind::Locked) throw;
+    }
     moveAside(list);
     fs::path memo = list;
     memo.replace_extension(".FPT");

@@ -163,6 +163,19 @@ TEST_F(UserForms, AdduserRefusesTheAdministratorCodeWhenTheFieldIsLeft) {
   EXPECT_EQ(interaction_.messages().size(), 1u) << "\"001\" is an ordinary code";
 }
 
+TEST_F(UserForms, AdduserCanBeLeftWhileTheCodeFieldHoldsTheAdministratorCode) {
+  auto c = ctx();
+  Adduser form(c);
+  activate(form);
+  auto* code = child<QLineEdit>(&form, "txtCode");
+  code->setFocus();
+  QTest::keyClicks(code, "000");
+  child<QPushButton>(&form, "cmdExit")->setFocus(Qt::MouseFocusReason);
+  EXPECT_TRUE(interaction_.messages().empty());
+  click(child<QPushButton>(&form, "cmdExit"));
+  EXPECT_FALSE(form.isVisible());
+}
+
 TEST_F(UserForms, UserchoiShowListsButNeverEnablesConfirm) {
   add("20", "2", 0);
   add("1", "1", 0);

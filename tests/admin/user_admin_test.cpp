@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <set>
 #include <string>
@@ -276,6 +277,13 @@ TEST_F(UserAdminTest, AReceiptListInUseIsNotErasedAndTheUserStays) {
   EXPECT_TRUE(findUser(Table::open(pass2()), "2"));
   EXPECT_EQ(storedWord(user("2")), before);
   EXPECT_TRUE(fs::exists(list("2")));
+}
+
+TEST_F(UserAdminTest, AnUnreadableReceiptListStillGoesWithTheUser) {
+  const auto recno = add("2", "乙", "2", kRight1);
+  { std::ofstream(list("2"), std::ios::trunc) << "not a table"; }
+  ASSERT_TRUE(admin_.deleteUser(recno, "2").done);
+  EXPECT_FALSE(fs::exists(list("2")));
 }
 
 TEST_F(UserAdminTest, DeletionOfAChangedRowIsRefused) {
