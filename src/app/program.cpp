@@ -2,6 +2,7 @@
 
 #include "admin/cmodify.h"
 #include "admin/initial_committee_bars.h"
+#include "admin/user_bars.h"
 #include "app/mainmenu.h"
 #include "app/menu_receiving_lock_store.h"
 #include "app/menu_table.h"
@@ -73,6 +74,12 @@ void Program::registerActions() {
   actions_.add(actionId("FIRSTCHOI", "MODIFY"), [this] { committees_->modify(); });
   actions_.add(actionId("FIRSTCHOI", "DELETE"), [this] { committees_->remove(); });
   actions_.add(actionId("FIRSTCHOI", "SHOW"), [this] { committees_->browse(); });
+
+  actions_.add(actionId("ADDUSER"), [&ctx, parent] { admin::addUserBar(ctx, parent); });
+  actions_.add(actionId("USERCHOI", "DELETE"), [&ctx, parent] { admin::deleteUsersBar(ctx, parent); });
+  actions_.add(actionId("USERCHOI", "MODIFY"), [&ctx, parent] { admin::modifyUsersBar(ctx, parent); });
+  actions_.add(actionId("USERCHOI", "SHOW"), [&ctx, parent] { admin::browseUsersBar(ctx, parent); });
+  actions_.add(actionId("PASSMODI"), [&ctx, parent] { admin::changeOwnPasswordBar(ctx, parent); });
 }
 
 }  // namespace lanshan::app

@@ -11,6 +11,7 @@
 
 #include "admin/password_hash.h"
 #include "admin/password_store.h"
+#include "app/menu_table.h"
 #include "app/program.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
@@ -83,6 +84,31 @@ TEST_F(ProgramTest, WrongPasswordInstallsNoMenu) {
   EXPECT_EQ(program.menu(), nullptr);
   EXPECT_EQ(program.shell().state().menu_token, false);
   EXPECT_EQ(exits, 0);
+}
+
+}  // namespace
+}  // namespace lanshan::app
+
+namespace lanshan::app {
+namespace {
+
+// Every bar whose form exists has its procedure registered: choosing it
+// must do something rather than nothing.
+TEST(ProgramActions, BarsOfBuiltFormsAreRegistered) {
+  lanshan::testing::qtApp();
+  lanshan::testing::Installation inst;
+  ui::ScriptedInteraction interaction;
+  Program program{inst.places(), interaction};
+  for (const char* id : {"CMODIFY", "FIRSTADD", "FIRSTCHOI/MODIFY", "FIRSTCHOI/DELETE",
+                         "FIRSTCHOI/SHOW", "ADDUSER", "USERCHOI/DELETE", "USERCHOI/MODIFY",
+                         "USERCHOI/SHOW", "PASSMODI"})
+    EXPECT_TRUE(program.actions().has(id)) << id;
+  // Registered ids are ids of real bars.
+  for (const auto& id : program.actions().ids()) {
+    bool found = false;
+    for (const auto& entry : mainMenuTable()) found = found || entry.action == id;
+    EXPECT_TRUE(found) << id;
+  }
 }
 
 }  // namespace
