@@ -68,8 +68,8 @@ const std::vector<std::string>& Perbase::filingFields() {
 
 int Perbase::width(std::string_view field) {
   const std::string upper = text::toUpperAscii(field);
-  for (const auto& spec : structure())
-    if (spec.name == upper) return spec.length;
+  for (const auto& declared : structure())
+    if (declared.name == upper) return declared.length;
   return 0;
 }
 
