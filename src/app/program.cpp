@@ -4,6 +4,7 @@
 #include "admin/initial_committee_bars.h"
 #include "admin/user_bars.h"
 #include "app/mainmenu.h"
+#include "applicants/pinput_bar.h"
 #include "app/menu_receiving_lock_store.h"
 #include "app/menu_table.h"
 #include "app/password.h"
@@ -60,6 +61,8 @@ void Program::removeMenu() {
 void Program::registerActions() {
   ui::Context& ctx = shell_.context();
   QWidget* parent = &shell_.mainWindow();
+
+  actions_.add(actionId("PINPUT"), [&ctx, parent] { applicants::pinputBar(ctx, parent); });
 
   actions_.add(actionId("CMODIFY"), [this, &ctx, parent] {
     admin::Cmodify form(

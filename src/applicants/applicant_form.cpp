@@ -730,19 +730,19 @@ void ApplicantForm::enterSpecialty() {
 void ApplicantForm::leaveSpecialty() {
   auto& w = *w_;
   if (w.dspec->hasChoice()) chosen_.dspeccode = w.dspec->chosenCode();
-  const std::string spec = chosen_.dspeccode;
+  const std::string specialty = chosen_.dspeccode;
   const std::string name = committeeName();
   const bool fifth = beginsWith(chosen_.specgrpcode, "5");
-  if (spec == "581") {
-    pickers_->qualifier(ctx_, {chosen_.nproffcode, chosen_.specgrpcode, spec}, this);
+  if (specialty == "581") {
+    pickers_->qualifier(ctx_, {chosen_.nproffcode, chosen_.specgrpcode, specialty}, this);
     w.dspec1->setValue(beginsWith(ctx_.state.dspec_1, "1") ? "(武功类)" : "(非武功类)");
-  } else if (Rules::containsTeacher(name) && spec != "716") {
+  } else if (Rules::containsTeacher(name) && specialty != "716") {
     w.dspec1Caption->setText(q("任教学段"));
     w.dspec1->setValue(Rules::stageSuffix(ctx_.state.dspec_1));
   } else if (!Rules::beginsTeacher(name) && !fifth) {
     w.dspec1->clear();
   }
-  if (Rules::typedName(spec)) {
+  if (Rules::typedName(specialty)) {
     w.dspec1Caption->setText(q("专业名称"));
     w.dspec1->setEnabled(true);
     w.dspec1->setFocus(Qt::OtherFocusReason);
@@ -754,15 +754,15 @@ void ApplicantForm::leaveSpecialty() {
 
 void ApplicantForm::enterSpecialtyName() {
   const std::string name = committeeName();
-  const std::string spec = chosen_.dspeccode;
+  const std::string specialty = chosen_.dspeccode;
   const std::string& dspec_1 = ctx_.state.dspec_1;
-  if (Rules::containsTeacher(name) && spec == "716" && !Rules::stageWord(dspec_1).empty())
+  if (Rules::containsTeacher(name) && specialty == "716" && !Rules::stageWord(dspec_1).empty())
     say(q("请在“从事专业”栏目下方的“专业名称”栏目内输入具体名称（最多可输入5个汉字）！") +
         QLatin1Char('\n') + q("输入后，软件系统将在其后自动添加学段＂（") +
         q(Rules::stageWord(dspec_1)) + q("）＂。"));
   else
     say(q("请在“从事专业”栏目下方的“专业名称”栏目内输入具体名称（最多可输入8个汉字）！"));
-  if (spec == "432") {
+  if (specialty == "432") {
     if (courses_.empty()) return;  // an empty list could not be left
     if (pickers_->course(ctx_, courses_, dspec432_token, dspec432_token1, this)) {
       w_->dspec1->setValue(text::trim(dspec432_token));
@@ -778,10 +778,10 @@ void ApplicantForm::enterSpecialtyName() {
 }
 
 void ApplicantForm::leaveSpecialtyName() {
-  const std::string spec = chosen_.dspeccode;
-  if (spec != "432") {
+  const std::string specialty = chosen_.dspeccode;
+  if (specialty != "432") {
     const auto qualifier =
-        Rules::typedQualifier(Rules::containsTeacher(committeeName()), spec, ctx_.state.dspec_1,
+        Rules::typedQualifier(Rules::containsTeacher(committeeName()), specialty, ctx_.state.dspec_1,
                               w_->dspec1->value());
     ctx_.state.dspec_1 = qualifier.dspec_1;
     w_->dspec1->setValue(qualifier.shown);

@@ -99,7 +99,7 @@ TEST(ProgramActions, BarsOfBuiltFormsAreRegistered) {
   lanshan::testing::Installation inst;
   ui::ScriptedInteraction interaction;
   Program program{inst.places(), interaction};
-  for (const char* id : {"CMODIFY", "FIRSTADD", "FIRSTCHOI/MODIFY", "FIRSTCHOI/DELETE",
+  for (const char* id : {"PINPUT", "CMODIFY", "FIRSTADD", "FIRSTCHOI/MODIFY", "FIRSTCHOI/DELETE",
                          "FIRSTCHOI/SHOW", "ADDUSER", "USERCHOI/DELETE", "USERCHOI/MODIFY",
                          "USERCHOI/SHOW", "PASSMODI"})
     EXPECT_TRUE(program.actions().has(id)) << id;
