@@ -260,12 +260,12 @@ std::uint32_t Table::copyTo(const std::filesystem::path& dest, const CopyOptions
     out.commit(true);
     return out.count();
   }
-  Structure specs;
+  Structure declared;
   for (int i : picked) {
     const Field& fd = f.fields()[static_cast<std::size_t>(i)];
-    specs.push_back(FieldSpec{fd.name, fd.type, fd.length, fd.decimals});
+    declared.push_back(FieldSpec{fd.name, fd.type, fd.length, fd.decimals});
   }
-  detail::Layout layout = detail::makeLayout(dest, specs);
+  detail::Layout layout = detail::makeLayout(dest, declared);
   // A scratch handle of the new layout to build its records with.
   auto shape = std::make_shared<TableFile>(dest, Access::Exclusive, -1, layout, nullptr);
   detail::NewTable out(dest, layout, false, detail::NewTable::Memo::Fresh);
@@ -294,12 +294,12 @@ void Table::copyStructureTo(const std::filesystem::path& dest,
     out.commit(false);
     return;
   }
-  Structure specs;
+  Structure declared;
   for (const std::string& name : fieldNames) {
     const Field& fd = f.fields()[static_cast<std::size_t>(f.requireField(name))];
-    specs.push_back(FieldSpec{fd.name, fd.type, fd.length, fd.decimals});
+    declared.push_back(FieldSpec{fd.name, fd.type, fd.length, fd.decimals});
   }
-  detail::NewTable out(dest, detail::makeLayout(dest, specs), false, detail::NewTable::Memo::Fresh);
+  detail::NewTable out(dest, detail::makeLayout(dest, declared), false, detail::NewTable::Memo::Fresh);
   out.commit(false);
 }
 

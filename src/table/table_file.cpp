@@ -157,14 +157,14 @@ Layout parseLayout(const std::filesystem::path& file, std::string header) {
   return l;
 }
 
-Layout makeLayout(const std::filesystem::path& file, const Structure& specs) {
-  if (specs.empty() || specs.size() > 2000) failWrongType(file, "", "的数目无效");
+Layout makeLayout(const std::filesystem::path& file, const Structure& declared) {
+  if (declared.empty() || declared.size() > 2000) failWrongType(file, "", "的数目无效");
   bool memo = false;
-  std::string header(kDescriptorSize * (specs.size() + 1) + 1, '\0');
+  std::string header(kDescriptorSize * (declared.size() + 1) + 1, '\0');
   int recordLength = 1;
   std::set<std::string> names;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const FieldSpec& s = specs[i];
+  for (std::size_t i = 0; i < declared.size(); ++i) {
+    const FieldSpec& s = declared[i];
     std::string name = upperAscii(s.name);
     bool nameOk = !name.empty() && name.size() <= 10 && name[0] >= 'A' && name[0] <= 'Z';
     for (char c : name)

@@ -58,7 +58,7 @@ TEST(ApplicantFormRules, StageWordsAndTags) {
 struct TypedCase {
   const char* label;
   bool teacher;
-  const char* spec;
+  const char* specialty;
   const char* before;
   const char* typed;
   const char* dspec_1;
@@ -69,7 +69,7 @@ class TypedQualifierTest : public ::testing::TestWithParam<TypedCase> {};
 
 TEST_P(TypedQualifierTest, QualifierAndBox) {
   const TypedCase& c = GetParam();
-  const auto q = Rules::typedQualifier(c.teacher, c.spec, c.before, c.typed);
+  const auto q = Rules::typedQualifier(c.teacher, c.specialty, c.before, c.typed);
   EXPECT_EQ(q.dspec_1, c.dspec_1);
   EXPECT_EQ(q.shown, c.shown);
   EXPECT_LE(text::gbkWidth(q.dspec_1), 36u);
