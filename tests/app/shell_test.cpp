@@ -12,7 +12,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/hot_keys.h"
+#include "app/program.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "support/installation.h"
@@ -427,6 +430,76 @@ TEST_F(ShellTest, LoginTakesTheMaximiseBoxAway) {
   shell->mainWindow().removeMaximiseBox();
   EXPECT_FALSE(shell->mainWindow().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(shell->mainWindow().isMaximized());
+}
+
+}  // namespace
+}  // namespace lanshan::app
+
+namespace lanshan::app {
+namespace {
+
+// COMPANY.DBF that start-up cannot read: told in a box, and the login opens.
+TEST_F(ShellTest, HeldOrDamagedCompanyTableIsReportedAndStartupGoesOn) {
+  const auto file = inst.path(".\\CODE\\COMPANY.DBF");
+  writeCompany(inst, {"001"});
+  for (const char* how : {"held", "truncated"}) {
+    SCOPED_TRACE(how);
+    ui.clear();
+    loginOpened = 0;
+    std::optional<table::Table> holder;
+    if (std::string(how) == "held") {
+      holder.emplace(table::Table::open(file, table::Access::Exclusive));
+    } else {
+      std::filesystem::resize_file(file, 30);
+    }
+    shell->start();
+    EXPECT_EQ(shell->state().mycompcode, "");
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.lastMessage()->title, "系统信息");
+    EXPECT_FALSE(ui.lastMessage()->text.isEmpty());
+    EXPECT_EQ(loginOpened, 1);
+  }
+}
+
+// Ctrl+Q ends the whole program also while the screen lock is up; the lock
+// is not taken away first.
+TEST_F(ShellTest, CtrlQEndsTheProgramWhileTheScreenIsLocked) {
+  shell->start();
+  QTest::keyClick(&shell->mainWindow(), Qt::Key_S, Qt::ControlModifier);
+  ASSERT_TRUE(shell->screenLocked());
+  bool lockedAtExit = false;
+  shell->setExitFunction([&] {
+    ++exits;
+    lockedAtExit = shell->screenLocked() && shell->screenLock()->isVisible();
+  });
+  QTest::keyClick(shell->screenLock(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(exits, 1);
+  EXPECT_TRUE(lockedAtExit);
+  // Ctrl+H and any other key leave the lock where it is; only Ctrl+S opens it.
+  QTest::keyClick(shell->screenLock(), Qt::Key_Return);
+  QTest::keyClick(shell->screenLock(), Qt::Key_Escape);
+  EXPECT_TRUE(shell->screenLocked());
+  QTest::keyClick(shell->screenLock(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(shell->screenLocked());
+}
+
+// The real login form: Ctrl+Q there ends the program before anybody is in.
+TEST(ShellLogin, CtrlQOnTheLoginFormEndsTheProgram) {
+  lanshan::testing::qtApp();
+  Installation inst;
+  ui::ScriptedInteraction ui;
+  Program program(inst.places(), ui);
+  int exits = 0;
+  program.shell().setExitFunction([&] { ++exits; });
+  program.start();
+  ASSERT_NE(program.login(), nullptr);
+  ASSERT_TRUE(program.login()->isVisible());
+  QTest::keyClick(program.login(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(exits, 1);
+  EXPECT_EQ(program.menu(), nullptr);
+  EXPECT_TRUE(ui.messages().empty());
+  for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "support/installation.h"
 #include "table/table.h"
 #include "ui/about.h"
@@ -195,6 +197,28 @@ TEST_F(ShellWindows, UnreadableHelpTableIsReportedAndTheTopicReset) {
   EXPECT_EQ(ui.lastMessage()->icon, Icon::Stop);
   EXPECT_EQ(state.sysh, 0);
   EXPECT_EQ(state.syshelpcode, "001");
+}
+
+// A help table that cannot be read is told in a box, whatever is wrong with it.
+TEST_F(ShellWindows, DamagedOrHeldHelpTableIsReportedAndTheTopicReset) {
+  const auto file = inst.path(".\\CODE\\SYSHELP.DBF");
+  for (const char* how : {"held", "truncated"}) {
+    SCOPED_TRACE(how);
+    ui.clear();
+    std::optional<table::Table> holder;
+    if (std::string(how) == "held") {
+      holder.emplace(table::Table::open(file, table::Access::Exclusive));
+    } else {
+      std::filesystem::resize_file(file, 40);
+    }
+    state.syshelpcode = "101";
+    EXPECT_EQ(Syshelp::open(ctx, nullptr), nullptr);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.lastMessage()->title, "系统信息");
+    EXPECT_FALSE(ui.lastMessage()->text.isEmpty());
+    EXPECT_EQ(state.sysh, 0);
+    EXPECT_EQ(state.syshelpcode, "001");
+  }
 }
 
 // ---- SCRLCK and ABOUT ----------------------------------------------------------------
