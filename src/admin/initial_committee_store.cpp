@@ -151,33 +151,46 @@ std::string InitialCommitteeStore::refusals(const Table& firstgrp, const Table& 
   const std::string digits = text::trim(draft.digits);
   const std::string code = codeOf(digits);
   const std::string name = storedName(draft.name);
-  auto otherCommittee = [&](const Record& r) {
-    return !old || !text::sameIdentity(r.text("CODE"), old->code);
+  // A counter row outlives its committee only until the next first add
+  // clears the "4" rows, so it counts as taken while FIRSTGRP.DBF has rows.
+  const bool pointerKept = firstgrp.count() > 0 || old;
+  auto taken = [&](const table::Predicate& bears) {
+    return firstgrp.locate(bears).has_value() || (pointerKept && pointer.locate(bears));
   };
   if (digits.empty()) {
     lines += "初评会代码空！\n";
   } else if (!InitialCommitteeTables::isCommitteeCode(code)) {
-    // The committee part of an applicant number has three characters.
-    lines += "初评会代码必须是两位数字！\n";
-  } else {
-    auto sameCode = [&](const Record& r) {
-      return text::sameIdentity(r.text("CODE"), code) && otherCommittee(r);
-    };
-    // A counter row outlives its committee only until the next first add
-    // clears the "4" rows, so it counts as taken while FIRSTGRP.DBF has rows.
-    const bool pointerKept = firstgrp.count() > 0 || old;
-    if (firstgrp.locate(sameCode) || (pointerKept && pointer.locate(sameCode)))
-      lines += "初评会代码重复！\n";
+    // The code field takes digits only; anything else never reaches a table.
+    lines += "初评会代码只能是数字！\n";
+  } else if (taken([&](const Record& r) {
+               return text::sameIdentity(r.text("CODE"), code) &&
+                      (!old || !text::sameIdentity(r.text("CODE"), old->code));
+             })) {
+    lines += "初评会代码重复！\n";
   }
   if (name.empty()) {
     lines += "初评会名称空！\n";
-  } else if (firstgrp.locate([&](const Record& r) {
-               return text::trim(r.text("NAME")) == name &&
-                      (!old || text::trim(r.text("NAME")) != old->name);
+  } else if (taken([&](const Record& r) {
+               const std::string stored = text::trim(r.text("NAME"));
+               return stored == name && (!old || stored != old->name);
              })) {
     lines += "初评会名称重复！\n";
   }
   return lines;
+}
+
+int InitialCommitteeStore::counterAfterModify(const Table& pointer, const Table& perbase,
+                                              const InitialCommittee& old,
+                                              std::string_view code) {
+  const int issued = highestIssued(perbase, code);
+  if (issued == 0) return 0;
+  if (!text::sameIdentity(old.code, code)) return issued;
+  // POINTER holds the last bag number issued, also to applicants deleted since.
+  int kept = 0;
+  pointer.forEach([&](const Record& r) {
+    if (isCommittee(r, old)) kept = std::max(kept, static_cast<int>(r.number("POINTER")));
+  });
+  return std::max(issued, kept);
 }
 
 CommitteeOutcome InitialCommitteeStore::add(const CommitteeDraft& draft) const {
@@ -224,7 +237,8 @@ CommitteeOutcome InitialCommitteeStore::modify(const InitialCommittee& old,
     std::vector<Record> rows;
     for (const auto& member : draft.members)
       rows.push_back(committeeRow(firstgrp, code, name, member));
-    const Record counter = counterRow(pointer, code, name, highestIssued(perbase, code));
+    const Record counter =
+        counterRow(pointer, code, name, counterAfterModify(pointer, perbase, old, code));
 
     deleteWhere(firstgrp, [&](const Record& r) { return isCommittee(r, old); });
     firstgrp.pack();

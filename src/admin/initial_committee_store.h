@@ -3,9 +3,10 @@
 // POINTER.DBF: which sub-committees may be chosen, the duplicate tests,
 // and saving, modifying and deleting a committee with its counter.
 //
-// Committee codes are "4" and two digits and are compared exactly. A
-// committee's counter never goes below the highest bag number already
-// issued to its applicants in PERBASE.DBF, so no bag number is issued twice.
+// Committee codes are "4" and the typed digits and are compared exactly. A
+// committee's counter restarts at 0 only while none of its applicants is
+// numbered; otherwise it keeps the highest bag number already issued, so no
+// bag number is issued twice.
 // Every table a change writes is opened before any of them is written; when
 // one cannot be opened nothing changes.
 #include <filesystem>
@@ -79,6 +80,11 @@ class InitialCommitteeStore {
   // The highest bag number issued in PERBASE.DBF to an applicant whose
   // number carries `code` as its committee part; 0 when none is numbered.
   static int highestIssued(const table::Table& perbase, std::string_view code);
+  // The counter a modification saves under `code`: 0 when no applicant is
+  // numbered under it; else the highest bag number issued, which for an
+  // unchanged code is also never below the committee's counter.
+  static int counterAfterModify(const table::Table& pointer, const table::Table& perbase,
+                                const InitialCommittee& old, std::string_view code);
 
  private:
   std::string refusals(const table::Table& firstgrp, const table::Table& pointer,

@@ -26,7 +26,7 @@ const table::Structure& InitialCommitteeTables::pointerStructure() {
 
 bool InitialCommitteeTables::isCommitteeCode(std::string_view code) {
   const std::string c = text::trim(code);
-  return c.size() == 3 && c[0] == '4' && text::isAllDigits(c);
+  return (c.size() == 2 || c.size() == 3) && c[0] == '4' && text::isAllDigits(c);
 }
 
 std::vector<std::string> InitialCommitteeTables::members(const table::Table& firstgrp,

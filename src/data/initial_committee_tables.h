@@ -1,8 +1,9 @@
 #pragma once
 // The initial evaluation committees of a district or bureau: FIRSTGRP.DBF
 // (one row per member sub-committee) and POINTER.DBF (one row per committee
-// with its counter of bag numbers). Committee codes are "4" and two digits
-// and are compared exactly.
+// with its counter of bag numbers). Committee codes are "4" and the two
+// typed digits (one typed digit makes a two-character code) and are
+// compared exactly.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ struct InitialCommitteeTables {
   static const table::Structure& firstgrpStructure();  // CODE, NAME, SUBCODE
   static const table::Structure& pointerStructure();   // CODE, NAME, POINTER
 
-  // "4" followed by two digits.
+  // "4" followed by one or two digits.
   static bool isCommitteeCode(std::string_view code);
 
   // The SUBCODE values of the committee's rows in FIRSTGRP.DBF, in record order.

@@ -162,8 +162,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "初评会代码重复！\n初评会名称重复！\n"},
         RefusalCase{"code held only by a counter row", {"09", "新初评会", {"302"}},
                     "初评会代码重复！\n"},
-        RefusalCase{"one digit would make a two-character code", {"5", "新初评会", {"302"}},
-                    "初评会代码必须是两位数字！\n"}));
+        RefusalCase{"name held only by a counter row", {"08", "无小类的初评会 ", {"302"}},
+                    "初评会名称重复！\n"},
+        RefusalCase{"code and name held only by a counter row", {"09", "无小类的初评会", {}},
+                    "初评会代码重复！\n初评会名称重复！\n"},
+        RefusalCase{"anything but digits never reaches a table", {"0a", "新初评会", {"302"}},
+                    "初评会代码只能是数字！\n"}));
+
+TEST_F(CommitteeStore, OneTypedDigitMakesATwoCharacterCodeComparedExactly) {
+  ASSERT_TRUE(store_.add({" 5", "五号初评会", {"301"}}).done());
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"45|五号初评会|301"}));
+  EXPECT_EQ(counters(), (std::vector<Counter>{{"45", "五号初评会", 0}}));
+  // "450" is another committee: a prefix would let one stand for the other.
+  EXPECT_TRUE(store_.add({"50", "五十号初评会", {"302"}}).done());
+  EXPECT_EQ(store_.add({"5", "又一初评会", {"303"}}).message, "初评会代码重复！\n");
+  EXPECT_EQ(codes(store_.membersOf({"45", "五号初评会"})), std::vector<std::string>{"301"});
+}
+
+TEST_F(CommitteeStore, CounterRowsAreNotTakenWhenTheFirstAddClearsThem) {
+  pointerRow("405", "旧初评会", 17);
+  ASSERT_TRUE(store_.add({"05", "旧初评会", {"302"}}).done());
+  EXPECT_EQ(counters(), (std::vector<Counter>{{"405", "旧初评会", 0}}));
+}
 
 TEST_F(CommitteeStore, FirstAddClearsStaleCountersOfFourCommittees) {
   pointerRow("405", "旧初评会", 17);
@@ -183,24 +203,39 @@ TEST_F(CommitteeStore, AddOfACodeWithNumberedApplicantsStartsAfterTheirHighestBa
 TEST_F(CommitteeStore, ModifyResetsTheCounterOnlyWhenNoApplicantIsNumbered) {
   ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
   ASSERT_TRUE(store_.add({"02", "乙初评会", {"302"}}).done());
+  ASSERT_TRUE(store_.add({"04", "丁初评会", {"304"}}).done());
   applicant("1014020007");
   applicant("1014020003");
-  applicant("1024010099");  // a record of the other committee's number space... of 401
-  {
+  applicant("1024010099");  // numbered under 401
+  auto setCounter = [&](const char* c, int value) {
     Table p = Table::open(code("POINTER.DBF"));
     for (std::uint32_t recno : p.select()) {
       table::Record r = p.read(recno);
-      r.setNumber("POINTER", 120);
+      if (r.text("CODE") == c) r.setNumber("POINTER", value);
       p.write(r);
     }
-  }
+  };
+  setCounter("401", 120);
+  setCounter("402", 120);
+  setCounter("404", 30);
+  // Unchanged code: rows rewritten, counter kept (bag numbers up to 120 were issued).
   ASSERT_TRUE(store_.modify({"402", "乙初评会"}, {"02", "乙初评会", {"302", "303"}}).done());
-  // Unchanged committee: rows rewritten, counter kept at the highest issued bag number.
-  EXPECT_EQ(counters(), (std::vector<Counter>{{"401", "甲初评会", 120}, {"402", "乙初评会", 7}}));
-  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"401|甲初评会|301", "402|乙初评会|302",
-                                                      "402|乙初评会|303"}));
+  EXPECT_EQ(counters().back(), (Counter{"402", "乙初评会", 120}));
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"401|甲初评会|301", "404|丁初评会|304",
+                                                      "402|乙初评会|302", "402|乙初评会|303"}));
+  // A counter below the highest bag number issued is raised to it.
+  setCounter("402", 2);
+  ASSERT_TRUE(store_.modify({"402", "乙初评会"}, {"02", "乙初评会", {"302"}}).done());
+  EXPECT_EQ(counters().back(), (Counter{"402", "乙初评会", 7}));
+  // Nobody numbered under the committee: back to 0, whatever the counter said.
+  ASSERT_TRUE(store_.modify({"404", "丁初评会"}, {"04", "丁初评会", {"304"}}).done());
+  EXPECT_EQ(counters().back(), (Counter{"404", "丁初评会", 0}));
+  // A new code starts after the bag numbers already issued under it.
   ASSERT_TRUE(store_.modify({"402", "乙初评会"}, {"08", "丙初评会", {"303"}}).done());
   EXPECT_EQ(counters().back(), (Counter{"408", "丙初评会", 0}));
+  ASSERT_TRUE(store_.modify({"404", "丁初评会"}, {"02", "丁初评会", {"304"}}).done());
+  EXPECT_EQ(counters().back(), (Counter{"402", "丁初评会", 7}));
+  EXPECT_EQ(counters().front(), (Counter{"401", "甲初评会", 120}));
 }
 
 TEST_F(CommitteeStore, ModifyDoesNotCountTheCommitteeAgainstItself) {

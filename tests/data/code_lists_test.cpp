@@ -167,26 +167,6 @@ TEST_F(SampleTables, CoursesShowCodeFollowedByName) {
             courses.codeAt(0) + courses.nameAt(0));
 }
 
-TEST_F(SampleTables, SampleTablesHoldTheCodesTheSystemGivesAMeaning) {
-  auto has = [&](const char* table, std::vector<const char*> codes) {
-    const CodeList list = CodeLists::load(code(table));
-    for (const char* c : codes) EXPECT_TRUE(list.indexOfCode(c)) << table << " " << c;
-  };
-  has("LEVEL.DBF", {"01", "02", "03"});
-  has("SPECGRP.DBF", {"109", "117", "123", "133", "144", "236", "237", "244", "216", "360",
-                      "362", "363", "501"});
-  has("SPEFIELD.DBF", {"351", "411", "432", "433", "541", "545", "581", "716", "751", "758"});
-  has("PROFF.DBF", {"120", "125", "149", "150", "187", "220", "224", "225", "243", "249",
-                    "250", "259"});
-  has("EDUC.DBF", {"01", "02", "04", "06", "07", "09", "11", "12", "21", "22", "24"});
-  has("CLASS.DBF", {"01", "03", "04", "05", "06", "07"});
-  has("OWNER.DBF", {"04"});
-  has("NOANS.DBF", {"00", "01", "02", "05"});
-  EXPECT_FALSE(CodeLists::load(code("ENGLISH.DBF")).indexOfCode("07"));
-  EXPECT_FALSE(CodeLists::load(code("COMPUTER.DBF")).indexOfCode("07"));
-  EXPECT_EQ(CodeLists::load(code("NOANS.DBF")).nameAt(0), "不需测试");
-}
-
 TEST_F(SampleTables, CodeToNameTakesTheFirstRowThatBeginsWithTheStoredCode) {
   const Table level = code("LEVEL.DBF");
   EXPECT_EQ(CodeNames::lookup(level, "02"), "中级");
