@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "report/report_runner.h"
 #include "ui/interaction.h"
 
 namespace lanshan::report {
@@ -77,6 +78,7 @@ void ReportPreview::showPageNumber() {
 bool ReportPreview::printReport() {
   if (!ui_.printDialog(this, printer_)) return false;
   const bool printed = paint_(printer_);
+  if (printed) ReportRunner::mendPrintedFile(printer_);
   view_->updatePreview();
   return printed;
 }

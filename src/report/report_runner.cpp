@@ -4,6 +4,7 @@
 
 #include "platform/places.h"
 #include "platform/safe_names.h"
+#include "report/pdf_text_layer.h"
 #include "report/report_preview.h"
 #include "report/table_row_source.h"
 #include "table/error.h"
@@ -22,6 +23,13 @@ void preparePrinter(QPrinter& printer, const Report& report) {
 }
 
 }  // namespace
+
+void ReportRunner::mendPrintedFile(const QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+  // The pages are already in the file: when it cannot be mended, it keeps
+  // the text layer Qt wrote.
+  PdfTextLayer::restoreIdeographs(printer.outputFileName().toStdString());
+}
 
 ReportRunner::ReportRunner(ui::Interaction& ui, RenderOptions options)
     : ui_(ui), options_(options) {}
@@ -112,6 +120,7 @@ bool ReportRunner::print(const QString& name, const std::filesystem::path& progr
   if (!ui_.printDialog(parent, target)) return false;
   const RenderResult r = report->render(rows, variables, target, options_);
   if (!r.ok()) tell(parent, r.error);
+  if (r.ok()) mendPrintedFile(target);
   return r.ok();
 }
 
@@ -142,7 +151,7 @@ bool ReportRunner::toPdf(const QString& name, const std::filesystem::path& progr
     r = report->render(rows, variables, printer, options_);
   }
   std::error_code ec;
-  if (r.ok()) {
+  if (r.ok() && PdfTextLayer::restoreIdeographs(part)) {
     std::filesystem::rename(part, pdfPath, ec);
     if (!ec) return true;
   }

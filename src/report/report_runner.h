@@ -32,6 +32,9 @@ class ReportRunner {
                                             const std::filesystem::path& programFolder);
   // Loads without showing anything.
   static LoadResult load(const QString& name, const std::filesystem::path& programFolder);
+  // After printing: a printer that wrote a PDF file gets its text layer
+  // mended (PdfTextLayer), so text copied out of it reads right.
+  static void mendPrintedFile(const QPrinter& printer);
 
   bool preview(const QString& name, const std::filesystem::path& programFolder,
                const RowSource& rows, const ReportVariables& variables, QWidget* parent);

@@ -6,12 +6,20 @@
 #include <initializer_list>
 #include <utility>
 
+namespace lanshan::data {
+struct LoginState;
+}
+
 namespace lanshan::report {
 
 class ReportVariables {
  public:
   ReportVariables() = default;
   ReportVariables(std::initializer_list<std::pair<QString, QString>> values);
+  // The program-wide variables every report may print: usercode, username,
+  // mycompcode and mycompname (the using unit). The caller adds its own
+  // (TOTALNUM …) before printing.
+  static ReportVariables programWide(const data::LoginState& state);
 
   void set(const QString& name, const QString& value);
   void set(const QString& name, long long value) { set(name, QString::number(value)); }

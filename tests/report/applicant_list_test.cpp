@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "data/login_state.h"
 #include "report/report_fixture.h"
 #include "report/report_runner.h"
 #include "support/temp_dir.h"
@@ -32,8 +33,10 @@ class ApplicantListTest : public ::testing::TestWithParam<ListCase> {
 
   QString render(int rows) {
     table::Table t = testing::makePerbase0(dir_ / "PRINT" / "PERBASE0.DBF", rows);
-    ReportVariables vars{{"TOTALNUM", QString::number(t.count())},
-                         {"mycompname", "市人力资源和社会保障局"}};
+    data::LoginState state;
+    state.mycompname = "市人力资源和社会保障局";
+    ReportVariables vars = ReportVariables::programWide(state);
+    vars.set("TOTALNUM", static_cast<long long>(t.count()));
     ReportRunner runner(ui_, RenderOptions{QDate(2024, 5, 6)});
     const bool ok = runner.toPdf(GetParam().name, dir_.path(), t, vars, pdf(), nullptr);
     EXPECT_TRUE(ok) << ui_.texts().join("\n").toStdString();
@@ -91,6 +94,8 @@ TEST_P(ApplicantListTest, PrintsEveryRowInTableOrderAcrossPages) {
     EXPECT_TRUE(page.contains("打印日期：2024年5月6日"));
   }
   EXPECT_TRUE(pageTexts[0].contains("市内评审人员名单（未编码人员）"));
+  const auto radical = QRegularExpression("[\\x{2E80}-\\x{2FDF}]").match(text);
+  EXPECT_FALSE(radical.hasMatch()) << "copied text holds the radical " << radical.captured().toStdString();
 }
 
 TEST_P(ApplicantListTest, PageHasTheSizeOfItsPrinter) {

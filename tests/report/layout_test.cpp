@@ -9,6 +9,7 @@
 #include "report/report_fixture.h"
 #include "report/report_fonts.h"
 #include "report/report_layout.h"
+#include "report/report_runner.h"
 #include "report/text_fit.h"
 #include "support/temp_dir.h"
 
@@ -28,6 +29,7 @@ QString renderToText(const QByteArray& json, const RowSource& rows, const Report
     printer.setOutputFileName(QString::fromStdString(pdf.string()));
     const RenderResult r = loaded.report->render(rows, vars, printer);
     EXPECT_TRUE(r.ok()) << r.error.toStdString();
+    ReportRunner::mendPrintedFile(printer);
   }
   return testing::pdfText(pdf);
 }
@@ -172,7 +174,10 @@ TEST_F(PaginationTest, RowsThatDoNotFitGoToTheNextPageUnderTheRepeatedHeaders) {
   int expected = 0;
   for (const auto& p : pages)
     for (const auto& b : p.bands)
-      if (b.band == &*t_.detail) EXPECT_EQ(b.row, expected++);
+      if (b.band == &*t_.detail) {
+        EXPECT_EQ(b.row, expected);
+        ++expected;
+      }
   EXPECT_EQ(expected, 13);
   EXPECT_EQ(kinds(pages[2]), (std::vector<const Band*>{&*t_.pageHeader, &*t_.columnHeader,
                                                        &*t_.summary, &*t_.pageFooter}));
@@ -213,6 +218,49 @@ TEST_F(PaginationTest, EmptyTablePrintsOnePageWithTheSummary) {
   ASSERT_EQ(pages[0].bands.size(), 2u);
   EXPECT_EQ(pages[0].bands[1].band, &*t_.summary);
 }
+
+}  // namespace
+}  // namespace lanshan::report
+
+namespace lanshan::report {
+namespace {
+
+struct PageCase {
+  const char* name;
+  const char* page;
+  double width, height;  // the page as it lies, millimetres
+  double left, top;      // margins
+};
+
+class PageLayoutTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageLayoutTest, PaperOrientationAndMarginsAreTheTemplates) {
+  const QByteArray json =
+      QByteArray(R"({"page": )") + GetParam().page + R"(, "detail": {"height": 5}})";
+  const LoadResult loaded = Report::fromJson(json, "TEST", {});
+  ASSERT_TRUE(loaded.ok()) << loaded.message().toStdString();
+  const QPageLayout layout = loaded.report->pageLayout();
+  const QRectF full = layout.fullRect(QPageLayout::Millimeter);
+  EXPECT_NEAR(full.width(), GetParam().width, 0.5);
+  EXPECT_NEAR(full.height(), GetParam().height, 0.5);
+  EXPECT_NEAR(layout.margins(QPageLayout::Millimeter).left(), GetParam().left, 0.01);
+  EXPECT_NEAR(layout.margins(QPageLayout::Millimeter).top(), GetParam().top, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PageLayoutTest,
+    ::testing::Values(
+        PageCase{"A4Portrait", R"({"size": "A4"})", 210, 297, 10, 10},
+        PageCase{"A4Landscape", R"({"size": "A4", "orientation": "landscape"})", 297, 210, 10, 10},
+        PageCase{"A3LandscapeWithMargins",
+                 R"({"size": "A3", "orientation": "landscape", "margins": {"left": 15, "top": 20}})",
+                 420, 297, 15, 20},
+        PageCase{"WideContinuous", R"({"size": "custom", "width": 377, "height": 279})", 377, 279,
+                 10, 10},
+        PageCase{"CustomTurned",
+                 R"({"size": "custom", "width": 279, "height": 377, "orientation": "landscape"})",
+                 377, 279, 10, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lanshan::report

@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFont>
-#include <QHash>
-#include <QRawFont>
 #include <gtest/gtest.h>
 #include <QProcess>
 #include <QRegularExpression>
@@ -35,37 +32,6 @@ ApplicationEnvironment* environment() {
   static ApplicationEnvironment* env = static_cast<ApplicationEnvironment*>(
       ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment));  // owned by GoogleTest
   return env;
-}
-
-// pdftotext names a CJK character by the lowest code point of its glyph in
-// the font, which for a few characters is a radical (U+2F08 for 人): map
-// those back to the ideograph that shares the glyph.
-const QHash<QChar, QChar>& radicalMap() {
-  static const QHash<QChar, QChar> map = [] {
-    QHash<QChar, QChar> out;
-    for (const char* family : {"Noto Serif CJK SC", "Noto Sans CJK SC"}) {
-      QFont font(family);
-      const QRawFont raw = QRawFont::fromFont(font);
-      QHash<quint32, QChar> byGlyph;
-      for (char16_t c = 0x9FFF; c >= 0x4E00; --c) {
-        const QList<quint32> g = raw.glyphIndexesForString(QString(QChar(c)));
-        if (!g.isEmpty() && g[0] != 0) byGlyph[g[0]] = QChar(c);
-      }
-      for (char16_t c = 0x2E80; c <= 0x2FDF; ++c) {
-        const QList<quint32> g = raw.glyphIndexesForString(QString(QChar(c)));
-        if (!g.isEmpty() && byGlyph.contains(g[0])) out[QChar(c)] = byGlyph[g[0]];
-      }
-    }
-    return out;
-  }();
-  return map;
-}
-
-QString withIdeographs(QString text) {
-  const auto& map = radicalMap();
-  for (QChar& c : text)
-    if (c.unicode() >= 0x2E80 && c.unicode() <= 0x2FDF) c = map.value(c, c);
-  return text;
 }
 
 }  // namespace
@@ -143,8 +109,7 @@ QString run(const QString& program, const QStringList& args) {
 }  // namespace
 
 QString pdfText(const std::filesystem::path& pdf) {
-  return withIdeographs(
-      run("pdftotext", {"-layout", "-enc", "UTF-8", QString::fromStdString(pdf.string()), "-"}));
+  return run("pdftotext", {"-layout", "-enc", "UTF-8", QString::fromStdString(pdf.string()), "-"});
 }
 
 QString pdfPageSize(const std::filesystem::path& pdf) {

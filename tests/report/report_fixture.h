@@ -23,8 +23,8 @@ QString sampleValue(int n, const QString& field);
 // Creates PERBASE0.DBF at `file` with `rows` sample applicants.
 table::Table makePerbase0(const std::filesystem::path& file, int rows);
 
-// The text of a PDF file as `pdftotext -layout` reads it; pages are
-// separated by form feeds.
+// The text of a PDF file as `pdftotext -layout` reads it (what an operator
+// copies out of it); pages are separated by form feeds.
 QString pdfText(const std::filesystem::path& pdf);
 // The "Page size" line of pdfinfo, e.g. "1068.66 x 790.866 pts".
 QString pdfPageSize(const std::filesystem::path& pdf);
