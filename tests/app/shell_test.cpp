@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +17,11 @@
 
 #include "app/hot_keys.h"
 #include "app/program.h"
+#include "admin/password_hash.h"
+#include "admin/password_store.h"
+#include "admin/user_admin.h"
+#include "app/menu_table.h"
+#include "app/password.h"
 #include "app/shell.h"
 #include "app/shell_state.h"
 #include "support/installation.h"
@@ -500,6 +506,83 @@ TEST(ShellLogin, CtrlQOnTheLoginFormEndsTheProgram) {
   EXPECT_TRUE(ui.messages().empty());
   for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+}  // namespace lanshan::app
+
+namespace lanshan::app {
+namespace {
+
+// The administrator's lock switch is read by the next login in the same
+// program, after a re-login chosen from the menu.
+class ShellSession : public ::testing::Test {
+ protected:
+  ShellSession() {
+    admin::setHashCost(admin::minimumHashCost());
+    admin::setAdministratorPassword(inst.path(".\\CODE\\PASS1.DBF"), "123456");
+    auto company = table::Table::open(inst.path(".\\CODE\\COMPANY.DBF"), table::Access::Exclusive);
+    auto r = company.blank();
+    r.setText("DEPART", "724");
+    company.append(r);
+    admin::UserAdmin users(admin::UserAdmin::filesFor(inst.places(), data::FolderSettings{}));
+    EXPECT_TRUE(users.addUser({"5", "接收员", "5555", "5555", 2}).done);  // right 2
+    program.shell().setExitFunction([this] { ++exits; });
+  }
+  ~ShellSession() override {
+    for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  void logIn(const char* code, const char* password) {
+    Password* form = program.login();
+    ASSERT_NE(form, nullptr);
+    QTest::keyClicks(form->codeField(), code);
+    QTest::keyClicks(form->passwordField(), password);
+    QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
+    ASSERT_NE(program.menu(), nullptr) << code;
+  }
+  void chooseRelogin() {
+    ASSERT_TRUE(program.menu()->choose(*findEntry(9, "9")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.menu() == nullptr; }));
+  }
+  bool receiptPadOpen() {
+    program.menu()->refresh();
+    return program.menu()->action(3, "")->isEnabled();
+  }
+
+  bool appReady = (lanshan::testing::qtApp(), true);
+  Installation inst;
+  ui::ScriptedInteraction ui;
+  Program program{inst.places(), ui};
+  int exits = 0;
+};
+
+TEST_F(ShellSession, UnlockReachesTheNextLoginAfterAReloginAndLockClosesItAgain) {
+  program.start();
+  logIn("5", "5555");
+  EXPECT_FALSE(receiptPadOpen());  // the shipped lock table has no record: locked
+  chooseRelogin();
+
+  logIn("000", "123456");
+  ASSERT_TRUE(program.menu()->choose(*findEntry(9, "7")));
+  EXPECT_EQ(ui.lastMessage()->text, QStringLiteral("已完成数据接收的解开锁定工作！"));
+  EXPECT_FALSE(receiptPadOpen());  // the administrator holds no right 2
+  chooseRelogin();
+  EXPECT_EQ(program.shell().state().rcvlock_token, data::kReceivingLocked);
+
+  logIn("5", "5555");
+  EXPECT_TRUE(receiptPadOpen());
+  chooseRelogin();
+
+  logIn("000", "123456");
+  ASSERT_TRUE(program.menu()->choose(*findEntry(9, "7")));
+  EXPECT_EQ(ui.lastMessage()->text, QStringLiteral("已完成数据接收的锁定工作！"));
+  chooseRelogin();
+
+  logIn("5", "5555");
+  EXPECT_FALSE(receiptPadOpen());
+  EXPECT_EQ(exits, 0);
 }
 
 }  // namespace
