@@ -40,6 +40,8 @@ Firstmod::Firstmod(ui::Context& ctx, InitialCommittee committee, QWidget* parent
     editor_->setCandidates(store_.candidatesForModify());
     editor_->setChosen(store_.membersOf(old_));
   } catch (const table::TableError& e) {
+    // Without its rows the form would save the committee empty.
+    ok->setEnabled(false);
     ctx_.interaction.stop(this, QString::fromUtf8(e.what()), kTitle);
   }
 }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "admin/gbk_limit_validator.h"
 #include "data/initial_committee_tables.h"
 #include "text/gbk.h"
 
@@ -27,6 +28,9 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   digits_->setMaximumWidth(40);
   name_ = new QLineEdit(this);
   name_->setObjectName("NAME");
+  // A character GBK cannot hold is refused as it is typed.
+  name_->setValidator(
+      new GbkLimitValidator(data::InitialCommitteeTables::kNameWidth, false, name_));
   connect(name_, &QLineEdit::textEdited, this, &InitialCommitteeEditor::limitName);
 
   candidateList_ = new QListWidget(this);

@@ -46,9 +46,10 @@ void clickRow(QListWidget* list, int row) {
 
 // Types as the keyboard would, also characters QTest's key tables lack.
 void typeText(QWidget* w, const QString& text) {
-  for (const QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+  for (const char32_t ch : text.toUcs4()) {
+    const QString one = QString::fromUcs4(&ch, 1);
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
     QApplication::sendEvent(w, &press);
     QApplication::sendEvent(w, &release);
   }
@@ -96,7 +97,11 @@ TEST_F(CommitteeForms, FirstaddSavesAndResetsForTheNextCommittee) {
 
   QTest::keyClicks(child<QLineEdit>(&form, "CODE"), "07x3");  // the field takes two digits only
   EXPECT_EQ(child<QLineEdit>(&form, "CODE")->text(), "07");
-  typeText(child<QLineEdit>(&form, "NAME"), "城区初评会");
+  typeText(child<QLineEdit>(&form, "NAME"), QStringLiteral("城区\U0001F600初评会"));
+  EXPECT_EQ(child<QLineEdit>(&form, "NAME")->text(), "城区初评会");  // no GBK form: refused
+  typeText(child<QLineEdit>(&form, "NAME"), QStringLiteral("一二三四五六七八"));
+  EXPECT_EQ(child<QLineEdit>(&form, "NAME")->text(), "城区初评会一二三四五六七");  // 24 bytes
+  child<QLineEdit>(&form, "NAME")->setText("城区初评会");
   clickRow(candidates, rowOfCode(candidates, "305"));
   EXPECT_TRUE(right->isEnabled());
   QTest::mouseClick(right, Qt::LeftButton);
@@ -227,6 +232,18 @@ TEST_F(CommitteeForms, FirstmodFromFirstchoiSavesAndTheListFollows) {
   QApplication::processEvents();
   EXPECT_EQ(choice.modification(), nullptr);
   EXPECT_EQ(choice.committees(), (std::vector<InitialCommittee>{{"401", "甲区初评会"}}));
+}
+
+TEST_F(CommitteeForms, FirstmodThatCannotReadItsRowsSavesNothing) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301", "305"}}).done());
+  std::filesystem::remove(inst_.path(".\\CODE\\SPECGRP.DBF"));
+  Firstmod form(context_, {"401", "甲初评会"});
+  form.show();
+  ASSERT_EQ(interaction_.messages().size(), 1u);
+  EXPECT_EQ(interaction_.messages()[0].title, "系统提示");
+  EXPECT_EQ(interaction_.messages()[0].icon, ui::Icon::Stop);
+  EXPECT_FALSE(child<QPushButton>(&form, "OK")->isEnabled());
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"401|甲初评会|301", "401|甲初评会|305"}));
 }
 
 TEST_F(CommitteeForms, BarsAskFirstThenCheckForCommittees) {
