@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/places.h"
@@ -12,6 +13,9 @@
 
 namespace lanshan::report {
 namespace {
+
+constexpr double kLargest = 5000;  // millimetres
+constexpr double kLargestFont = 200;  // points
 
 struct Fault : std::runtime_error {
   explicit Fault(const QString& text) : std::runtime_error(text.toStdString()) {}
@@ -72,6 +76,9 @@ class Reader {
     if (!v.isDouble()) throw Fault(QString("%1%2 应为数字").arg(prefix(where), key));
     const double d = v.toDouble();
     if (!allowNegative && d < 0) throw Fault(QString("%1%2 不能为负数").arg(prefix(where), key));
+    // Nothing printed is larger than a sheet of continuous paper; far larger
+    // numbers are typing faults and would only make pages no printer takes.
+    if (std::abs(d) > kLargest) throw Fault(QString("%1%2 过大").arg(prefix(where), key));
     return d;
   }
 
@@ -137,6 +144,13 @@ class Reader {
     return p;
   }
 
+  static double fontSize(const QJsonObject& o, const QString& where) {
+    const double size = number(o, "size", where, 0);
+    if (size > kLargestFont)
+      throw Fault(QString("%1size 过大（字号至多 %2 磅）").arg(prefix(where)).arg(kLargestFont));
+    return size;
+  }
+
   static QStringList families(const QJsonValue& v, const QString& where) {
     if (v.isString()) return {v.toString()};
     if (!v.isArray()) throw Fault(prefix(where) + "字体应为字体名或字体名数组");
@@ -152,7 +166,7 @@ class Reader {
     allowOnly(o, where, {"families", "size", "bold", "italic"});
     FontSpec f;
     if (o.contains("families")) f.families = families(o.value("families"), where);
-    f.size = number(o, "size", where, 0);
+    f.size = fontSize(o, where);
     f.bold = boolean(o, "bold", where);
     f.italic = boolean(o, "italic", where);
     return f;
@@ -219,7 +233,7 @@ class Reader {
     e.format = string(o, "format", where);
     e.padding = number(o, "padding", where, 0.8);
     if (o.contains("font")) e.font.families = families(o.value("font"), where);
-    e.font.size = number(o, "size", where, 0);
+    e.font.size = fontSize(o, where);
     e.font.bold = boolean(o, "bold", where);
     e.font.italic = boolean(o, "italic", where);
     e.align = choice<HAlign>(o, "align", where, HAlign::Left,
