@@ -408,14 +408,7 @@ void ApplicantForm::build() {
     };
   }
   connect(w.dspec, &QComboBox::activated, this, [this](int) {
-    const std::string name = committeeName();
-    const std::string code = w_->dspec->chosenCode();
-    if (Rules::containsTeacher(name) && code != "716") {
-      w_->dspec1Caption->setText(q("任教学段"));
-      w_->dspec1->setValue(Rules::stageSuffix(ctx_.state.dspec_1));
-    } else if (!Rules::beginsTeacher(name) && !beginsWith(chosen_.specgrpcode, "5")) {
-      w_->dspec1->clear();
-    }
+    showStageOrEmptyName(w_->dspec->chosenCode());
   });
   connect(w.educ2Tick, &QCheckBox::toggled, this, [this](bool on) { setSecondEducation(on); });
   connect(w.post2Tick, &QCheckBox::toggled, this, [this](bool on) { setEarlierPost(on); });
@@ -435,16 +428,25 @@ void ApplicantForm::wire(ApplicantFormField* field) {
 void ApplicantForm::entered(ApplicantFormField* field) {
   // An entry that a later move of the focus has overtaken is not run.
   if (closing_ || !field->widget()->hasFocus()) return;
+  if (refusedEntry_ == field) refusedEntry_ = nullptr;
   if (keepComplaint_) {
     keepComplaint_ = false;
   } else if (field->guidance) {
     say(field->guidance());
   }
+  entering_ = field;
   if (field->onEnter) field->onEnter();
+  entering_ = nullptr;
 }
 
 void ApplicantForm::left(ApplicantFormField* field) {
   if (closing_) return;
+  // A list that refused the focus for a missing prerequisite was never
+  // really entered, so leaving it runs nothing.
+  if (refusedEntry_ == field) {
+    refusedEntry_ = nullptr;
+    return;
+  }
   if (field->onLeave) field->onLeave();
 }
 
@@ -456,6 +458,7 @@ void ApplicantForm::complain(const char* text, QWidget* focusBack) {
   if (!focusBack) return;
   keepComplaint_ = true;
   focusBack->setFocus(Qt::OtherFocusReason);
+  if (entering_ && !entering_->widget()->hasFocus()) refusedEntry_ = entering_;
 }
 
 // ---------------------------------------------------------------- loading
@@ -736,11 +739,8 @@ void ApplicantForm::leaveSpecialty() {
   if (specialty == "581") {
     pickers_->qualifier(ctx_, {chosen_.nproffcode, chosen_.specgrpcode, specialty}, this);
     w.dspec1->setValue(beginsWith(ctx_.state.dspec_1, "1") ? "(武功类)" : "(非武功类)");
-  } else if (Rules::containsTeacher(name) && specialty != "716") {
-    w.dspec1Caption->setText(q("任教学段"));
-    w.dspec1->setValue(Rules::stageSuffix(ctx_.state.dspec_1));
-  } else if (!Rules::beginsTeacher(name) && !fifth) {
-    w.dspec1->clear();
+  } else {
+    showStageOrEmptyName(specialty);
   }
   if (Rules::typedName(specialty)) {
     w.dspec1Caption->setText(q("专业名称"));
@@ -750,6 +750,17 @@ void ApplicantForm::leaveSpecialty() {
     w.dspec1->setEnabled(false);
     if (!Rules::beginsTeacher(name) && !fifth) w.dspec1Caption->clear();
   }
+}
+
+void ApplicantForm::showStageOrEmptyName(const std::string& specialty) {
+  const std::string name = committeeName();
+  // Both rules apply in turn: a committee whose name holds "中小学教师"
+  // further in is shown its stage and then has the box emptied again.
+  if (Rules::containsTeacher(name) && specialty != "716") {
+    w_->dspec1Caption->setText(q("任教学段"));
+    w_->dspec1->setValue(Rules::stageSuffix(ctx_.state.dspec_1));
+  }
+  if (!Rules::beginsTeacher(name) && !beginsWith(chosen_.specgrpcode, "5")) w_->dspec1->clear();
 }
 
 void ApplicantForm::enterSpecialtyName() {
@@ -840,7 +851,7 @@ void ApplicantForm::leaveTitle() {
     if (w.educ2->hasChoice())
       w.educ2->showText(q(Rules::collegeEducationText(w.educ2->chosenName(), e2, ctx_.state.dspec_1)));
   }
-  if (!chosen_.nproffcode.empty()) w.policy->setEnabled(true);
+  w.policy->setEnabled(true);
 }
 
 void ApplicantForm::yearsCaptionRule() {

@@ -86,6 +86,7 @@ class ApplicantForm : public QDialog {
   void leaveClass();
   void enterSpecialty();
   void leaveSpecialty();
+  void showStageOrEmptyName(const std::string& specialty);
   void enterSpecialtyName();
   void leaveSpecialtyName();
   void enterOwner();
@@ -127,6 +128,8 @@ class ApplicantForm : public QDialog {
   Thresholds thresholds_;
   bool loaded_ = false;
   bool keepComplaint_ = false;
+  ApplicantFormField* entering_ = nullptr;      // the field whose entry is running
+  ApplicantFormField* refusedEntry_ = nullptr;  // a field whose entry was refused
   bool closing_ = false;
   bool menuOff_ = false;
 

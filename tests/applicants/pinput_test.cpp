@@ -46,10 +46,12 @@ class ScriptedPickers : public ApplicantFormPickers {
   int positionAnswer = 1;
   bool courseConfirmed = true;
   int stages = 0, qualifiers = 0, courses = 0;
+  std::vector<Dspec1::Choices> asked;  // what each qualifier question was told
   QString policyText;
 
-  void qualifier(ui::Context& ctx, const Dspec1::Choices&, QWidget*) override {
+  void qualifier(ui::Context& ctx, const Dspec1::Choices& choices, QWidget*) override {
     ++qualifiers;
+    asked.push_back(choices);
     ctx.state.dspec_1 = qualifierAnswer;
   }
   void stage(ui::Context& ctx, QWidget*) override {
@@ -156,6 +158,23 @@ class PinputTest : public ::testing::Test {
   table::Record last() {
     auto t = table::Table::open(perbase());
     return t.read(t.recordCount());
+  }
+  void addCommittee(const char* code, const char* name, const char* proff, const char* spec) {
+    auto t = table::Table::open(
+        data::TablePaths::code(inst.places(), state.folders, "SPECGRP.DBF"));
+    auto r = t.blank();
+    r.setText("CODE", code);
+    r.setText("NAME", name);
+    r.setText("STARTPROFF", std::string(proff).substr(0, 3));
+    r.setText("ENDPROFF", std::string(proff).substr(4, 3));
+    r.setText("STARTSPEC", std::string(spec).substr(0, 3));
+    r.setText("ENDSPEC", std::string(spec).substr(4, 3));
+    t.append(r);
+  }
+  // Moves the focus on to `next`, so that the field left runs its cascade.
+  void leaveTo(QWidget* form, const char* next) {
+    enter(child<QWidget>(form, next));
+    QApplication::processEvents();
   }
   void addApplicant(const char* id, const char* company, const char* owner) {
     auto t = table::Table::open(perbase());
@@ -425,6 +444,161 @@ TEST_F(PinputTest, ClearEmptiesTheYearsAndDisablesTheAbilityTest) {
   EXPECT_EQ(textOf(f.get(), "NAME"), "");
   EXPECT_EQ(textOf(f.get(), "GRADDATE1_YEAR"), "");
   EXPECT_FALSE(child<QComboBox>(f.get(), "NOEDUC")->isEnabled());
+}
+
+TEST_F(PinputTest, Committee117AsksTheScopeQuestionInAPlainBox) {
+  auto f = open();
+  choose(f.get(), "LEVEL", QStringLiteral("高级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("工程技术高级评委会"));
+  leaveTo(f.get(), "CLASS");
+  EXPECT_TRUE(interaction.messages().empty()) << "no question for another committee";
+  choose(f.get(), "SPECGRP", QStringLiteral("农业技术高级评委会"));
+  leaveTo(f.get(), "CLASS");
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  const auto& m = interaction.messages()[0];
+  EXPECT_EQ(m.text, QStringLiteral("请确认该申报人员的工作单位是否属于“基卫高”试行范围？"));
+  EXPECT_EQ(m.title, QStringLiteral("系统提示"));
+  EXPECT_EQ(m.icon, ui::Icon::None);
+  EXPECT_EQ(m.buttons, ui::Buttons::Ok);
+  EXPECT_EQ(f->chosen().specgrpcode, "117");
+}
+
+TEST_F(PinputTest, LawMajorQuestionMarksTheSubjectsOfCollegeEducations) {
+  auto f = open();
+  choose(f.get(), "LEVEL", QStringLiteral("中级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("公安技术中级评委会"));
+  type(f.get(), "SSPEC1", QStringLiteral("治安管理(公安)"));
+  choose(f.get(), "EDUC1", QStringLiteral("大学专科"));
+  leaveTo(f.get(), "COLLEGE1");
+  ASSERT_EQ(pickers->qualifiers, 1);
+  EXPECT_EQ(pickers->asked[0].specgrpcode, "236");
+  EXPECT_EQ(state.dspec_1, "1");
+  EXPECT_EQ(textOf(f.get(), "SSPEC1"), QStringLiteral("治安管理(法律)"));
+
+  child<QCheckBox>(f.get(), "EDUC2_TICK")->click();
+  type(f.get(), "SSPEC2", QStringLiteral("法学"));
+  choose(f.get(), "EDUC2", QStringLiteral("大学专科"));
+  leaveTo(f.get(), "COLLEGE2");
+  EXPECT_EQ(pickers->qualifiers, 1) << "a law major already answered";
+  EXPECT_EQ(textOf(f.get(), "SSPEC2"), QStringLiteral("法学"));
+
+  pickers->qualifierAnswer = "2";
+  enter(child<QComboBox>(f.get(), "EDUC1"));
+  leaveTo(f.get(), "COLLEGE1");
+  EXPECT_EQ(pickers->qualifiers, 2);
+  EXPECT_EQ(textOf(f.get(), "SSPEC1"), QStringLiteral("治安管理")) << "up to the first (";
+
+  pickers->qualifierAnswer = "1";
+  enter(child<QComboBox>(f.get(), "EDUC2"));
+  leaveTo(f.get(), "COLLEGE2");
+  EXPECT_EQ(pickers->qualifiers, 3);
+  EXPECT_EQ(textOf(f.get(), "SSPEC2"), QStringLiteral("法学(法律)"));
+
+  choose(f.get(), "EDUC1", QStringLiteral("大学本科"));
+  leaveTo(f.get(), "COLLEGE1");
+  EXPECT_EQ(pickers->qualifiers, 3) << "only a college education is asked about";
+}
+
+TEST_F(PinputTest, CollegeLengthQuestionFollowsTheTitle) {
+  auto f = open();
+  choose(f.get(), "LEVEL", QStringLiteral("高级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("会计系列高级评委会"));
+  choose(f.get(), "CLASS", QStringLiteral("正常申报"));
+  choose(f.get(), "EDUC1", QStringLiteral("大学专科"));
+  leaveTo(f.get(), "COLLEGE1");
+  choose(f.get(), "NPROFF", QStringLiteral("正高级会计师"));
+  leaveTo(f.get(), "POSITION");
+  EXPECT_EQ(pickers->qualifiers, 0) << "title 180 asks nothing";
+  EXPECT_EQ(child<QComboBox>(f.get(), "EDUC1")->currentText(), QStringLiteral("大学专科"));
+
+  choose(f.get(), "NPROFF", QStringLiteral("高级会计师"));
+  leaveTo(f.get(), "POSITION");
+  ASSERT_EQ(pickers->qualifiers, 1);
+  EXPECT_EQ(pickers->asked[0].nproffcode, "187");
+  EXPECT_EQ(pickers->asked[0].specgrpcode, "144");
+  EXPECT_EQ(child<QComboBox>(f.get(), "EDUC1")->currentText(), QStringLiteral("大学(三年制)"));
+
+  pickers->qualifierAnswer = "2";
+  choose(f.get(), "NPROFF", QStringLiteral("高级会计师"));
+  leaveTo(f.get(), "POSITION");
+  EXPECT_EQ(pickers->qualifiers, 2);
+  EXPECT_EQ(child<QComboBox>(f.get(), "EDUC1")->currentText(), QStringLiteral("大学(二年制)"));
+  EXPECT_EQ(f->input().educ1.code, "07") << "the code stays behind the text shown";
+}
+
+TEST_F(PinputTest, NameTypedFor411SurvivesATitleChangeAndIsSaved) {
+  addCommittee("364", "建材初级评委会", "301-309", "401-439");
+  auto f = open();
+  fillJunior(f.get());
+  choose(f.get(), "SPECGRP", QStringLiteral("建材初级评委会"));
+  choose(f.get(), "DSPEC", QStringLiteral("其他专业（需填写）"));
+  leaveTo(f.get(), "DAGE");
+  auto* name = child<QLineEdit>(f.get(), "DSPEC1");
+  ASSERT_TRUE(name->hasFocus());
+  EXPECT_EQ(child<QLabel>(f.get(), "DSPEC1_CAPTION")->text(), QStringLiteral("专业名称"));
+  typeText(name, QStringLiteral("结构设计"));
+  leaveTo(f.get(), "OPROFF1");
+  EXPECT_EQ(state.dspec_1, "结构设计");
+  EXPECT_TRUE(child<QLineEdit>(f.get(), "DAGE")->hasFocus());
+  leaveTo(f.get(), "OPROFF1");
+  choose(f.get(), "NPROFF", QStringLiteral("助理工程师"));
+  leaveTo(f.get(), "EXCELLENT");
+  EXPECT_EQ(name->text(), "") << "the box empties on the screen";
+  EXPECT_EQ(state.dspec_1, "结构设计") << "the qualifier keeps the name";
+  interaction.clear();
+  save(f.get());
+  EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("|").toStdString();
+  ASSERT_EQ(count(), 1u);
+  EXPECT_EQ(last().text("DSPEC"), "411");
+  EXPECT_EQ(last().text("DSPEC1"), "结构设计");
+  EXPECT_EQ(last().text("SPECGRP"), "364");
+}
+
+TEST_F(PinputTest, TitleRefusedForAMissingLevelLeavesThePolicyButtonDisabled) {
+  auto f = open();
+  enter(child<QComboBox>(f.get(), "NPROFF"));
+  QApplication::processEvents();
+  EXPECT_EQ(panel(f.get()), QStringLiteral("申报人员的申报级别没有选择，请先选择！"));
+  EXPECT_TRUE(child<QComboBox>(f.get(), "LEVEL")->hasFocus());
+  leaveTo(f.get(), "NAME");
+  EXPECT_FALSE(child<QPushButton>(f.get(), "cmdPolicy")->isEnabled())
+      << "a list that refused the focus was never left";
+
+  choose(f.get(), "LEVEL", QStringLiteral("初级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("工程技术初级评委会"));
+  choose(f.get(), "CLASS", QStringLiteral("正常申报"));
+  enter(child<QComboBox>(f.get(), "NPROFF"));
+  leaveTo(f.get(), "POSITION");
+  EXPECT_TRUE(child<QPushButton>(f.get(), "cmdPolicy")->isEnabled())
+      << "leaving the title list once is enough, a title chosen or not";
+  QTest::mouseClick(child<QPushButton>(f.get(), "cmdPolicy"), Qt::LeftButton);
+  EXPECT_EQ(pickers->policyText, QStringLiteral("  未查到正常申报学历、资历条件！ "));
+}
+
+TEST_F(PinputTest, StageWordShowsOnlyForCommitteesNamedFirstForSchoolTeachers) {
+  addCommittee("226", "市中小学教师中级评委会", "249-250", "701-750");
+  pickers->stageAnswer = "3";
+  struct Case {
+    QString committee;
+    QString caption;
+    QString shown;
+  };
+  for (const Case& c : {Case{QStringLiteral("中小学教师中级评委会"), QStringLiteral("任教学段"),
+                             QStringLiteral("(小学)")},
+                        Case{QStringLiteral("市中小学教师中级评委会"), QString(), QString()}}) {
+    SCOPED_TRACE(c.committee.toStdString());
+    auto f = open();
+    choose(f.get(), "LEVEL", QStringLiteral("中级"));
+    choose(f.get(), "SPECGRP", c.committee);
+    choose(f.get(), "DSPEC", QStringLiteral("语文"));
+    EXPECT_EQ(textOf(f.get(), "DSPEC1"), c.shown) << "after the click";
+    leaveTo(f.get(), "DAGE");
+    EXPECT_EQ(child<QLabel>(f.get(), "DSPEC1_CAPTION")->text(), c.caption);
+    EXPECT_EQ(textOf(f.get(), "DSPEC1"), c.shown);
+    EXPECT_FALSE(child<QLineEdit>(f.get(), "DSPEC1")->isEnabled());
+    EXPECT_EQ(state.dspec_1, "3") << "the stage is kept either way";
+    QTest::mouseClick(child<QPushButton>(f.get(), "cmdQuit"), Qt::LeftButton);
+  }
 }
 
 TEST_F(PinputTest, BarOpensTheFormModally) {
