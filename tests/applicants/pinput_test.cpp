@@ -601,6 +601,30 @@ TEST_F(PinputTest, StageWordShowsOnlyForCommitteesNamedFirstForSchoolTeachers) {
   }
 }
 
+TEST_F(PinputTest, MissingThresholdTableIsReportedAndTheFormDoesNotOpen) {
+  std::filesystem::remove(data::TablePaths::code(inst.places(), state.folders, "CHECK.DBF"));
+  Pinput form(ctx, pickers);
+  EXPECT_FALSE(form.loaded());
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  EXPECT_EQ(interaction.messages()[0].title, QStringLiteral("系统信息"));
+  EXPECT_EQ(interaction.messages()[0].icon, ui::Icon::Stop);
+  EXPECT_FALSE(interaction.messages()[0].text.isEmpty());
+  EXPECT_EQ(form.run(), QDialog::Rejected);
+  EXPECT_TRUE(menu.empty()) << "the menu bar was never switched off";
+}
+
+TEST_F(PinputTest, MissingSpecialtyTableIsReportedWhenTheListIsEntered) {
+  auto f = open();
+  std::filesystem::remove(data::TablePaths::code(inst.places(), state.folders, "SPEFIELD.DBF"));
+  choose(f.get(), "LEVEL", QStringLiteral("初级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("工程技术初级评委会"));
+  leaveTo(f.get(), "DSPEC");
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  EXPECT_EQ(interaction.messages()[0].icon, ui::Icon::Stop);
+  EXPECT_EQ(child<QComboBox>(f.get(), "DSPEC")->count(), 0);
+  EXPECT_TRUE(f->isVisible());
+}
+
 TEST_F(PinputTest, BarOpensTheFormModally) {
   QTimer::singleShot(0, [] {
     for (QWidget* w : QApplication::topLevelWidgets())
