@@ -330,6 +330,7 @@ void ApplicantForm::build() {
   put(q("现受聘职务"), w.oproff2, w.post2Tick, w.total2);
   put(q("申报职务"), w.nproff, w.nproff1Tick, w.nproff1);
   put(q("行政职务"), w.position);
+  grid->addWidget(new QLabel(q("近五年考核情况"), this), row++, 0, 1, 2);
   put(q("  优　秀"), w.excellent, new QLabel(q("  称　职"), this), w.good);
   put(q("基本称职"), w.pass);
   put(q("外　语"), w.english, new QLabel(q("计算机"), this), w.computer);

@@ -208,6 +208,14 @@ TEST_F(PinputTest, OpensAtItsStartStateAndLeavesWithQuit) {
   EXPECT_FALSE(child<QComboBox>(f.get(), "NOEDUC")->isEnabled());
   EXPECT_FALSE(child<QLineEdit>(f.get(), "OPROFF2")->isEnabled());
   EXPECT_TRUE(child<QCheckBox>(f.get(), "EDUC1_TICK")->isChecked());
+  QStringList captions;
+  for (const QLabel* l : f->findChildren<QLabel*>()) captions << l->text();
+  for (const char* c : {"姓名", "身份证号", "性别", "出生日期", "工作单位", "单位性质", "申报级别",
+                        "申报评委会", "申报类型", "需否测试", "毕业学校", "所学专业", "学　　历",
+                        "从事专业", "专业年限", "现受聘职务", "受聘年限", "申报职务", "行政职务",
+                        "近五年考核情况", "  优　秀", "  称　职", "基本称职", "外　语", "计算机",
+                        "继续教育", "年", "月"})
+    EXPECT_TRUE(captions.contains(QString::fromUtf8(c))) << c;
   QTest::mouseClick(child<QPushButton>(f.get(), "cmdQuit"), Qt::LeftButton);
   EXPECT_FALSE(f->isVisible());
   EXPECT_EQ(state.syshelpcode, "001");
@@ -623,6 +631,53 @@ TEST_F(PinputTest, MissingSpecialtyTableIsReportedWhenTheListIsEntered) {
   EXPECT_EQ(interaction.messages()[0].icon, ui::Icon::Stop);
   EXPECT_EQ(child<QComboBox>(f.get(), "DSPEC")->count(), 0);
   EXPECT_TRUE(f->isVisible());
+}
+
+TEST_F(PinputTest, FifteenCharacterIdNeverLooksForThePhoto) {
+  auto f = open();
+  type(f.get(), "NAME", QStringLiteral("张三"));
+  leaveTo(f.get(), "ID");
+  type(f.get(), "ID", "110101850715003");
+  leaveTo(f.get(), "COMPANY");
+  EXPECT_EQ(textOf(f.get(), "BIRTHDATE"), "1985.07.15");
+  EXPECT_EQ(textOf(f.get(), "SEX"), QStringLiteral("男"));
+  EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("|").toStdString();
+  type(f.get(), "ID", "110101198507150031");
+  leaveTo(f.get(), "COMPANY");
+  ASSERT_EQ(interaction.messages().size(), 1u) << "an 18-character ID does";
+  EXPECT_TRUE(interaction.messages()[0].text.endsWith(
+      QStringLiteral("\n  请在录入数据信息存盘退出后按规则存入收集来的电子照片，再通过数据修改界面查阅此人照片检索情况 ")));
+}
+
+TEST_F(PinputTest, AgeAboveSixtyIsWarnedExceptAt724) {
+  const QString id = "110101" + QString::number(text::today().year - 61) + "01010031";
+  for (const char* unit : {"701", "724001"}) {
+    SCOPED_TRACE(unit);
+    state.mycompcode = unit;
+    interaction.clear();
+    auto f = open();
+    type(f.get(), "ID", id);
+    leaveTo(f.get(), "COMPANY");
+    const bool warned = interaction.texts().contains(QStringLiteral("年龄大于六十岁不能申报！"));
+    EXPECT_EQ(warned, std::string(unit) == "701");
+    if (warned) EXPECT_EQ(interaction.messages()[0].title, QStringLiteral("系统信息"));
+    EXPECT_TRUE(child<QLineEdit>(f.get(), "COMPANY")->hasFocus()) << "the focus is not moved";
+    QTest::mouseClick(child<QPushButton>(f.get(), "cmdQuit"), Qt::LeftButton);
+  }
+}
+
+TEST_F(PinputTest, RegionalExemptionAwayFromTheOuterDistrictsIsQuestioned) {
+  auto f = open();
+  type(f.get(), "ID", "110101197001010031");
+  choose(f.get(), "LEVEL", QStringLiteral("中级"));
+  interaction.clear();
+  choose(f.get(), "ENGLISH", QStringLiteral("地域免试"));
+  leaveTo(f.get(), "COMPUTER");
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  EXPECT_EQ(interaction.messages()[0].text,
+            QStringLiteral("请检查是否符合远城区中级外语年龄免试（地域免试）条件！"));
+  EXPECT_EQ(interaction.messages()[0].icon, ui::Icon::Stop);
+  EXPECT_TRUE(child<QComboBox>(f.get(), "ENGLISH")->hasFocus());
 }
 
 TEST_F(PinputTest, BarOpensTheFormModally) {
