@@ -43,6 +43,8 @@ OwnUnitForm::OwnUnitForm(ui::Context& ctx, OwnUnitKind kind, MenuBarSwitch menuB
       kind_(kind),
       menuBar_(std::move(menuBar)) {
   setModal(true);
+  // Maximised however the form is opened (run() or exec()).
+  setWindowState(windowState() | Qt::WindowMaximized);
   build(kind);
 }
 

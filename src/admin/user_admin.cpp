@@ -119,8 +119,14 @@ AdminOutcome fileFailure(const fs::filesystem_error& e) {
       kAdminTitle);
 }
 
-std::optional<std::string> shapeRefusal(const NewUser& u) {
+std::optional<std::string> codeShapeRefusal(const NewUser& u) {
   if (u.code.size() > kCodeWidth || !text::isAllDigits(u.code)) return "作业号应为1至3位数字！";
+  return std::nullopt;
+}
+
+// Name and password shapes are tested after the duplicate code and the two
+// passwords, so that those are reported whatever the name.
+std::optional<std::string> shapeRefusal(const NewUser& u) {
   if (!text::isGbkEncodable(u.name)) return "用户名中有本系统不能保存的字符！";
   if (text::gbkWidth(u.name) > kNameWidth) return "用户名不能超过8个字节（4个汉字）！";
   if (!isValidPassword(u.password) || !isValidPassword(u.confirmation))
@@ -167,7 +173,7 @@ int UserAdmin::rightsOfBoxes(const std::array<bool, 6>& ticked) {
 
 std::optional<AdminNotice> UserAdmin::refuseAdministratorCode(std::string_view code) {
   if (text::trim(code) != "000") return std::nullopt;
-  return AdminNotice{kAdministratorCodeRefusal, kAdminTitle, AdminNotice::Kind::Box};
+  return AdminNotice{kAdministratorCodeRefusal, kAdminTitle, AdminNotice::Kind::Box, false};
 }
 
 bool UserAdmin::administratorWordPresent() const {
@@ -201,12 +207,13 @@ AdminOutcome UserAdmin::addUser(const NewUser& typed) const {
     o.notice = *refusal;
     return o;
   }
-  if (auto refusal = shapeRefusal(u)) return AdminOutcome::refusal(*refusal);
+  if (auto refusal = codeShapeRefusal(u)) return AdminOutcome::refusal(*refusal);
   if (u.rights < 0 || u.rights > kMaxRightsNumber) throw std::invalid_argument("rights number");
   try {
     auto pass2 = Table::open(files_.pass2, Access::Shared);
     if (findUser(pass2, u.code)) return AdminOutcome::refusal("该作业号已存在！");
     if (u.password != u.confirmation) return AdminOutcome::refusal("口令不一致！");
+    if (auto refusal = shapeRefusal(u)) return AdminOutcome::refusal(*refusal);
 
     table::Record rec = pass2.blank();
     rec.setText("CODE", u.code);

@@ -20,13 +20,14 @@
 
 namespace lanshan::admin {
 
-// What a form shows besides its note line: a stop box with OK, or the
-// message window MESSSHOW.
+// What a form shows besides its note line: a box with OK (with the stop
+// icon unless `stopIcon` is false), or the message window MESSSHOW.
 struct AdminNotice {
   enum class Kind { Box, Window };
   std::string text;
   std::string title;
   Kind kind = Kind::Box;
+  bool stopIcon = true;
 };
 
 struct AdminOutcome {
@@ -80,7 +81,8 @@ class UserAdmin {
   static int rightsOfBoxes(const std::array<bool, 6>& ticked);
   static bool hasRight(int rights, int n) { return ((rights >> (n - 1)) & 1) != 0; }
 
-  // The box for a user code of exactly "000" (after trimming), else nullopt.
+  // The box for a user code of exactly "000" (after trimming), else nullopt:
+  // OK only, without an icon.
   static std::optional<AdminNotice> refuseAdministratorCode(std::string_view code);
 
   // Whether PASS1.DBF / PASS2.DBF has a live record (TableError when unreadable).

@@ -72,7 +72,8 @@ void showAdminNotice(ui::Interaction& interaction, QWidget* parent, const AdminN
     ui::Messshow::show(interaction, parent, qs(notice.text), qs(notice.title));
     return;
   }
-  interaction.message(parent, qs(notice.text), qs(notice.title), ui::Icon::Stop, ui::Buttons::Ok);
+  interaction.message(parent, qs(notice.text), qs(notice.title),
+                      notice.stopIcon ? ui::Icon::Stop : ui::Icon::None, ui::Buttons::Ok);
 }
 
 }  // namespace lanshan::admin

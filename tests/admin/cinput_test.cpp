@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -111,6 +112,65 @@ TEST_F(OwnUnitFormTest, LeavingAnIncompletePostcodeComplainsAndReturnsTheFocus) 
   ASSERT_EQ(interaction.pauses().size(), 1u);
   EXPECT_DOUBLE_EQ(interaction.pauses()[0], 1.0);
   EXPECT_TRUE(form.post()->hasFocus());
+}
+
+TEST_F(OwnUnitFormTest, LeavingAPostcodeFieldWithNoDigitsAtAllComplainsToo) {
+  Cinput form(ctx, "1");
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.post()->setFocus();
+  form.person()->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(form.panel()->toPlainText(), QStringLiteral("邮政编码必须为6位数字，请正确输入！"));
+  EXPECT_EQ(interaction.pauses().size(), 1u);
+  EXPECT_TRUE(form.post()->hasFocus());
+  EXPECT_TRUE(interaction.messages().empty()) << "a panel complaint, not a box";
+}
+
+TEST_F(OwnUnitFormTest, EachFieldShowsItsPromptInThePanelWhenItGetsTheFocus) {
+  f.setCompany("724");
+  Cinput entry(ctx, "1");
+  Cmodify modification(ctx, {});
+  for (OwnUnitForm* form : {static_cast<OwnUnitForm*>(&entry), static_cast<OwnUnitForm*>(&modification)}) {
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const std::pair<QWidget*, QString> prompts[] = {
+        {form->unitList(), QStringLiteral("请在列表中选择本主管部门的名称！")},
+        {form->address(), QStringLiteral("请输入本主管部门的地址（最多可输入20个汉字）！")},
+        {form->tel(), QStringLiteral("请输入本主管部门从事职称工作的部门联系电话（最多可输入20个字符）！")},
+        {form->person(), QStringLiteral("请输入本主管部门从事职称工作的联系人（最多可输入8个汉字）！")},
+        {form->post(), QStringLiteral("请输入本主管部门的邮政编码（6位数字）！")}};
+    for (const auto& [field, prompt] : prompts) {
+      field->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      EXPECT_EQ(form->panel()->toPlainText(), prompt) << form->objectName().toStdString();
+    }
+    EXPECT_TRUE(form->panel()->isReadOnly());
+    form->hide();
+  }
+}
+
+TEST_F(OwnUnitFormTest, FormsOpenMaximisedWithTheirLabels) {
+  f.setCompany("724");
+  Cinput entry(ctx, "1");
+  Cmodify modification(ctx, {});
+  const auto labels = [](const QWidget& w) {
+    QStringList texts;
+    for (const QLabel* l : w.findChildren<QLabel*>()) texts << l->text();
+    return texts;
+  };
+  for (const QString& label : {QStringLiteral("主管部门"), QStringLiteral("地　　址"),
+                               QStringLiteral("邮政编码"), QStringLiteral("联系电话"),
+                               QStringLiteral("联  系  人")})
+    EXPECT_TRUE(labels(entry).contains(label)) << label.toStdString();
+  EXPECT_TRUE(labels(modification).contains(QStringLiteral("部门(单位)")));
+  EXPECT_FALSE(labels(modification).contains(QStringLiteral("主管部门")));
+  EXPECT_EQ(modification.windowTitle(), QStringLiteral("部门(单位)数据修改"));
+  // However the bar opens them (run() or exec()), the forms fill the screen.
+  EXPECT_TRUE(entry.windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(modification.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(OwnUnitFormTest, FieldsAreLimitedInGbkBytes) {

@@ -154,6 +154,7 @@ TEST_F(UserForms, AdduserRefusesTheAdministratorCodeWhenTheFieldIsLeft) {
   EXPECT_EQ(m.text, QString::fromUtf8(kAdministratorCodeRefusal));
   EXPECT_EQ(m.title, QStringLiteral("系统提示"));
   EXPECT_EQ(m.buttons, ui::Buttons::Ok);
+  EXPECT_EQ(m.icon, ui::Icon::None);
   EXPECT_FALSE(child<QPushButton>(&form, "cmdOk")->isEnabled());
   EXPECT_EQ(QApplication::focusWidget(), code);
 

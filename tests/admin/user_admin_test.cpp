@@ -98,6 +98,7 @@ TEST_P(AddUserChecks, FirstFailingTestEndsTheSaveAndWritesNothing) {
     ASSERT_TRUE(o.notice);
     EXPECT_EQ(o.notice->text, c.box);
     EXPECT_EQ(o.notice->title, "系统提示");
+    EXPECT_FALSE(o.notice->stopIcon) << "an OK box without an icon";
   } else {
     EXPECT_FALSE(o.notice);
   }
@@ -118,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"AdministratorCodeBeforeDuplicate", {"000", "王五", "1", "2", 0}, "", kAdministratorCodeRefusal},
         SaveCase{"DuplicateWhateverTheName", {"7", "李四", "12", "12", kRight1}, "该作业号已存在！", ""},
         SaveCase{"DuplicateBeforeMismatch", {" 7 ", "王五", "1", "2", 0}, "该作业号已存在！", ""},
+        SaveCase{"DuplicateWhateverTheNameWidth", {"7", "张三李四王", "1", "1", 0}, "该作业号已存在！", ""},
+        SaveCase{"DuplicateBeforePasswordShape", {"7", "张三", "1 2", "1 2", 0}, "该作业号已存在！", ""},
+        SaveCase{"MismatchBeforePasswordShape", {"8", "张三", "1 2", "12", 0}, "口令不一致！", ""},
+        SaveCase{"PasswordNotDigits", {"8", "张三", "1 2", "1 2", 0}, "口令应为1至6位数字！", ""},
         SaveCase{"PasswordsDiffer", {"8", "张三", "123", "124", kRight1}, "口令不一致！", ""},
         SaveCase{"PasswordPrefixDiffers", {"8", "张三", "123", "12", 0}, "口令不一致！", ""},
         SaveCase{"CodeNotDigits", {"8a", "张三", "1", "1", 0}, "作业号应为1至3位数字！", ""},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,69 @@ TEST_F(PasswordFormTest, FailedCheckShowsTheNoteAndAFieldReEnablesConfirm) {
   EXPECT_EQ(menus, 1) << "no limit on the attempts";
 }
 
+// What each failed check shows: the box (or none), then the note, and the
+// form stays open for another attempt.
+struct FailureCase {
+  const char* code;
+  const char* password;
+  const char* emptied;  // a table emptied first, or nullptr
+  const char* box;      // nullptr: no box
+  const char* boxTitle;
+};
+
+TEST_F(PasswordFormTest, EachFailedCheckShowsItsBoxThenTheNote) {
+  const FailureCase cases[] = {
+      {"", "9999", nullptr, nullptr, nullptr},
+      {"000", "", nullptr, nullptr, nullptr},
+      {"000", "999", nullptr, nullptr, nullptr},
+      {"1", "1212", nullptr, nullptr, nullptr},
+      {"001", "111111", nullptr, "系统中没有该用户，您无法进入系统！", "系统提示"},
+      {"000", "9999", "PASS1.DBF", "系统的管理员口令被非法删除，无法进入系统！", "系统信息"},
+      {"12", "1212", "PASS2.DBF", "系统中不存在任何用户，您无法进入系统！", "系统提示"},
+  };
+  f.setCompany("724");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + "/" + c.password);
+    if (c.emptied) table::Table::open(f.file(c.emptied), table::Access::Exclusive).zap();
+    interaction.clear();
+    Password form(ctx, hooks());
+    form.show();
+    login(form, c.code, c.password);
+    if (c.box) {
+      ASSERT_EQ(interaction.messages().size(), 1u);
+      EXPECT_EQ(interaction.messages()[0].text, QString::fromUtf8(c.box));
+      EXPECT_EQ(interaction.messages()[0].title, QString::fromUtf8(c.boxTitle));
+      EXPECT_EQ(interaction.messages()[0].icon, ui::Icon::Stop);
+      EXPECT_EQ(interaction.messages()[0].buttons, ui::Buttons::Ok);
+    } else {
+      EXPECT_TRUE(interaction.messages().empty());
+    }
+    EXPECT_EQ(form.note()->text(), QStringLiteral("校验失败"));
+    EXPECT_FALSE(form.confirmButton()->isEnabled());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(title, QStringLiteral("澜杉"));
+    EXPECT_FALSE(state.menu_token);
+    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(ends, 0);
+  }
+}
+
+TEST_F(PasswordFormTest, OwnUnitMissingFromItsListIsToldAndTheLoginGoesOn) {
+  f.setCompany("725");
+  Password form(ctx, hooks());
+  form.show();
+  login(form, "000", "9999");
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  EXPECT_EQ(interaction.messages()[0].text, QStringLiteral("系统设置有错误,请重新设置系统!"));
+  EXPECT_EQ(interaction.messages()[0].title, QString());
+  EXPECT_EQ(interaction.messages()[0].icon, ui::Icon::None);
+  EXPECT_EQ(state.mycompcode, "725");
+  EXPECT_EQ(state.mycompname, "");
+  EXPECT_EQ(title, QStringLiteral("澜杉  使用单位：   系统日期已设为：   [2024.3.5]  "
+                                  "当前数据文件夹：/srv/lanshan\\...  当前操作员:系统管理员"));
+  EXPECT_EQ(menus, 1);
+}
+
 TEST_F(PasswordFormTest, AlteredRightsWordLogsInWithoutRights) {
   f.setCompany("724");
   {
@@ -155,6 +219,39 @@ TEST_F(PasswordFormTest, FirstRunWithCinputCancelledEndsTheProgram) {
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(menus, 0);
   EXPECT_EQ(f.companyCount(), 0u);
+}
+
+TEST_F(PasswordFormTest, FirstRunOwnUnitEnteredInCinputAndTheLoginGoesOn) {
+  PasswordHooks h = hooks();
+  std::vector<bool> menuBar;
+  h.menuBar = [&](bool on) { menuBar.push_back(on); };
+  Password form(ctx, h);
+  form.show();
+  QString entryTitle;
+  QTimer::singleShot(0, [&] {
+    auto* entry = qobject_cast<admin::Cinput*>(QApplication::activeModalWidget());
+    ASSERT_NE(entry, nullptr);
+    entryTitle = entry->windowTitle();
+    ASSERT_EQ(entry->unitList()->count(), 1);
+    entry->unitList()->setCurrentIndex(0);
+    emit entry->unitList()->activated(0);
+    QTest::keyClicks(entry->address(), "No.1 Road");
+    QTest::keyClicks(entry->post(), "430000");
+    QTest::keyClicks(entry->tel(), "027-8888");
+    QTest::keyClicks(entry->person(), "Li");
+    QTest::mouseClick(entry->confirmButton(), Qt::LeftButton);
+  });
+  login(form, "12", "1212");
+  EXPECT_EQ(entryTitle, QStringLiteral("主管部门数据录入"));
+  EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("|").toStdString();
+  ASSERT_EQ(f.companyCount(), 1u);
+  EXPECT_EQ(f.company().text("DEPART"), "724");
+  EXPECT_EQ(state.mycompcode, "724");
+  EXPECT_EQ(title, QStringLiteral("澜杉  使用单位： 市卫生局  系统日期已设为：   [2024.3.5]  "
+                                  "当前数据文件夹：/srv/lanshan\\...  当前操作员:十二号"));
+  EXPECT_EQ(menuBar, (std::vector<bool>{false, true})) << "the menu bar is off while CINPUT is open";
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(ends, 0);
 }
 
 TEST_F(PasswordFormTest, FirstRunEntryThenLoginGoesOn) {
