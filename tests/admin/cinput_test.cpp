@@ -182,6 +182,23 @@ TEST_F(OwnUnitFormTest, FieldsAreLimitedInGbkBytes) {
   EXPECT_EQ(form.post()->text(), "123456");
 }
 
+TEST_F(OwnUnitFormTest, CinputWithCompanyHeldElsewhereTellsAndStaysOpen) {
+  Cinput form(ctx, "1");
+  form.show();
+  pick(form, 1);
+  fill(form);
+  {
+    auto held = table::Table::open(f.file("COMPANY.DBF"), table::Access::Exclusive);
+    QTest::mouseClick(form.confirmButton(), Qt::LeftButton);
+  }
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  EXPECT_EQ(interaction.messages()[0].title, QStringLiteral("系统信息"));
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(f.companyCount(), 0u);
+  QTest::mouseClick(form.confirmButton(), Qt::LeftButton);
+  EXPECT_EQ(f.companyCount(), 1u) << "the table free again, the same entry is saved";
+}
+
 TEST_F(OwnUnitFormTest, CancelWritesNothing) {
   Cinput form(ctx, "1");
   form.show();

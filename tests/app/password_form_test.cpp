@@ -165,6 +165,26 @@ TEST_F(PasswordFormTest, EachFailedCheckShowsItsBoxThenTheNote) {
   }
 }
 
+TEST_F(PasswordFormTest, AUserTableHeldElsewhereIsToldAndTheFormStays) {
+  f.setCompany("724");
+  auto held = table::Table::open(f.file("PASS2.DBF"), table::Access::Exclusive);
+  Password form(ctx, hooks());
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  login(form, "12", "1212");
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  EXPECT_EQ(interaction.messages()[0].title, QStringLiteral("系统信息"));
+  EXPECT_EQ(form.note()->text(), QStringLiteral("校验失败"));
+  EXPECT_TRUE(form.isVisible());
+  held.close();
+  form.codeField()->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(form.confirmButton()->isEnabled());
+  login(form, "12", "1212");
+  EXPECT_EQ(menus, 1) << "once the table is free the same login goes through";
+}
+
 TEST_F(PasswordFormTest, OwnUnitMissingFromItsListIsToldAndTheLoginGoesOn) {
   f.setCompany("725");
   Password form(ctx, hooks());
