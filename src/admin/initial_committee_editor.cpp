@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "admin/gbk_limit_validator.h"
 #include "data/initial_committee_tables.h"
 #include "text/gbk.h"
+#include "ui/gbk_limit_validator.h"
 
 namespace lanshan::admin {
 
@@ -30,7 +30,8 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   name_->setObjectName("NAME");
   // A character GBK cannot hold is refused as it is typed.
   name_->setValidator(
-      new GbkLimitValidator(data::InitialCommitteeTables::kNameWidth, false, name_));
+      new ui::GbkLimitValidator(data::InitialCommitteeTables::kNameWidth,
+                                ui::GbkLimitValidator::Kind::Text, name_));
   connect(name_, &QLineEdit::textEdited, this, &InitialCommitteeEditor::limitName);
 
   candidateList_ = new QListWidget(this);

@@ -13,12 +13,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "admin/gbk_limit_validator.h"
 #include "admin/unit_code.h"
+#include "ui/gbk_limit_validator.h"
 #include "ui/messshow.h"
 
 namespace lanshan::admin {
 namespace {
+
+using Kind = ui::GbkLimitValidator::Kind;
 
 constexpr const char* kPromptList = "请在列表中选择本主管部门的名称！";
 constexpr const char* kPromptAddress = "请输入本主管部门的地址（最多可输入20个汉字）！";
@@ -26,10 +28,10 @@ constexpr const char* kPromptPost = "请输入本主管部门的邮政编码（6
 constexpr const char* kPromptTel = "请输入本主管部门从事职称工作的部门联系电话（最多可输入20个字符）！";
 constexpr const char* kPromptPerson = "请输入本主管部门从事职称工作的联系人（最多可输入8个汉字）！";
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, int bytes, bool digits, const char* prompt) {
+QLineEdit* makeEdit(QWidget* parent, const char* name, int bytes, Kind kind, const char* prompt) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(QString::fromLatin1(name));
-  e->setValidator(new GbkLimitValidator(bytes, digits, e));
+  e->setValidator(new ui::GbkLimitValidator(bytes, kind, e));
   e->setProperty("prompt", QString::fromUtf8(prompt));
   return e;
 }
@@ -57,10 +59,10 @@ void OwnUnitForm::build(OwnUnitKind kind) {
   list_->setObjectName("DEPART");
   list_->setEditable(false);
   list_->setProperty("prompt", QString::fromUtf8(kPromptList));
-  address_ = makeEdit(this, "ADDRESS", kAddressWidth, false, kPromptAddress);
-  post_ = makeEdit(this, "POST", kPostWidth, true, kPromptPost);
-  tel_ = makeEdit(this, "TEL", kTelWidth, false, kPromptTel);
-  person_ = makeEdit(this, "PERSON", kPersonWidth, false, kPromptPerson);
+  address_ = makeEdit(this, "ADDRESS", kAddressWidth, Kind::Text, kPromptAddress);
+  post_ = makeEdit(this, "POST", kPostWidth, Kind::Digits, kPromptPost);
+  tel_ = makeEdit(this, "TEL", kTelWidth, Kind::Text, kPromptTel);
+  person_ = makeEdit(this, "PERSON", kPersonWidth, Kind::Text, kPromptPerson);
 
   auto* grid = new QGridLayout;
   const QString labels[] = {entry ? QStringLiteral("主管部门") : QStringLiteral("部门(单位)"),

@@ -6,8 +6,8 @@
 #include <QProxyStyle>
 #include <QRegularExpressionValidator>
 
-#include "admin/gbk_limit_validator.h"
 #include "admin/rights_word.h"
+#include "ui/gbk_limit_validator.h"
 #include "ui/messshow.h"
 
 namespace lanshan::admin {
@@ -42,7 +42,7 @@ QLineEdit* userDigitField(QWidget* parent, const char* objectName, int positions
 QLineEdit* userTextField(QWidget* parent, const char* objectName, int bytes) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(QString::fromLatin1(objectName));
-  e->setValidator(new GbkLimitValidator(bytes, false, e));
+  e->setValidator(new ui::GbkLimitValidator(bytes, ui::GbkLimitValidator::Kind::Text, e));
   return e;
 }
 

@@ -212,7 +212,7 @@ void ApplicantForm::build() {
   w.dspec1 = text("DSPEC1", static_cast<int>(Rules::kQualifierWidth));
   w.dageCaption = new QLabel(q("专业年限"), this);
   w.dageCaption->setObjectName("DAGE_CAPTION");
-  w.dage = text("DAGE", 2, Kind::Digits);
+  w.dage = text("DAGE", 2, Kind::DigitsOrBlank);
   guide(w.dage->hooks(), "请用半角方式输入申报人员从事目前专业的年数（2位）！");
 
   w.post1Tick = tick("OPROFF1_TICK", "");
@@ -238,11 +238,11 @@ void ApplicantForm::build() {
   };
   w.oproff1 = text("OPROFF1", 18);
   w.oproff1->hooks()->guidance = postGuide;
-  w.total1 = text("TOTAL1", 2, Kind::Digits);
+  w.total1 = text("TOTAL1", 2, Kind::DigitsOrBlank);
   w.total1->hooks()->guidance = yearsGuide;
   w.oproff2 = text("OPROFF2", 18);
   w.oproff2->hooks()->guidance = postGuide;
-  w.total2 = text("TOTAL2", 2, Kind::Digits);
+  w.total2 = text("TOTAL2", 2, Kind::DigitsOrBlank);
   w.total2->hooks()->guidance = yearsGuide;
 
   w.nproff = code("NPROFF");
@@ -252,11 +252,11 @@ void ApplicantForm::build() {
   // POSITION holds 20 bytes; the box takes no more than the field keeps.
   w.position = text("POSITION", 20);
   guide(w.position->hooks(), "请输入申报人员的行政职务（最多可输入6个汉字）！");
-  w.excellent = text("EXCELLENT", 1, Kind::Digits);
+  w.excellent = text("EXCELLENT", 1, Kind::DigitsOrBlank);
   guide(w.excellent->hooks(), "请用半角方式输入申报人员在近五年的考核中优秀的次数（1位）），如果无，请输入0！");
-  w.good = text("GOOD", 1, Kind::Digits);
+  w.good = text("GOOD", 1, Kind::DigitsOrBlank);
   guide(w.good->hooks(), "请用半角方式输入申报人员在近五年的考核中称职的次数（1位）），如果无，请输入0！");
-  w.pass = text("PASS", 1, Kind::Digits);
+  w.pass = text("PASS", 1, Kind::DigitsOrBlank);
   guide(w.pass->hooks(), "请用半角方式输入申报人员在近五年的考核中基本称职的次数（1位），如果无，请输入0！");
   w.english = code("ENGLISH");
   {

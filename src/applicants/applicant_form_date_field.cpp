@@ -11,8 +11,8 @@ ApplicantFormDateField::ApplicantFormDateField(const char* fieldName, bool withD
   setObjectName(QString::fromLatin1(fieldName));
   const std::string base(fieldName);
   using Kind = ApplicantFormTextField::Kind;
-  year_ = new ApplicantFormTextField((base + "_YEAR").c_str(), 4, Kind::Digits, this);
-  month_ = new ApplicantFormTextField((base + "_MONTH").c_str(), 2, Kind::Digits, this);
+  year_ = new ApplicantFormTextField((base + "_YEAR").c_str(), 4, Kind::DigitsOrBlank, this);
+  month_ = new ApplicantFormTextField((base + "_MONTH").c_str(), 2, Kind::DigitsOrBlank, this);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->addWidget(year_);
@@ -20,7 +20,7 @@ ApplicantFormDateField::ApplicantFormDateField(const char* fieldName, bool withD
   row->addWidget(month_);
   row->addWidget(new QLabel(QStringLiteral("月"), this));
   if (withDay) {
-    day_ = new ApplicantFormTextField((base + "_DAY").c_str(), 2, Kind::Digits, this);
+    day_ = new ApplicantFormTextField((base + "_DAY").c_str(), 2, Kind::DigitsOrBlank, this);
     row->addWidget(day_);
     row->addWidget(new QLabel(QStringLiteral("日"), this));
   }

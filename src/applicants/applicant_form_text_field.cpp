@@ -6,7 +6,7 @@ ApplicantFormTextField::ApplicantFormTextField(const char* fieldName, int maxByt
                                                QWidget* parent)
     : QLineEdit(parent), hooks_(new ApplicantFormField(this)) {
   setObjectName(QString::fromLatin1(fieldName));
-  setValidator(new ApplicantFormValidator(maxBytes, kind, this));
+  setValidator(new ui::GbkLimitValidator(maxBytes, kind, this));
 }
 
 }  // namespace lanshan::applicants

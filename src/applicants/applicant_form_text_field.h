@@ -5,14 +5,14 @@
 #include <string>
 
 #include "applicants/applicant_form_field.h"
-#include "applicants/applicant_form_validator.h"
+#include "ui/gbk_limit_validator.h"
 
 namespace lanshan::applicants {
 
 class ApplicantFormTextField : public QLineEdit {
   Q_OBJECT
  public:
-  using Kind = ApplicantFormValidator::Kind;
+  using Kind = ui::GbkLimitValidator::Kind;
   ApplicantFormTextField(const char* fieldName, int maxBytes, Kind kind, QWidget* parent);
 
   ApplicantFormField* hooks() const { return hooks_; }
