@@ -3,39 +3,21 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QRegularExpressionValidator>
 
 #include "admin/rights_word.h"
 #include "ui/gbk_limit_validator.h"
 #include "ui/messshow.h"
+#include "ui/password_field.h"
 
 namespace lanshan::admin {
-namespace {
-
-class StarStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* ret) const override {
-    if (hint == SH_LineEdit_PasswordCharacter) return '*';
-    return QProxyStyle::styleHint(hint, option, widget, ret);
-  }
-};
-
-}  // namespace
-
 QLineEdit* userDigitField(QWidget* parent, const char* objectName, int positions, bool masked) {
   auto* e = new QLineEdit(parent);
   e->setObjectName(QString::fromLatin1(objectName));
   e->setMaxLength(positions);
   e->setValidator(new QRegularExpressionValidator(
       QRegularExpression(QStringLiteral("[0-9 ]{0,%1}").arg(positions)), e));
-  if (masked) {
-    e->setEchoMode(QLineEdit::Password);
-    auto* star = new StarStyle;
-    star->setParent(e);
-    e->setStyle(star);
-  }
+  if (masked) ui::showAsStars(e);
   return e;
 }
 

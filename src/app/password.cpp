@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
@@ -17,19 +16,10 @@
 #include "admin/cinput.h"
 #include "admin/receiving_lock.h"
 #include "data/login_state.h"
+#include "ui/password_field.h"
 
 namespace lanshan::app {
 namespace {
-
-// Typed digits of a password field show as "*".
-class StarStyle : public QProxyStyle {
- public:
-  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                QStyleHintReturn* ret) const override {
-    if (hint == SH_LineEdit_PasswordCharacter) return '*';
-    return QProxyStyle::styleHint(hint, option, widget, ret);
-  }
-};
 
 QLineEdit* digitField(QWidget* parent, const char* name, int positions) {
   auto* e = new QLineEdit(parent);
@@ -56,10 +46,7 @@ void Password::build() {
 
   code_ = digitField(this, "txtCode", 3);
   word_ = digitField(this, "txtWord", 6);
-  word_->setEchoMode(QLineEdit::Password);
-  auto* star = new StarStyle;
-  star->setParent(word_);
-  word_->setStyle(star);
+  ui::showAsStars(word_);
 
   ok_ = new QPushButton(QStringLiteral("确认"), this);
   ok_->setObjectName("cmdOk");
