@@ -1,4 +1,5 @@
 #include "support/qt_app.h"
+#include "support/typing.h"
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QTest>
 
 #include "admin/cinput.h"
@@ -25,15 +25,7 @@ using testing::LoginFolder;
 // have made one already.
 void ensureApplication() { lanshan::testing::qtApp(); }
 
-// Types text as key presses, also characters outside ASCII.
-void typeText(QWidget* w, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &release);
-  }
-}
+using ::lanshan::testing::typeText;
 
 class OwnUnitFormTest : public ::testing::Test {
  protected:

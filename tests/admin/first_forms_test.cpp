@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -7,13 +6,14 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "admin/admin_forms_fixture.h"
 #include "admin/firstadd.h"
 #include "admin/firstchoi.h"
 #include "admin/firstmod.h"
 #include "admin/initial_committee_bars.h"
 #include "admin/initial_committee_store.h"
 #include "data/login_state.h"
-#include "support/installation.h"
+#include "support/typing.h"
 #include "table/table.h"
 #include "ui/scripted_interaction.h"
 
@@ -22,38 +22,10 @@ namespace {
 
 using table::Table;
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "test_admin";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = qApp ? nullptr : new QApplication(argc, argv);
-  return *static_cast<QApplication*>(QCoreApplication::instance());
-}
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-void clickRow(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  ASSERT_NE(item, nullptr);
-  list->scrollToItem(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-// Types as the keyboard would, also characters QTest's key tables lack.
-void typeText(QWidget* w, const QString& text) {
-  for (const char32_t ch : text.toUcs4()) {
-    const QString one = QString::fromUcs4(&ch, 1);
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, one);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, one);
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-  }
-}
+using ::lanshan::testing::AdminFormsTest;
+using ::lanshan::testing::child;
+using ::lanshan::testing::clickRow;
+using ::lanshan::testing::typeText;
 
 int rowOfCode(QListWidget* list, const QString& code) {
   for (int i = 0; i < list->count(); ++i)
@@ -61,14 +33,11 @@ int rowOfCode(QListWidget* list, const QString& code) {
   return -1;
 }
 
-class CommitteeForms : public ::testing::Test {
+class CommitteeForms : public AdminFormsTest {
  protected:
   CommitteeForms() : store_(InitialCommitteeStore::pathsFor(inst_.places(), state_.folders)) {
-    app();
-    state_.usercode = "000";
     state_.mycompcode = "101";
   }
-  ui::Context ctx() { return ui::Context{state_, inst_.places(), interaction_}; }
   std::vector<std::string> firstgrpRows() const {
     std::vector<std::string> out;
     Table::open(inst_.path(".\\CODE\\FIRSTGRP.DBF")).forEach([&](const table::Record& r) {
@@ -77,9 +46,6 @@ class CommitteeForms : public ::testing::Test {
     return out;
   }
 
-  testing::Installation inst_;
-  data::LoginState state_;
-  ui::ScriptedInteraction interaction_;
   InitialCommitteeStore store_;
   ui::Context context_{state_, inst_.places(), interaction_};
 };

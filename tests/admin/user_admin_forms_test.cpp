@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,6 +10,7 @@
 #include <filesystem>
 
 #include "admin/adduser.h"
+#include "admin/admin_forms_fixture.h"
 #include "admin/passmodi.h"
 #include "admin/passrigh.h"
 #include "admin/password_hash.h"
@@ -19,7 +19,7 @@
 #include "admin/userchoi.h"
 #include "admin/zc_passchk.h"
 #include "data/login_state.h"
-#include "support/installation.h"
+#include "support/typing.h"
 #include "table/table.h"
 #include "ui/scripted_interaction.h"
 
@@ -29,40 +29,12 @@ namespace {
 namespace fs = std::filesystem;
 using table::Table;
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "test_admin";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = qApp ? nullptr : new QApplication(argc, argv);
-  (void)a;
-  return *static_cast<QApplication*>(QCoreApplication::instance());
-}
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
-// Types as the keyboard would, Chinese characters included.
-void typeText(QWidget* w, const QString& text) {
-  for (const QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &press);
-    QApplication::sendEvent(w, &release);
-  }
-}
+using ::lanshan::testing::AdminFormsTest;
+using ::lanshan::testing::child;
+using ::lanshan::testing::clickRow;
+using ::lanshan::testing::typeText;
 
 void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
-void clickRow(QListWidget* list, int row) {
-  QListWidgetItem* item = list->item(row);
-  ASSERT_NE(item, nullptr);
-  list->scrollToItem(item);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
 
 void activate(QWidget& w) {
   w.show();
@@ -70,14 +42,11 @@ void activate(QWidget& w) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
 }
 
-class UserForms : public ::testing::Test {
+class UserForms : public AdminFormsTest {
  protected:
   UserForms() : admin_(UserAdmin::filesFor(inst_.places(), state_.folders)) {
-    app();
     setHashCost(minimumHashCost());
-    state_.usercode = "000";
   }
-  ui::Context ctx() { return ui::Context{state_, inst_.places(), interaction_}; }
   fs::path pass2() const { return inst_.path(".\\CODE\\PASS2.DBF"); }
   fs::path list(const std::string& code) const { return inst_.root() / "TEMP" / (code + ".DBF"); }
   std::uint32_t add(const std::string& code, const std::string& password, int rights) {
@@ -97,9 +66,6 @@ class UserForms : public ::testing::Test {
     t.write(rec);
   }
 
-  testing::Installation inst_;
-  data::LoginState state_;
-  ui::ScriptedInteraction interaction_;
   UserAdmin admin_;
 };
 

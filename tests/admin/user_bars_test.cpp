@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "admin/admin_forms_fixture.h"
 #include "admin/passmodi.h"
 #include "admin/password_hash.h"
 #include "admin/password_store.h"
 #include "admin/user_admin.h"
 #include "admin/user_bars.h"
 #include "data/login_state.h"
-#include "support/installation.h"
 #include "table/table.h"
 #include "ui/scripted_interaction.h"
 
@@ -25,23 +25,11 @@ namespace {
 
 using table::Table;
 
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "test_admin";
-  static char* argv[] = {name, nullptr};
-  static QApplication* a = qApp ? nullptr : new QApplication(argc, argv);
-  (void)a;
-  return *static_cast<QApplication*>(QCoreApplication::instance());
-}
+using ::lanshan::testing::AdminFormsTest;
 
-class UserBars : public ::testing::Test {
+class UserBars : public AdminFormsTest {
  protected:
-  UserBars() {
-    app();
-    setHashCost(minimumHashCost());
-    state_.usercode = "000";
-  }
-  ui::Context ctx() { return ui::Context{state_, inst_.places(), interaction_}; }
+  UserBars() { setHashCost(minimumHashCost()); }
   void addUser(const std::string& code) {
     const UserAdmin admin(UserAdmin::filesFor(inst_.places(), state_.folders));
     ASSERT_TRUE(admin.addUser({code, "用户", "1", "1", 0}).done);
@@ -54,9 +42,6 @@ class UserBars : public ::testing::Test {
     };
   }
 
-  testing::Installation inst_;
-  data::LoginState state_;
-  ui::ScriptedInteraction interaction_;
   std::vector<QString> opened_;
   std::function<void(QDialog&)> onOpen_;
 };

@@ -2,38 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
-#include "data/login_state.h"
-#include "platform/places.h"
-#include "ui/scripted_interaction.h"
+#include "applicants/picker_test_fixture.h"
 
 using namespace lanshan;
 using applicants::Dspec1;
 
 namespace {
 
-// The application lives until the process ends: destroyed among the exit
-// handlers it would outlive the Qt globals it still needs.
-void ensureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "test_applicants";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
-class Dspec1Test : public ::testing::Test {
- protected:
-  void SetUp() override { ensureApplication(); }
-  data::LoginState state;
-  platform::Places places{"."};
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, places, interaction};
-};
+class Dspec1Test : public applicants::PickerTest<> {};
 
 struct WordingCase {
   const char* name;

@@ -8,24 +8,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "data/login_state.h"
-#include "platform/places.h"
-#include "ui/scripted_interaction.h"
+#include "applicants/picker_test_fixture.h"
 
 using namespace lanshan;
 using applicants::Dspec432List;
 
 namespace {
-
-// The application lives until the process ends: destroyed among the exit
-// handlers it would outlive the Qt globals it still needs.
-void ensureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "test_applicants";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
 
 // CODE1 and NAME as a table stores them, padded to their widths.
 std::vector<Dspec432List::Course> courses() {
@@ -39,20 +27,13 @@ std::vector<Dspec432List::Course> courses() {
   };
 }
 
-class Dspec432ListTest : public ::testing::Test {
+class Dspec432ListTest : public applicants::PickerTest<> {
  protected:
-  void SetUp() override { ensureApplication(); }
-
   static void clickRow(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     ASSERT_NE(item, nullptr);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
   }
-
-  data::LoginState state;
-  platform::Places places{"."};
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, places, interaction};
 };
 
 TEST_F(Dspec432ListTest, ShowsCodeAndNameRowsWithBothButtonsDisabled) {

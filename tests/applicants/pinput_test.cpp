@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "data/perbase.h"
 #include "data/table_paths.h"
 #include "support/installation.h"
+#include "support/typing.h"
 #include "table/table.h"
 #include "text/dates.h"
 #include "text/strings.h"
@@ -70,14 +70,7 @@ class ScriptedPickers : public ApplicantFormPickers {
   void policy(ui::Context&, const QString& text, QWidget*) override { policyText = text; }
 };
 
-void typeText(QWidget* w, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(w, &release);
-  }
-}
+using ::lanshan::testing::typeText;
 
 class PinputTest : public ::testing::Test {
  protected:

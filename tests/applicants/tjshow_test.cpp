@@ -2,40 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 
-#include "data/login_state.h"
-#include "platform/places.h"
-#include "ui/scripted_interaction.h"
+#include "applicants/picker_test_fixture.h"
 
 using namespace lanshan;
 using applicants::Tjshow;
 
 namespace {
 
-// The application lives until the process ends: destroyed among the exit
-// handlers it would outlive the Qt globals it still needs.
-void ensureApplication() {
-  if (QApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "test_applicants";
-  static char* argv[] = {name, nullptr};
-  new QApplication(argc, argv);
-}
-
-class TjshowTest : public ::testing::Test {
- protected:
-  void SetUp() override { ensureApplication(); }
-  data::LoginState state;
-  platform::Places places{"."};
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, places, interaction};
-};
+class TjshowTest : public applicants::PickerTest<> {};
 
 const QString kPolicy =
     "一、基本条件\n  遵守国家法律法规。\n二、学历资历\n  大学本科毕业，从事专业技术工作5年以上。";
