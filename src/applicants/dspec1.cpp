@@ -2,8 +2,6 @@
 
 #include <QButtonGroup>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include "text/strings.h"
 
@@ -44,20 +42,7 @@ Dspec1::Dspec1(ui::Context& ctx, Choices choices, QWidget* parent)
       options_(new QButtonGroup(this)) {
   const Wording w = wordingFor(choices_);
   setWindowTitle(w.caption);
-  auto* layout = new QVBoxLayout(this);
-  auto* option1 = new QRadioButton(w.option1, this);
-  auto* option2 = new QRadioButton(w.option2, this);
-  option1->setObjectName("option1");
-  option2->setObjectName("option2");
-  options_->addButton(option1, 1);
-  options_->addButton(option2, 2);
-  option1->setChecked(true);
-  auto* ok = new QPushButton("确定", this);
-  ok->setObjectName("confirm");
-  ok->setDefault(true);
-  layout->addWidget(option1);
-  layout->addWidget(option2);
-  layout->addWidget(ok);
+  QPushButton* ok = addOptions(options_, {w.option1, w.option2});
   connect(ok, &QPushButton::clicked, this, &Dspec1::confirm);
 }
 

@@ -2,8 +2,6 @@
 
 #include <QButtonGroup>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 #include <string>
 
 namespace lanshan::applicants {
@@ -11,19 +9,7 @@ namespace lanshan::applicants {
 Dspec2::Dspec2(ui::Context& ctx, QWidget* parent)
     : ModalPicker("DSPEC2", parent), ctx_(ctx), options_(new QButtonGroup(this)) {
   setWindowTitle("任教学段选择");
-  auto* layout = new QVBoxLayout(this);
-  const char* stages[] = {"高中", "初中", "小学", "幼儿园"};
-  for (int i = 1; i <= 4; ++i) {
-    auto* option = new QRadioButton(stages[i - 1], this);
-    option->setObjectName(QString("option%1").arg(i));
-    options_->addButton(option, i);
-    layout->addWidget(option);
-  }
-  options_->button(1)->setChecked(true);
-  auto* ok = new QPushButton("确定", this);
-  ok->setObjectName("confirm");
-  ok->setDefault(true);
-  layout->addWidget(ok);
+  QPushButton* ok = addOptions(options_, {"高中", "初中", "小学", "幼儿园"});
   connect(ok, &QPushButton::clicked, this, &Dspec2::confirm);
 }
 

@@ -2,8 +2,6 @@
 
 #include <QButtonGroup>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace lanshan::applicants {
 
@@ -22,18 +20,9 @@ QString Dspec3Position::positionText(int position) {
 Dspec3Position::Dspec3Position(ui::Context& ctx, QWidget* parent)
     : ModalPicker("DSPEC3-POSITION", parent), ctx_(ctx), options_(new QButtonGroup(this)) {
   setWindowTitle("中小学行政（党政）职务选择");
-  auto* layout = new QVBoxLayout(this);
-  for (int i = 1; i <= kPositions; ++i) {
-    auto* option = new QRadioButton(positionText(i), this);
-    option->setObjectName(QString("option%1").arg(i));
-    options_->addButton(option, i);
-    layout->addWidget(option);
-  }
-  options_->button(1)->setChecked(true);
-  auto* ok = new QPushButton("确定", this);
-  ok->setObjectName("confirm");
-  ok->setDefault(true);
-  layout->addWidget(ok);
+  QStringList positions;
+  for (int i = 1; i <= kPositions; ++i) positions << positionText(i);
+  QPushButton* ok = addOptions(options_, positions);
   connect(ok, &QPushButton::clicked, this, &Dspec3Position::confirm);
 }
 
