@@ -8,24 +8,11 @@
 
 #include "table/byte_order.h"
 #include "table/failures.h"
+#include "table/write_at.h"
 
 namespace lanshan::table::detail {
 
 namespace {
-
-void pwriteAll(int fd, const std::filesystem::path& path, const char* data, std::size_t n,
-               std::uint64_t offset) {
-  while (n > 0) {
-    ssize_t w = ::pwrite(fd, data, n, static_cast<off_t>(offset));
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      failIo(path, "写入", errno);
-    }
-    data += w;
-    n -= static_cast<std::size_t>(w);
-    offset += static_cast<std::uint64_t>(w);
-  }
-}
 
 std::uint64_t roundUp(std::uint64_t n, std::uint64_t unit) { return (n + unit - 1) / unit; }
 
@@ -58,7 +45,7 @@ void MemoFile::writeEmpty(int fd, const std::filesystem::path& path, MemoKind ki
     putLe32(header.data(), 1);
     header[16] = 0x03;  // dBASE III memo file
   }
-  pwriteAll(fd, path, header.data(), header.size(), 0);
+  writeAt(fd, path, header.data(), header.size(), 0);
 }
 
 std::uint64_t MemoFile::size() const {
@@ -151,13 +138,13 @@ std::uint32_t MemoFile::write(std::string_view bytes) {
   if (next + blocks > 0xFFFFFFFFull || bytes.size() > 0xFFFFFFF0ull)
     failMemoCorrupt(path_, "备注文件已满");
   block.resize(static_cast<std::size_t>(blocks * blockSize_), '\0');
-  pwriteAll(fd_, path_, block.data(), block.size(), next * blockSize_);
+  writeAt(fd_, path_, block.data(), block.size(), next * blockSize_);
   char newHead[4];
   if (kind_ == MemoKind::Fpt)
     putBe32(newHead, static_cast<std::uint32_t>(next + blocks));
   else
     putLe32(newHead, static_cast<std::uint32_t>(next + blocks));
-  pwriteAll(fd_, path_, newHead, sizeof newHead, 0);
+  writeAt(fd_, path_, newHead, sizeof newHead, 0);
   return static_cast<std::uint32_t>(next);
 }
 

@@ -12,6 +12,7 @@
 #include "table/byte_order.h"
 #include "table/failures.h"
 #include "table/find_no_case.h"
+#include "table/write_at.h"
 
 namespace lanshan::table::detail {
 
@@ -41,20 +42,6 @@ int createTemp(const std::filesystem::path& beside, std::filesystem::path* out) 
     if (errno != EEXIST) failIo(beside, "新建", errno);
   }
   failIo(beside, "新建", EEXIST);
-}
-
-void writeAll(int fd, const std::filesystem::path& path, const char* data, std::size_t n,
-              std::uint64_t offset) {
-  while (n > 0) {
-    ssize_t w = ::pwrite(fd, data, n, static_cast<off_t>(offset));
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      failIo(path, "写入", errno);
-    }
-    data += w;
-    n -= static_cast<std::size_t>(w);
-    offset += static_cast<std::uint64_t>(w);
-  }
 }
 
 void syncFolder(const std::filesystem::path& file) {
@@ -126,7 +113,7 @@ std::uint32_t NewTable::storeMemo(std::string_view gbk) {
 }
 
 void NewTable::flush() {
-  writeAll(fd_, temp_, buffer_.data(), buffer_.size(), written_);
+  writeAt(fd_, temp_, buffer_.data(), buffer_.size(), written_);
   written_ += buffer_.size();
   buffer_.clear();
 }
@@ -143,7 +130,7 @@ void NewTable::commit(bool memoFirst) {
   header[3] = static_cast<char>(tm.tm_mday);
   putLe32(header.data() + 4, count_);
   header[28] = static_cast<char>(header[28] & ~0x01);  // no structural index
-  writeAll(fd_, temp_, header.data(), header.size(), 0);
+  writeAt(fd_, temp_, header.data(), header.size(), 0);
   if (::fsync(fd_) != 0) failIo(dest_, "写入", errno);
   if (memo_ && ::fsync(memo_->fd()) != 0) failIo(memoDest_, "写入", errno);
 

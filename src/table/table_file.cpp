@@ -13,6 +13,7 @@
 #include "table/byte_order.h"
 #include "table/failures.h"
 #include "table/find_no_case.h"
+#include "table/write_at.h"
 
 namespace lanshan::table::detail {
 
@@ -385,17 +386,7 @@ std::string TableFile::readMemo(int index, std::string_view rec) const {
 }
 
 void TableFile::pwriteAll(const char* data, std::size_t n, std::uint64_t offset) {
-  int f = writableFd();
-  while (n > 0) {
-    ssize_t w = ::pwrite(f, data, n, static_cast<off_t>(offset));
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      failIo(path_, "写入", errno);
-    }
-    data += w;
-    n -= static_cast<std::size_t>(w);
-    offset += static_cast<std::uint64_t>(w);
-  }
+  writeAt(writableFd(), path_, data, n, offset);
 }
 
 void TableFile::storeMemos(std::string& bytes, const std::map<int, std::string>& memos) {
