@@ -61,7 +61,9 @@ TEST_P(LoginCheck, Outcome) {
   c.setup(f);
   const auto r = checkCredentials(f.files(), c.code, c.password);
   EXPECT_EQ(r.accepted, c.accepted);
-  if (c.accepted) EXPECT_EQ(r.usercode, c.usercode);
+  if (c.accepted) {
+    EXPECT_EQ(r.usercode, c.usercode);
+  }
   if (*c.message) {
     ASSERT_TRUE(r.notice.has_value());
     EXPECT_EQ(r.notice->text, c.message);

@@ -146,7 +146,9 @@ TEST_P(AbilityTestListTest, RowsAndPreset) {
   const auto a = Rules::abilityTest(noans(), GetParam().klass, GetParam().current);
   EXPECT_EQ(a.list.size(), GetParam().rows);
   EXPECT_EQ(a.presetCode, GetParam().presetCode);
-  if (GetParam().rows == 3) EXPECT_EQ(a.list.nameAt(0), "应测试") << "不需测试 is left out";
+  if (GetParam().rows == 3) {
+    EXPECT_EQ(a.list.nameAt(0), "应测试") << "不需测试 is left out";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

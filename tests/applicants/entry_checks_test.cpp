@@ -26,7 +26,9 @@ TEST_P(IdReadingTest, LengthThenDateThenSex) {
   const IdReading r = EntryChecks::readId(c.id);
   EXPECT_EQ(r.fault, c.fault);
   EXPECT_EQ(r.birthDate, c.birthDate);
-  if (c.fault == Fault::None) EXPECT_EQ(r.male, c.male);
+  if (c.fault == Fault::None) {
+    EXPECT_EQ(r.male, c.male);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -653,7 +653,9 @@ TEST_F(PinputTest, AgeAboveSixtyIsWarnedExceptAt724) {
     leaveTo(f.get(), "COMPANY");
     const bool warned = interaction.texts().contains(QStringLiteral("年龄大于六十岁不能申报！"));
     EXPECT_EQ(warned, std::string(unit) == "701");
-    if (warned) EXPECT_EQ(interaction.messages()[0].title, QStringLiteral("系统信息"));
+    if (warned) {
+      EXPECT_EQ(interaction.messages()[0].title, QStringLiteral("系统信息"));
+    }
     EXPECT_TRUE(child<QLineEdit>(f.get(), "COMPANY")->hasFocus()) << "the focus is not moved";
     QTest::mouseClick(child<QPushButton>(f.get(), "cmdQuit"), Qt::LeftButton);
   }
