@@ -152,7 +152,7 @@ class PinputTest : public ::testing::Test {
     auto t = table::Table::open(perbase());
     return t.read(t.recordCount());
   }
-  void addCommittee(const char* code, const char* name, const char* proff, const char* spec) {
+  void addCommittee(const char* code, const char* name, const char* proff, const char* specialties) {
     auto t = table::Table::open(
         data::TablePaths::code(inst.places(), state.folders, "SPECGRP.DBF"));
     auto r = t.blank();
@@ -160,8 +160,8 @@ class PinputTest : public ::testing::Test {
     r.setText("NAME", name);
     r.setText("STARTPROFF", std::string(proff).substr(0, 3));
     r.setText("ENDPROFF", std::string(proff).substr(4, 3));
-    r.setText("STARTSPEC", std::string(spec).substr(0, 3));
-    r.setText("ENDSPEC", std::string(spec).substr(4, 3));
+    r.setText("STARTSPEC", std::string(specialties).substr(0, 3));
+    r.setText("ENDSPEC", std::string(specialties).substr(4, 3));
     t.append(r);
   }
   // Moves the focus on to `next`, so that the field left runs its cascade.
