@@ -27,30 +27,19 @@ Adduser::Adduser(ui::Context& ctx, QWidget* parent)
   name_ = userTextField(this, "txtName", 8);
   word1_ = userDigitField(this, "txtWord1", 6, true);
   word2_ = userDigitField(this, "txtWord2", 6, true);
-  auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel(QStringLiteral("作  业  号:"), this), 0, 0);
-  fields->addWidget(code_, 0, 1);
-  fields->addWidget(new QLabel(QStringLiteral("用  户  名:"), this), 1, 0);
-  fields->addWidget(name_, 1, 1);
-  fields->addWidget(new QLabel(QStringLiteral("用户口令:"), this), 2, 0);
-  fields->addWidget(word1_, 2, 1);
-  fields->addWidget(new QLabel(QStringLiteral("确认口令:"), this), 3, 0);
-  fields->addWidget(word2_, 3, 1);
+  auto* fields = captionedRows(this, {{QStringLiteral("作  业  号:"), code_},
+                                      {QStringLiteral("用  户  名:"), name_},
+                                      {QStringLiteral("用户口令:"), word1_},
+                                      {QStringLiteral("确认口令:"), word2_}});
 
   auto* boxes = new QGridLayout;
   rights_ = rightsBoxes(this, boxes, 0);
 
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName("cmdOk");
-  ok_->setEnabled(false);
-  exit_ = new QPushButton(QStringLiteral("退出"), this);
-  exit_->setObjectName("cmdExit");
-  note_ = new QLabel(this);
-  note_->setObjectName("lblNote");
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok_);
-  buttons->addWidget(exit_);
+  const ConfirmRow confirm = confirmRow(this, QStringLiteral("确定"));
+  ok_ = confirm.ok;
+  exit_ = confirm.exit;
+  note_ = confirm.note;
+  auto* buttons = confirm.buttons;
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(new QLabel(QStringLiteral("权限分配:"), this));

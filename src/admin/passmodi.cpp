@@ -25,24 +25,15 @@ Passmodi::Passmodi(ui::Context& ctx, QWidget* parent)
   new2_ = userDigitField(this, "txtNew2", 6, true);
   new1_->setEnabled(false);
   new2_->setEnabled(false);
-  auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel(QStringLiteral("旧口令"), this), 0, 0);
-  fields->addWidget(old_, 0, 1);
-  fields->addWidget(new QLabel(QStringLiteral("新口令"), this), 1, 0);
-  fields->addWidget(new1_, 1, 1);
-  fields->addWidget(new QLabel(QStringLiteral("再确认"), this), 2, 0);
-  fields->addWidget(new2_, 2, 1);
+  auto* fields = captionedRows(this, {{QStringLiteral("旧口令"), old_},
+                                      {QStringLiteral("新口令"), new1_},
+                                      {QStringLiteral("再确认"), new2_}});
 
-  ok_ = new QPushButton(QStringLiteral("确认"), this);
-  ok_->setObjectName("cmdOk");
-  ok_->setEnabled(false);
-  auto* exit = new QPushButton(QStringLiteral("退出"), this);
-  exit->setObjectName("cmdExit");
-  note_ = new QLabel(this);
-  note_->setObjectName("lblNote");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok_);
-  buttons->addWidget(exit);
+  const ConfirmRow confirm = confirmRow(this, QStringLiteral("确认"));
+  ok_ = confirm.ok;
+  auto* exit = confirm.exit;
+  note_ = confirm.note;
+  auto* buttons = confirm.buttons;
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(new QLabel(QStringLiteral("输入旧口令，按确认钮，再两次输入新"), this));

@@ -26,26 +26,17 @@ Passrigh::Passrigh(ui::Context& ctx, std::uint32_t recno, const QString& rowText
   user_->setReadOnly(true);
   word1_ = userDigitField(this, "txtWord1", 6, true);
   word2_ = userDigitField(this, "txtWord2", 6, true);
-  auto* fields = new QGridLayout;
-  fields->addWidget(new QLabel(QStringLiteral("用户信息:"), this), 0, 0);
-  fields->addWidget(user_, 0, 1);
-  fields->addWidget(new QLabel(QStringLiteral("用户口令:"), this), 1, 0);
-  fields->addWidget(word1_, 1, 1);
-  fields->addWidget(new QLabel(QStringLiteral("确认口令:"), this), 2, 0);
-  fields->addWidget(word2_, 2, 1);
+  auto* fields = captionedRows(this, {{QStringLiteral("用户信息:"), user_},
+                                      {QStringLiteral("用户口令:"), word1_},
+                                      {QStringLiteral("确认口令:"), word2_}});
   auto* boxes = new QGridLayout;
   rights_ = rightsBoxes(this, boxes, 0);
 
-  ok_ = new QPushButton(QStringLiteral("确认"), this);
-  ok_->setObjectName("cmdOk");
-  ok_->setEnabled(false);
-  auto* exit = new QPushButton(QStringLiteral("退出"), this);
-  exit->setObjectName("cmdExit");
-  note_ = new QLabel(this);
-  note_->setObjectName("lblNote");
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(ok_);
-  buttons->addWidget(exit);
+  const ConfirmRow confirm = confirmRow(this, QStringLiteral("确认"));
+  ok_ = confirm.ok;
+  auto* exit = confirm.exit;
+  note_ = confirm.note;
+  auto* buttons = confirm.buttons;
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addWidget(new QLabel(QStringLiteral("权限分配:"), this));

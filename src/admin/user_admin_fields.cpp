@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 #include "admin/rights_word.h"
@@ -47,6 +50,33 @@ int rightsOfBoxes(const std::array<QCheckBox*, 6>& boxes) {
 
 void tickRights(const std::array<QCheckBox*, 6>& boxes, int rights) {
   for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i]->setChecked(((rights >> i) & 1) != 0);
+}
+
+QGridLayout* captionedRows(QWidget* parent,
+                           std::initializer_list<std::pair<QString, QWidget*>> rows) {
+  auto* grid = new QGridLayout;
+  int row = 0;
+  for (const auto& [caption, field] : rows) {
+    grid->addWidget(new QLabel(caption, parent), row, 0);
+    grid->addWidget(field, row, 1);
+    ++row;
+  }
+  return grid;
+}
+
+ConfirmRow confirmRow(QWidget* parent, const QString& okCaption) {
+  ConfirmRow r{};
+  r.ok = new QPushButton(okCaption, parent);
+  r.ok->setObjectName("cmdOk");
+  r.ok->setEnabled(false);
+  r.exit = new QPushButton(QStringLiteral("退出"), parent);
+  r.exit->setObjectName("cmdExit");
+  r.note = new QLabel(parent);
+  r.note->setObjectName("lblNote");
+  r.buttons = new QHBoxLayout;
+  r.buttons->addWidget(r.ok);
+  r.buttons->addWidget(r.exit);
+  return r;
 }
 
 void showAdminNotice(ui::Interaction& interaction, QWidget* parent, const AdminNotice& notice) {

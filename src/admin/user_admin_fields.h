@@ -4,12 +4,17 @@
 // rights boxes, and showing what the rules return.
 #include <QString>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "admin/user_admin.h"
 #include "ui/interaction.h"
 
 class QCheckBox;
 class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
 class QLineEdit;
 class QWidget;
 
@@ -27,6 +32,20 @@ QLineEdit* userTextField(QWidget* parent, const char* objectName, int bytes);
 std::array<QCheckBox*, 6> rightsBoxes(QWidget* parent, QGridLayout* grid, int row);
 int rightsOfBoxes(const std::array<QCheckBox*, 6>& boxes);
 void tickRights(const std::array<QCheckBox*, 6>& boxes, int rights);
+
+// A grid of captioned rows: the caption in column 0, its field in column 1.
+QGridLayout* captionedRows(QWidget* parent,
+                           std::initializer_list<std::pair<QString, QWidget*>> rows);
+
+// The confirming button "cmdOk" (disabled at the start), the leaving button
+// "cmdExit" ("退出") side by side, and the note line "lblNote".
+struct ConfirmRow {
+  QPushButton* ok;
+  QPushButton* exit;
+  QLabel* note;
+  QHBoxLayout* buttons;
+};
+ConfirmRow confirmRow(QWidget* parent, const QString& okCaption);
 
 // A box through the interaction service, or the message window MESSSHOW.
 void showAdminNotice(ui::Interaction& interaction, QWidget* parent, const AdminNotice& notice);
