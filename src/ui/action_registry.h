@@ -1,13 +1,18 @@
 #pragma once
-// What each bar of the main menu does, by action id. The areas that own the
-// forms register their procedures here; a bar whose action is not
-// registered does nothing when chosen.
+// What each bar of the main menu does, by action id (the form and its mode
+// word: actionId("USERCHOI", "DELETE")). Each area registers the bars of
+// its own forms; a bar whose action is not registered does nothing when
+// chosen.
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
-namespace lanshan::app {
+namespace lanshan::ui {
+
+// "FORM" or "FORM/MODE".
+std::string actionId(std::string_view form, std::string_view mode = {});
 
 class ActionRegistry {
  public:
@@ -24,4 +29,4 @@ class ActionRegistry {
   std::map<std::string, Action> actions_;
 };
 
-}  // namespace lanshan::app
+}  // namespace lanshan::ui
