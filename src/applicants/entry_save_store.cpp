@@ -67,7 +67,12 @@ EntrySaveOutcome EntrySaveStore::append(const EntrySaveInput& in, int currentYea
   try {
     auto table = table::Table::open(perbase());
     auto record = table.blank();
-    EntrySave::compose(record, in, '.');
+    // A new applicant's sex and birth date are what the ID tells.
+    EntrySaveInput fromId = in;
+    fromId.sex.reset();
+    fromId.birthdate.clear();
+    EntrySave::compose(record, fromId, '.');
+    record.setLogical("PRINTID", false);
     out.recno = table.append(record);
   } catch (const table::TableError& e) {
     out.kind = EntrySaveOutcome::Kind::WriteFailed;

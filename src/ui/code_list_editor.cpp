@@ -9,7 +9,7 @@
 
 namespace lanshan::ui {
 
-CodeListEditor::CodeListEditor(const QString& name, int nameBytes, QWidget* parent)
+CodeListEditor::CodeListEditor(const QString& name, QWidget* parent)
     : QComboBox(parent), FieldEditor(this) {
   setObjectName(name);
   // Editable only so that the form can show a text of its own; typing is
@@ -17,14 +17,18 @@ CodeListEditor::CodeListEditor(const QString& name, int nameBytes, QWidget* pare
   setEditable(true);
   lineEdit()->setReadOnly(true);
   setInsertPolicy(QComboBox::NoInsert);
+}
+
+void CodeListEditor::fitNames(int bytes) {
   const QFontMetrics fm(font());
-  const int text = fm.horizontalAdvance(QString((nameBytes + 1) / 2, QChar(0x4E2D)));
+  const int text = fm.horizontalAdvance(QString((bytes + 1) / 2, QChar(0x4E2D)));
   const int arrow = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
-  setMinimumWidth(text + arrow);
+  setMinimumWidth(std::max(minimumWidth(), text + arrow));
 }
 
 void CodeListEditor::setList(data::CodeList list) {
   list_ = std::move(list);
+  if (list_.nameWidth() > 0) fitNames(list_.nameWidth());
   clear();
   for (const auto& n : list_.names()) addItem(QString::fromStdString(text::trimRight(n)));
   setCurrentIndex(-1);

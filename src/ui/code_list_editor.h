@@ -2,7 +2,8 @@
 // A drop-down list of a form fed by a code-table list: it shows the names
 // and gives the code at the chosen position, so that two rows of one name
 // are told apart by their position. The box is as wide as the widest name
-// the code table can hold, and the list pops up as wide as its longest row.
+// its code table can hold (the width of the table's NAME), and the list
+// pops up as wide as its longest row.
 // A form may show a text of its own in the box (an education with its
 // college length) while the chosen code stays behind it.
 #include <QComboBox>
@@ -17,9 +18,11 @@ namespace lanshan::ui {
 class CodeListEditor : public QComboBox, public FieldEditor {
   Q_OBJECT
  public:
-  // `nameBytes`: the width of the code table's NAME, so that the box shows
-  // the longest name whole.
-  CodeListEditor(const QString& name, int nameBytes, QWidget* parent);
+  CodeListEditor(const QString& name, QWidget* parent);
+
+  // Makes the box wide enough for a name of `bytes` GBK bytes (lists that
+  // start empty are sized before their rows arrive); never narrows it.
+  void fitNames(int bytes);
 
   void setList(data::CodeList list);  // nothing chosen afterwards
   const data::CodeList& list() const { return list_; }

@@ -19,6 +19,8 @@ EntrySaveInput complete() {
   EntrySaveInput in;
   in.name = "张三";
   in.id = "110101198507150031";
+  in.sex = true;
+  in.birthdate = "1985.07.15";
   in.company = "东城区建筑设计院";
   in.ownercode = "02";
   in.levelcode = "03";

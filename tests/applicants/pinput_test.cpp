@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -402,7 +404,7 @@ TEST_F(PinputTest, ApplicationTypeSixPresetsTheAbilityTest) {
   EXPECT_TRUE(noeduc->isEnabled());
   EXPECT_EQ(noeduc->currentText(), QStringLiteral("应测试"));
   EXPECT_EQ(noeduc->findText(QStringLiteral("不需测试")), -1);
-  EXPECT_EQ(ApplicantForm::Chosen(f->chosen()).noeduccode, "01");
+  EXPECT_EQ(f->draft().noeduccode, "01");
 }
 
 TEST_F(PinputTest, WomanOfFortyNineSeesNoAgeExemption) {
@@ -461,7 +463,7 @@ TEST_F(PinputTest, Committee117AsksTheScopeQuestionInAPlainBox) {
   EXPECT_EQ(m.title, QStringLiteral("系统提示"));
   EXPECT_EQ(m.icon, ui::Icon::None);
   EXPECT_EQ(m.buttons, ui::Buttons::Ok);
-  EXPECT_EQ(f->chosen().specgrpcode, "117");
+  EXPECT_EQ(f->draft().specgrpcode, "117");
 }
 
 TEST_F(PinputTest, LawMajorQuestionMarksTheSubjectsOfCollegeEducations) {
@@ -524,7 +526,7 @@ TEST_F(PinputTest, CollegeLengthQuestionFollowsTheTitle) {
   leaveTo(f.get(), "POSITION");
   EXPECT_EQ(pickers->qualifiers, 2);
   EXPECT_EQ(child<QComboBox>(f.get(), "EDUC1")->currentText(), QStringLiteral("大学(二年制)"));
-  EXPECT_EQ(f->input().educ1.code, "07") << "the code stays behind the text shown";
+  EXPECT_EQ(f->draft().educ1.code, "07") << "the code stays behind the text shown";
 }
 
 TEST_F(PinputTest, NameTypedFor411SurvivesATitleChangeAndIsSaved) {
