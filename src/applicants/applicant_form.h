@@ -60,6 +60,7 @@ class ApplicantForm : public ui::SystemForm {
 
   void say(const QString& text);
   void showDraft(const data::ApplicantDraft& d);  // the modification's loading
+  void showPhotoAtOpening();
   void resetForNext(bool afterSave);
   void disablePolicy();
   // The modification's record: its ID at opening is searched for duplicates
@@ -102,6 +103,7 @@ class ApplicantForm : public ui::SystemForm {
   void leaveId();
   void leaveForeignLanguage();
   void photoLookup(bool afterName);
+  void showQualifierAtOpening();
   QString photoMessage(bool afterName) const;
 
   void clearTitle();

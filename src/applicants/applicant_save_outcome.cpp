@@ -18,6 +18,7 @@ bool showSaveOutcome(ui::Interaction& interaction, QWidget* parent, const EntryS
                        QString::fromUtf8(kNotEligibleTitle));
       return false;
     case EntrySaveOutcome::Kind::WriteFailed:
+    case EntrySaveOutcome::Kind::Stale:
       // Nothing was stored: every value stays for the next attempt.
       interaction.stop(parent, QString::fromStdString(out.failure),
                        QString::fromUtf8(ui::kSystemInfo));

@@ -356,7 +356,7 @@ TEST_F(EntrySaveStoreTest, RewriteKeepsNumberAndResultsAndUsesSlashes) {
   }
   EntrySaveInput in = complete();
   in.company = "西城区设计院";
-  const auto out = store.rewrite(1, in, kYear);
+  const auto out = store.rewrite(1, in.id, in, kYear);
   ASSERT_EQ(out.kind, EntrySaveOutcome::Kind::Saved) << EntrySave::joined(out.lines);
   EXPECT_EQ(count(), 1u);
   EXPECT_EQ(last().text("COMPANY"), "西城区设计院");
