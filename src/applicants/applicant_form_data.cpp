@@ -86,6 +86,33 @@ std::string ApplicantFormData::nameIn(std::string_view table, std::string_view s
   return text::trim(data::CodeNames::lookup(table::Table::open(code(table)), storedCode));
 }
 
+CodeNameLookup ApplicantFormData::names() const {
+  CodeNameLookup lookup;
+  lookup.name = [this](std::string_view table, std::string_view stored) {
+    return nameIn(table, stored);
+  };
+  lookup.committee = [this](std::string_view stored) {
+    const auto specgrp = table::Table::open(code("SPECGRP.DBF"));
+    const auto pointer = table::Table::open(code(data::InitialCommitteeTables::kPointer));
+    return data::CodeNames::committee(specgrp, &pointer, stored);
+  };
+  return lookup;
+}
+
+ResultNameLookup ApplicantFormData::resultNames() const {
+  ResultNameLookup lookup;
+  lookup.user = [this](std::string_view usercode) -> std::string {
+    const std::string wanted = text::trim(usercode);
+    if (wanted.empty()) return {};
+    const auto pass2 = table::Table::open(code("PASS2.DBF"));
+    const auto at = pass2.locate(table::TextMatch::exact(pass2, "CODE", wanted));
+    return at ? text::trim(pass2.read(*at).text("NAME")) : std::string();
+  };
+  lookup.unit = [this](std::string_view unit) { return nameIn("COMPNAME.DBF", unit); };
+  lookup.department = [this](std::string_view dept) { return nameIn("SUBCOMP.DBF", dept); };
+  return lookup;
+}
+
 data::CodeList ApplicantFormData::specialties(SpecialtySource source, std::string_view committee,
                                               char stage) const {
   auto open = [this](std::string_view file) { return table::Table::open(code(file)); };

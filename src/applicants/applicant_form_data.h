@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "applicants/applicant_form_rules.h"
+#include "applicants/applicant_show.h"
+#include "applicants/result_show.h"
 #include "applicants/dspec432list.h"
 #include "applicants/eligibility_thresholds.h"
 #include "data/code_list.h"
@@ -57,6 +59,12 @@ class ApplicantFormData {
   // The NAME of the first row of a code table whose CODE begins with the
   // stored code; empty for a blank code or none.
   std::string nameIn(std::string_view table, std::string_view storedCode) const;
+
+  // Names of stored codes as the displays show them; each look-up opens its
+  // table shared and closes it again.
+  CodeNameLookup names() const;
+  // Names of users, level-1 units and departments for the result display.
+  ResultNameLookup resultNames() const;
 
   data::CodeList specialties(SpecialtySource source, std::string_view committee,
                              char stage) const;
