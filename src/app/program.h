@@ -11,10 +11,6 @@
 #include "app/shell.h"
 #include "ui/action_registry.h"
 
-namespace lanshan::admin {
-class InitialCommitteeBars;
-}
-
 namespace lanshan::app {
 
 class MainMenu;
@@ -44,7 +40,6 @@ class Program : public QObject {
   ui::ActionRegistry actions_;
   std::unique_ptr<MainMenu> menu_;
   QPointer<Password> login_;
-  std::unique_ptr<admin::InitialCommitteeBars> committees_;
 };
 
 }  // namespace lanshan::app

@@ -9,7 +9,21 @@
 #include <string_view>
 #include <vector>
 
+class QString;
+class QWidget;
+
 namespace lanshan::ui {
+
+struct Context;
+
+// What an area's bars receive when the area registers them: the context,
+// the main window that their forms open over, and the shell's services.
+struct BarHost {
+  Context& ctx;
+  QWidget* parent;
+  std::function<void(const QString&)> setWindowTitle;  // the main window's title
+  std::function<void()> openHelp;                      // SYSHELP over the current topic
+};
 
 // "FORM" or "FORM/MODE".
 std::string actionId(std::string_view form, std::string_view mode = {});
