@@ -638,7 +638,7 @@ class Generator:
                  OPROFF2=oproff2, TOTAL2=str(total2), NPROFF=title, NPROFF1=second_title,
                  EXCELLENT=str(excellent), GOOD=str(good), PASS=str(pazz), ENGLISH=english,
                  COMPUTER=computer, NOEDUC=noeduc, REEDUC="T" if rng.chance(0.8) else "F",
-                 POSITION=position)
+                 POSITION=position, PRINTID="F")  # the entry stores PRINTID false
         return p
 
 

@@ -95,17 +95,20 @@ shot main-menu.png 720x260+0+0
 keys Return
 entry=$(window "申报人员数据录入")
 focus "$entry"
+# The next field, then the n-th row of its list (each list is built when
+# the field is entered, so the rows are chosen after a pause).
+next_row() { keys Tab; sleep 0.5; for _ in $(seq "$1"); do keys Down; done; }
 type_text "$walkin_name"
 keys Tab
 type_text "$walkin_id"
 keys Tab                                   # sex, birth date and the photo follow from the ID
 keys ctrl+a
 type_text 西郊区人民医院
-keys Tab Up Up                             # 单位性质: 事业单位
-keys Tab Down Down                         # 申报级别: 中级
-keys Tab Down Down                         # 申报评委会: 卫生技术中级评委会
-keys Tab Down                              # 申报类型: 正常申报
-keys Tab Tab Tab ctrl+a                    # past 机关分流 and the second education to 毕业时间
+keys Tab; sleep 0.5; keys Up Up Up Up Up Down   # 单位性质: from the first row to 事业单位
+next_row 2                                 # 申报级别: 中级
+next_row 2                                 # 申报评委会: 卫生技术中级评委会
+next_row 1                                 # 申报类型: 正常申报
+keys Tab Tab ctrl+a                        # past 机关分流 to 毕业时间
 type_text 2013
 keys Tab
 type_text 07
@@ -113,20 +116,23 @@ keys Tab
 type_text 东岭医科大学
 keys Tab
 type_text 护理学
-keys Tab Down Down Down Down               # 学历: 大学本科
-keys Tab Down Down Down Down               # 从事专业: 护理
+next_row 4                                 # 学历: 大学本科
+keys Tab                                   # past 第二学历
+next_row 4                                 # 从事专业: 护理
 keys Tab
 type_text 12
-keys Tab Tab                               # past the earlier post's box
+keys Tab
 type_text 护师
 keys Tab
 type_text 8
-keys Tab Down Down Down                    # 申报职务: 主管护师
-keys Tab Tab Tab ctrl+a                    # past the second title and 行政职务 to 优秀
+keys Tab                                   # past 曾任
+next_row 3                                 # 申报职务: 主管护师
+keys Tab Tab Tab ctrl+a                    # past 兼报 and 行政职务 to 优秀
 type_text 1
 keys Tab ctrl+a
 type_text 4
-keys Tab Tab Down Down                     # 外语: B级合格
-keys Tab Down                              # 计算机: 考试合格
+keys Tab
+next_row 2                                 # 外语: B级合格
+next_row 1                                 # 计算机: 考试合格
 keys Tab space                             # 继续教育: 合格
 shot entry-form.png "$(around "$entry" 0)"

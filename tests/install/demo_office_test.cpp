@@ -22,6 +22,7 @@
 #include "applicants/entry_checks.h"
 #include "applicants/entry_save.h"
 #include "applicants/entry_save_store.h"
+#include "data/applicant_draft.h"
 #include "data/applicant_record.h"
 #include "data/code_lists.h"
 #include "data/code_names.h"
@@ -114,52 +115,15 @@ std::map<std::string, std::string> refusedApplicants() {
   return out;
 }
 
-// What the form shows and holds when it carries a stored applicant, as the
-// save reads it.
+// What the form showed and held when it saved the stored applicant: the
+// draft of the record, with the second year box as it stood (the save
+// writes it into GRADDATE2 also without a second education).
 EntrySaveInput inputOf(const Record& r) {
-  const auto education = [&](int n) {
-    const std::string date = r.text("GRADDATE" + std::to_string(n));
-    const auto sep = date.find_first_of("./");
-    applicants::EntryEducation e;
-    e.year = date.substr(0, sep);
-    e.month = sep == std::string::npos ? "" : date.substr(sep + 1);
-    e.college = r.text("COLLEGE" + std::to_string(n));
-    e.subject = r.text("SSPEC" + std::to_string(n));
-    e.code = r.text("EDUC" + std::to_string(n));
-    return e;
-  };
-  EntrySaveInput in;
-  in.name = r.text("NAME");
-  in.id = r.text("ID");
-  in.company = r.text("COMPANY");
-  in.ownercode = r.text("OWNER");
-  in.levelcode = r.text("LEVEL");
-  in.specgrpcode = r.text("SPECGRP");
-  in.classcode = r.text("CLASS");
-  in.fenliu = r.logical("FENLIU").value_or(false);
-  in.educ1 = education(1);
-  in.secondEducation = data::ApplicantRecord::hasSecondEducation(r);
-  in.educ2 = education(2);
-  in.dspeccode = r.text("DSPEC");
-  in.dspec_1 = r.text("DSPEC1");
-  in.dage = r.text("DAGE");
-  in.oproff1 = r.text("OPROFF1");
-  in.total1 = r.text("TOTAL1");
-  in.earlierPost = !r.text("OPROFF2").empty() || r.number("TOTAL2") != 0;
-  in.oproff2 = r.text("OPROFF2");
-  in.total2 = r.text("TOTAL2");
-  in.nproffcode = r.text("NPROFF");
-  in.secondTitle = !r.text("NPROFF1").empty();
-  in.nproff1code = r.text("NPROFF1");
-  in.excellent = r.text("EXCELLENT");
-  in.good = r.text("GOOD");
-  in.pass = r.text("PASS");
-  in.englishcode = r.text("ENGLISH");
-  in.computercode = r.text("COMPUTER");
-  in.abilityTestShown = !r.text("NOEDUC").empty();
-  in.noeduccode = r.text("NOEDUC");
-  in.reeduc = r.logical("REEDUC").value_or(false);
-  in.position = r.text("POSITION");
+  auto in = data::ApplicantDraft::fromRecord(r);
+  if (!in.secondEducation) {
+    const std::string date = r.text("GRADDATE2");
+    in.educ2.year = date.substr(0, date.find_first_of("./"));
+  }
   return in;
 }
 
@@ -274,6 +238,7 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
   const auto perbase = open(".\\DBF\\PERBASE.DBF");
   const auto& entryFields = data::Perbase::entryFields();
   const std::set<std::string> receiptFields{"USERID", "RCVDATE", "RCVTIME", "PRINTID", "SUBCOMP", "CODE"};
+  const std::string printid = "PRINTID";
   std::size_t entered = 0, received = 0;
   for (const auto& stored : applicants()) {
     SCOPED_TRACE(stored.text("ID"));
@@ -285,9 +250,11 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
       const std::string name = f.name;
       if (std::find(entryFields.begin(), entryFields.end(), name) != entryFields.end()) continue;
       if (wasReceived && receiptFields.count(name)) continue;
+      if (name == printid) continue;
       EXPECT_TRUE(stored.isBlank(name)) << name << " is written by neither the entry nor the receipt";
     }
     if (!wasReceived) {
+      EXPECT_EQ(stored.logical("PRINTID"), false) << "the entry stores PRINTID false";
       ++entered;
       continue;
     }

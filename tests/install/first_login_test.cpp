@@ -67,7 +67,7 @@ TEST_F(FirstLogin, WithoutTheDemoTheInstallationIsEmptyAndAsksForTheOwnUnit) {
   EXPECT_EQ(records("CODE/PASS2.DBF"), 0u);
   EXPECT_EQ(records("DBF/PERBASE.DBF"), 0u);
   EXPECT_EQ(records("CODE/FIRSTGRP.DBF"), 0u);
-  EXPECT_FALSE(fs::exists(folder_ / "CODE/SUBCOMP.DBF"));
+  EXPECT_EQ(records("CODE/SUBCOMP.DBF"), 0u);
   EXPECT_TRUE(fs::is_empty(folder_ / "EMAIL/照片库"));
 
   EXPECT_FALSE(login("000", "123456"));
