@@ -30,7 +30,6 @@
 #include "data/login_state.h"
 #include "data/perbase.h"
 #include "data/photo_lookup.h"
-#include "kit/installation_builder.h"
 #include "kit/user_source.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
