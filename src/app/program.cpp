@@ -3,6 +3,7 @@
 #include "admin/admin_bars.h"
 #include "app/mainmenu.h"
 #include "applicants/applicant_bars.h"
+#include "exchange/exchange_bars.h"
 #include "app/menu_receiving_lock_store.h"
 #include "app/menu_table.h"
 #include "app/password.h"
@@ -63,6 +64,7 @@ void Program::registerActions() {
       [this] { ui::Syshelp::open(shell_.context(), &shell_.mainWindow()); }};
   applicants::registerBars(actions_, host);
   admin::registerBars(actions_, host);
+  exchange::registerBars(actions_, host);
 }
 
 }  // namespace lanshan::app
