@@ -5,6 +5,12 @@
 // or for the modification the rewrite of one record. Nothing is written
 // unless every step before it passed; a table that cannot be opened or
 // written gives the engine's message and leaves the table as it was.
+//
+// The duplicate test and the write run under the installation's lock, in
+// one open of PERBASE.DBF and one scan, so two operators saving one ID at
+// once store it once; when the lock cannot be had the save is WriteFailed
+// with the message that says what is busy.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +20,7 @@
 #include "applicants/entry_save_input.h"
 #include "data/login_state.h"
 #include "platform/places.h"
+#include "table/table.h"
 
 namespace lanshan::applicants {
 
@@ -42,14 +49,22 @@ class EntrySaveStore {
   // graduation dates; the duplicate search leaves that record out.
   EntrySaveOutcome rewrite(std::uint32_t recno, const EntrySaveInput& in, int currentYear) const;
 
+  // How long a save waits for the installation's lock.
+  void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
+
  private:
-  EntrySaveOutcome check(const EntrySaveInput& in, int currentYear,
+  // The checks and the write; `recno` is the record the modification
+  // rewrites, nullopt for the entry's append.
+  EntrySaveOutcome save(const EntrySaveInput& in, int currentYear,
+                        std::optional<std::uint32_t> recno) const;
+  EntrySaveOutcome check(const table::Table& perbase, const EntrySaveInput& in, int currentYear,
                          std::optional<std::uint32_t> except) const;
   std::filesystem::path perbase() const;
 
   const platform::Places& places_;
   const data::LoginState& state_;
   const Thresholds& thresholds_;
+  std::chrono::milliseconds lockTimeout_;
 };
 
 }  // namespace lanshan::applicants
