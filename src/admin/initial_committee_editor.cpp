@@ -62,7 +62,8 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   layout->addWidget(chosenList_, 3, 3, 2, 1);
 
   // The buttons follow the selection, made by the mouse or the arrow keys.
-  for (auto [list, button] : {std::pair{candidateList_, toChosen_}, std::pair{chosenList_, toCandidates_}}) {
+  for (auto [list, button] :
+       {std::pair{candidateList_, toChosen_}, std::pair{chosenList_, toCandidates_}}) {
     showTenRows(list);
     connect(list, &QListWidget::itemSelectionChanged, button,
             [list, button] { button->setEnabled(!list->selectedItems().isEmpty()); });

@@ -5,10 +5,10 @@
 #include "data/applicant_record.h"
 #include "data/initial_committee_tables.h"
 #include "data/perbase.h"
-#include "data/table_replacement.h"
 #include "data/table_paths.h"
-#include "table/text_match.h"
+#include "data/table_replacement.h"
 #include "platform/places.h"
+#include "table/text_match.h"
 #include "text/gbk.h"
 #include "text/strings.h"
 
@@ -223,8 +223,9 @@ std::string InitialCommitteeStore::refusals(const Table& firstgrp, const Table& 
   // gives its own up.
   const table::Predicate ownRow = old ? rowsOf(firstgrp, *old) : table::Predicate();
   for (const auto& member : draft.members) {
-    const auto owner = firstgrp.locate([&, same = TextMatch::exact(firstgrp, "SUBCODE", member)](
-                                           const Record& r) { return same(r) && !(ownRow && ownRow(r)); });
+    const TextMatch same = TextMatch::exact(firstgrp, "SUBCODE", member);
+    const auto owner =
+        firstgrp.locate([&](const Record& r) { return same(r) && !(ownRow && ownRow(r)); });
     if (owner)
       lines += "小类评委会" + text::trim(member) + "已属于初评会“" +
                text::trim(firstgrp.read(*owner).text("NAME")) + "”！\n";
