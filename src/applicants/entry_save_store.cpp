@@ -57,17 +57,28 @@ EntrySaveOutcome EntrySaveStore::check(const table::Table& perbase, const EntryS
 }
 
 EntrySaveOutcome EntrySaveStore::save(const EntrySaveInput& in, int currentYear,
-                                      std::optional<std::uint32_t> recno) const {
-  auto failed = [](const std::exception& e) {
+                                      std::optional<std::uint32_t> recno,
+                                      const std::string& loadedId) const {
+  auto failed = [](EntrySaveOutcome::Kind kind, const std::string& failure) {
     EntrySaveOutcome out;
-    out.kind = EntrySaveOutcome::Kind::WriteFailed;
-    out.failure = e.what();
+    out.kind = kind;
+    out.failure = failure;
     return out;
   };
   try {
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
                                       "保存申报人员数据", lockTimeout_);
     auto table = table::Table::open(perbase());
+    if (recno) {
+      // A pack elsewhere renumbers the records: the number may now hold
+      // another applicant, or none. That is told before anything else, since
+      // the checks of such a save would be about another record.
+      const bool present = *recno >= 1 && *recno <= table.recordCount();
+      const auto record = present ? table.read(*recno) : table.blank();
+      if (!present || record.deleted() || !text::sameIdentity(record.text("ID"), loadedId) ||
+          !text::trim(record.text("CODE")).empty())
+        return failed(EntrySaveOutcome::Kind::Stale, kStaleRecord);
+    }
     EntrySaveOutcome out = check(table, in, currentYear, recno);
     if (out.kind != EntrySaveOutcome::Kind::Saved) return out;
     if (recno) {
@@ -77,24 +88,29 @@ EntrySaveOutcome EntrySaveStore::save(const EntrySaveInput& in, int currentYear,
       out.recno = *recno;
     } else {
       auto record = table.blank();
-      EntrySave::compose(record, in, '.');
+      // A new applicant's sex and birth date are what the ID tells.
+      EntrySaveInput fromId = in;
+      fromId.sex.reset();
+      fromId.birthdate.clear();
+      EntrySave::compose(record, fromId, '.');
+      record.setLogical("PRINTID", false);
       out.recno = table.append(record);
     }
     return out;
   } catch (const table::TableError& e) {
-    return failed(e);
+    return failed(EntrySaveOutcome::Kind::WriteFailed, e.what());
   } catch (const data::InstallationBusy& e) {
-    return failed(e);
+    return failed(EntrySaveOutcome::Kind::WriteFailed, e.what());
   }
 }
 
 EntrySaveOutcome EntrySaveStore::append(const EntrySaveInput& in, int currentYear) const {
-  return save(in, currentYear, std::nullopt);
+  return save(in, currentYear, std::nullopt, {});
 }
 
-EntrySaveOutcome EntrySaveStore::rewrite(std::uint32_t recno, const EntrySaveInput& in,
-                                         int currentYear) const {
-  return save(in, currentYear, recno);
+EntrySaveOutcome EntrySaveStore::rewrite(std::uint32_t recno, const std::string& loadedId,
+                                         const EntrySaveInput& in, int currentYear) const {
+  return save(in, currentYear, recno, loadedId);
 }
 
 }  // namespace lanshan::applicants

@@ -23,6 +23,8 @@ EntrySaveInput complete() {
   EntrySaveInput in;
   in.name = "张三";
   in.id = "110101198507150031";
+  in.sex = true;
+  in.birthdate = "1985.07.15";
   in.company = "东城区建筑设计院";
   in.ownercode = "02";
   in.levelcode = "03";
@@ -369,7 +371,7 @@ TEST_F(EntrySaveStoreTest, ASaveThatCannotHaveTheLockSaysWhatIsBusyAndWritesNoth
   store.setLockTimeout(std::chrono::milliseconds(30));
   {
     const data::InstallationLock held(lockFile(), "增加用户");
-    for (const auto& out : {store.append(other, kYear), store.rewrite(1, other, kYear)}) {
+    for (const auto& out : {store.append(other, kYear), store.rewrite(1, "110101198507150031", other, kYear)}) {
       EXPECT_EQ(out.kind, EntrySaveOutcome::Kind::WriteFailed);
       EXPECT_EQ(out.failure,
                 "系统正忙（其他操作员正在增加用户），本次保存申报人员数据未能进行，请稍后再试！");
@@ -466,7 +468,7 @@ TEST_F(EntrySaveStoreTest, RewriteKeepsNumberAndResultsAndUsesSlashes) {
   }
   EntrySaveInput in = complete();
   in.company = "西城区设计院";
-  const auto out = store.rewrite(1, in, kYear);
+  const auto out = store.rewrite(1, in.id, in, kYear);
   ASSERT_EQ(out.kind, EntrySaveOutcome::Kind::Saved) << EntrySave::joined(out.lines);
   EXPECT_EQ(count(), 1u);
   EXPECT_EQ(last().text("COMPANY"), "西城区设计院");

@@ -1,8 +1,17 @@
-#include "app/menu_action_registry.h"
+#include "ui/action_registry.h"
 
 #include <utility>
 
-namespace lanshan::app {
+namespace lanshan::ui {
+
+std::string actionId(std::string_view form, std::string_view mode) {
+  std::string id(form);
+  if (!mode.empty()) {
+    id += '/';
+    id += mode;
+  }
+  return id;
+}
 
 void ActionRegistry::add(const std::string& id, Action action) {
   if (!action) {
@@ -30,4 +39,4 @@ std::vector<std::string> ActionRegistry::ids() const {
   return out;
 }
 
-}  // namespace lanshan::app
+}  // namespace lanshan::ui
