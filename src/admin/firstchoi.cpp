@@ -132,6 +132,15 @@ void Firstchoi::confirm() {
 
 void Firstchoi::modify(const InitialCommittee& committee) {
   if (Firstmod* open = Firstmod::openOn(committee)) {
+    // Left open by an earlier list, it is taken in, so that this modal list
+    // does not block it.
+    if (open->parentWidget() != this) {
+      const QRect where = open->geometry();
+      open->setParent(this, open->windowFlags());
+      open->setGeometry(where);
+      open->show();
+      keep(open);
+    }
     ctx_.interaction.stop(
         this, QStringLiteral("该初评会正在另一个修改窗口中修改，请在那里完成修改！"), kTitle);
     open->raise();
@@ -140,9 +149,13 @@ void Firstchoi::modify(const InitialCommittee& committee) {
   }
   auto* form = new Firstmod(ctx_, committee, this);
   form->setAttribute(Qt::WA_DeleteOnClose);
-  connect(form, &Firstmod::closed, this, &Firstchoi::rebuild);
-  modifications_.emplace_back(form);
+  keep(form);
   form->show();
+}
+
+void Firstchoi::keep(Firstmod* form) {
+  connect(form, &Firstmod::closed, this, &Firstchoi::rebuild, Qt::UniqueConnection);
+  modifications_.emplace_back(form);
 }
 
 }  // namespace lanshan::admin

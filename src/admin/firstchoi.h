@@ -42,6 +42,7 @@ class Firstchoi : public QDialog {
   enum class Mode { Modify, Delete, Show };
   void confirm();
   void modify(const InitialCommittee& committee);
+  void keep(Firstmod* form);
   void releaseModifications();
 
   ui::Context& ctx_;

@@ -225,13 +225,16 @@ TEST_F(CommitteeForms, OneModificationWindowPerCommitteeAtATime) {
     EXPECT_EQ(interaction_.texts(),
               QStringList{"该初评会正在另一个修改窗口中修改，请在那里完成修改！"});
   }
-  // A choice opened later does not open a second one either.
+  // A choice opened later does not open a second one either; it takes the
+  // open one in, so that the modal list does not keep the operator from it.
   ASSERT_FALSE(first.isNull());
   Firstchoi again(context_, "MODIFY");
   again.show();
   openFrom(again);
   EXPECT_EQ(windows(), 1);
   EXPECT_EQ(interaction_.texts().size(), 2);
+  EXPECT_EQ(first->parentWidget(), &again);
+  EXPECT_EQ(again.modification(), first.data());
   QTest::mouseClick(child<QPushButton>(first.data(), "EXIT"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   openFrom(again);
