@@ -1,0 +1,197 @@
+#include "exchange/city_return.h"
+
+#include <cmath>
+
+#include "data/perbase.h"
+#include "data/receive_file_names.h"
+#include "exchange/received_fields.h"
+#include "exchange/received_file_fault.h"
+#include "table/table.h"
+#include "text/gbk.h"
+#include "text/strings.h"
+
+namespace lanshan::exchange {
+namespace {
+
+using Kind = ReceivedFields::Kind;
+
+std::vector<ReceivedFields::Need> needs(CityReturnKind kind) {
+  std::vector<ReceivedFields::Need> n = {{"CODE", Kind::Text}, {"ID", Kind::Text},
+                                         {"SPECGRP", Kind::Text}};
+  switch (kind) {
+    case CityReturnKind::Numbers:
+      n.push_back({"LEVEL", Kind::Text});
+      break;
+    case CityReturnKind::TestResults:
+      n.push_back({"LEVEL", Kind::Text});
+      n.push_back({"DBRESULT", Kind::Text});
+      break;
+    case CityReturnKind::EvaluationResults:
+      for (const char* f : {"TPRESULT", "DBRESULT", "PGRESULT"}) n.push_back({f, Kind::Text});
+      for (const char* f : {"PWNO", "PASSNO", "FAILNO", "NONENO"}) n.push_back({f, Kind::Number});
+      break;
+  }
+  return n;
+}
+
+bool begins(const std::string& value, std::string_view with) {
+  return text::prefixEquals(value, with);
+}
+
+bool authorisedCommittee(const CityReturnRow& r) {
+  return begins(r.specgrp, "5") || begins(r.specgrp, "133");
+}
+
+bool takenRow(CityReturnKind kind, const CityReturnRow& r) {
+  if (text::trim(r.code).empty()) return false;
+  switch (kind) {
+    case CityReturnKind::Numbers:
+      return authorisedCommittee(r) || begins(r.level, "03");
+    case CityReturnKind::TestResults:
+      return (begins(r.dbresult, "20") || begins(r.dbresult, "F")) &&
+             (authorisedCommittee(r) || begins(r.level, "03"));
+    case CityReturnKind::EvaluationResults:
+      return (begins(r.tpresult, "1") || begins(r.tpresult, "2")) && authorisedCommittee(r);
+  }
+  return false;
+}
+
+class RowReader {
+ public:
+  RowReader(std::string shownName, CityReturnKind kind, bool hasName)
+      : shownName_(std::move(shownName)), kind_(kind), hasName_(hasName) {}
+
+  CityReturnRow read(const table::Record& rec) const {
+    CityReturnRow r;
+    r.recno = rec.recno();
+    r.code = rec.text("CODE");
+    r.id = rec.text("ID");
+    r.specgrp = rec.text("SPECGRP");
+    if (kind_ != CityReturnKind::EvaluationResults) r.level = rec.text("LEVEL");
+    if (kind_ != CityReturnKind::Numbers) r.dbresult = rec.text("DBRESULT");
+    if (kind_ == CityReturnKind::EvaluationResults) {
+      r.tpresult = rec.text("TPRESULT");
+      r.pgresult = rec.text("PGRESULT");
+      if (hasName_) r.name = rec.text("NAME");
+    }
+    return r;
+  }
+
+  // The values the merge writes must fit PERBASE.DBF as they stand.
+  void check(const table::Record& rec, CityReturnRow& r) const {
+    fits(r.recno, "CODE", r.code);
+    fits(r.recno, "ID", r.id);
+    fits(r.recno, "SPECGRP", r.specgrp);
+    if (kind_ == CityReturnKind::Numbers) return;
+    fits(r.recno, "DBRESULT", r.dbresult);
+    if (kind_ != CityReturnKind::EvaluationResults) return;
+    fits(r.recno, "TPRESULT", r.tpresult);
+    fits(r.recno, "PGRESULT", r.pgresult);
+    if (hasName_) fits(r.recno, "NAME", r.name);
+    r.pwno = count(rec, "PWNO");
+    r.passno = count(rec, "PASSNO");
+    r.failno = count(rec, "FAILNO");
+    r.noneno = count(rec, "NONENO");
+  }
+
+ private:
+  std::string where(std::uint32_t recno, const char* field) const {
+    return "数据文件" + shownName_ + "第" + std::to_string(recno) + "条记录的" + field;
+  }
+
+  void fits(std::uint32_t recno, const char* field, const std::string& value) const {
+    const int width = data::Perbase::width(field);
+    if (text::gbkWidth(text::trim(value)) > static_cast<std::size_t>(width))
+      throw ReceivedFileFault(where(recno, field) + "超过" + std::to_string(width) +
+                              "个字节，不能接收！");
+  }
+
+  int count(const table::Record& rec, const char* field) const {
+    const int width = data::Perbase::width(field);
+    const double most = std::pow(10.0, width) - 1;
+    const double v = rec.number(field);
+    if (!(v >= 0 && v <= most && v == std::floor(v)))
+      throw ReceivedFileFault(where(rec.recno(), field) + "不是0至" +
+                              std::to_string(static_cast<int>(most)) + "之间的整数，不能接收！");
+    return static_cast<int>(v);
+  }
+
+  std::string shownName_;
+  CityReturnKind kind_;
+  bool hasName_;
+};
+
+std::string levelLetters(const CityReturn& r) {
+  if (r.kind() == CityReturnKind::EvaluationResults)
+    return std::string("中") + (r.seniorCount() > 0 ? "高" : "");
+  const auto taken = static_cast<int>(r.taken().size());
+  std::string letters;
+  if (r.seniorCount() > 0) letters += "高";
+  if (taken > r.seniorCount() + r.juniorCount()) letters += "中";
+  if (r.juniorCount() > 0) letters += "初";
+  return letters;
+}
+
+}  // namespace
+
+std::optional<std::string> CityReturn::fileName(CityReturnKind kind, std::string_view unitCode) {
+  switch (kind) {
+    case CityReturnKind::Numbers:
+      return data::ReceiveFileNames::numbersReturn(unitCode);
+    case CityReturnKind::TestResults:
+      return data::ReceiveFileNames::testReturn(unitCode);
+    case CityReturnKind::EvaluationResults:
+      return data::ReceiveFileNames::evaluationReturn(unitCode);
+  }
+  return std::nullopt;
+}
+
+CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
+  CityReturn r;
+  r.kind_ = kind;
+  r.shownName_ = file.logical;
+  const table::Table t = table::Table::open(file.path);
+  ReceivedFields::require(t, file.logical, needs(kind));
+  r.hasName_ = kind == CityReturnKind::EvaluationResults &&
+               ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);
+  const RowReader reader(file.logical, kind, r.hasName_);
+  t.forEach([&](const table::Record& rec) {
+    CityReturnRow row = reader.read(rec);
+    if (!takenRow(kind, row)) return;
+    reader.check(rec, row);
+    if (begins(row.specgrp, "133")) ++r.senior_;
+    if (kind != CityReturnKind::EvaluationResults && begins(row.level, "03")) ++r.junior_;
+    r.taken_.push_back(std::move(row));
+  });
+  return r;
+}
+
+std::string CityReturn::question() const {
+  const std::string n = std::to_string(taken_.size());
+  switch (kind_) {
+    case CityReturnKind::Numbers:
+      return "市人事局给定的" + levelLetters(*this) + "级授权评委会\n的个人编码共有" + n +
+             "个\n\n现在接收吗？";
+    case CityReturnKind::TestResults:
+      return "指定位置有市人事局发来的" + levelLetters(*this) + "级授权评委会\n的" + n +
+             "位测试人员成绩，\n\n现在接收吗？";
+    case CityReturnKind::EvaluationResults:
+      return "指定位置有市人事局发来" + levelLetters(*this) + "级授权评委会\n的" + n +
+             "位申报对象评审结果，\n\n现在接收吗？";
+  }
+  return {};
+}
+
+std::string CityReturn::nothingTaken(CityReturnKind kind) {
+  switch (kind) {
+    case CityReturnKind::Numbers:
+      return "指定位置无编码数据可接收！";
+    case CityReturnKind::TestResults:
+      return "指定位置无测试成绩数据可接收！";
+    case CityReturnKind::EvaluationResults:
+      return "指定位置无评审结果数据可接收！";
+  }
+  return {};
+}
+
+}  // namespace lanshan::exchange

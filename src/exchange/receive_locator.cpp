@@ -1,0 +1,62 @@
+#include "exchange/receive_locator.h"
+
+#include "data/receive_file_names.h"
+#include "data/table_paths.h"
+#include "exchange/received_fields.h"
+#include "table/table.h"
+#include "table/text_match.h"
+#include "text/strings.h"
+
+namespace lanshan::exchange {
+
+ReceiveLocator::ReceiveLocator(const platform::Places& places, const data::LoginState& state,
+                               data::ExchangePlace place)
+    : places_(places),
+      state_(state),
+      place_(place),
+      topLevel_(data::ReceiveFileNames::isTopLevelReceiver(state.mycompcode)) {}
+
+std::optional<ReceivedFile> ReceiveLocator::lookUp(const std::string& name,
+                                                   bool initialCommitteesCount) const {
+  ReceivedFile r{PlaceFile::at(places_, state_.folders, place_, name)};
+  if (!r.file.exists()) return std::nullopt;
+  const table::Table t = table::Table::open(r.file.path);
+  if (initialCommitteesCount) {
+    r.count = t.count();
+  } else {
+    ReceivedFields::require(t, r.file.logical, {{"SPECGRP", ReceivedFields::Kind::Text}});
+    const auto initial = table::TextMatch::prefix(t, "SPECGRP", "4");
+    r.count = t.count([&](const table::Record& rec) { return !initial(rec); });
+  }
+  return r;
+}
+
+std::optional<ReceivedFile> ReceiveLocator::basicUnitFile() const {
+  return lookUp(data::ReceiveFileNames::kBasicUnitFile, !topLevel_);
+}
+
+DepartmentScan ReceiveLocator::departments() const {
+  DepartmentScan scan;
+  const table::Table list =
+      table::Table::open(data::TablePaths::code(places_, state_.folders, "SUBCOMP.DBF"));
+  list.forEach([&](const table::Record& row) {
+    scan.noDepartments = false;
+    FoundDepartment d{text::trim(row.text("CODE")), text::trim(row.text("NAME")), {}};
+    // A code that is not digits names no file.
+    const auto name = data::ReceiveFileNames::departmentFile(d.code);
+    if (!name) return;
+    auto received = lookUp(*name, true);
+    if (!received || received->count == 0) return;
+    d.received = std::move(*received);
+    scan.found.push_back(std::move(d));
+  });
+  return scan;
+}
+
+std::optional<ReceivedFile> ReceiveLocator::ownUpwardFile() const {
+  const auto name = data::ReceiveFileNames::ownUpwardFile(state_.mycompcode);
+  if (!name) return std::nullopt;
+  return lookUp(*name, !topLevel_);
+}
+
+}  // namespace lanshan::exchange

@@ -1,0 +1,130 @@
+#include "exchange/receive_fixture.h"
+
+#include <cstdio>
+
+#include "data/perbase.h"
+
+namespace lanshan::testing {
+namespace {
+
+constexpr const char* kPython = "/usr/bin/python3";
+
+std::string quote(const std::string& s) {
+  std::string out = "'";
+  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string json(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+bool isNumber(const std::string& v) {
+  return !v.empty() && v.find_first_not_of("0123456789.-") == std::string::npos;
+}
+
+void fill(table::Record& r, const Values& values) {
+  for (const auto& [field, value] : values) {
+    const auto& f = r.fields()[static_cast<std::size_t>(r.fieldIndex(field))];
+    if (f.type == table::FieldType::Numeric)
+      r.setNumber(field, std::stod(value));
+    else if (f.type == table::FieldType::Logical)
+      r.setLogical(field, value == "T");
+    else
+      r.setText(field, value);
+  }
+}
+
+}  // namespace
+
+ReceiveTest::ReceiveTest() {
+  qtApp();
+  state_.usercode = "102";
+  state_.right_str = std::array<int, 8>{0, 1, 0, 0, 0, 0, 0, 0};
+  state_.rcvlock_token = data::kReceivingOpen;
+  state_.mycompcode = "810";
+}
+
+exchange::ReceiptAudit ReceiveTest::recordingAudit() {
+  return [this](const std::string& sender, const std::filesystem::path& file) {
+    handedOver_.push_back({sender, file});
+  };
+}
+
+std::uint32_t ReceiveTest::addApplicants(const std::vector<Values>& rows) {
+  auto t = table::Table::open(perbase());
+  std::uint32_t last = 0;
+  for (const Values& v : rows) {
+    auto r = t.blank();
+    fill(r, v);
+    last = t.append(r);
+  }
+  return last;
+}
+
+table::Record ReceiveTest::applicant(std::uint32_t recno) const {
+  return table::Table::open(perbase()).read(recno);
+}
+
+void ReceiveTest::setDepartments(
+    const std::vector<std::pair<std::string, std::string>>& codesAndNames) {
+  auto t = table::Table::open(path(".\\CODE\\SUBCOMP.DBF"));
+  for (const auto& [code, name] : codesAndNames) {
+    auto r = t.blank();
+    r.setText("CODE", code);
+    r.setText("NAME", name);
+    t.append(r);
+  }
+}
+
+void ReceiveTest::writeApplicantFile(const std::string& logical, const std::vector<Values>& rows) {
+  auto t = table::Table::create(path(logical), data::Perbase::structure());
+  for (const Values& v : rows) {
+    auto r = t.blank();
+    fill(r, v);
+    t.append(r);
+  }
+}
+
+void ReceiveTest::writeForeign(const std::string& logical, const std::string& layout,
+                               const std::string& fields, const std::vector<ForeignRow>& rows) {
+  ASSERT_TRUE(std::filesystem::exists(kPython)) << "no " << kPython;
+  std::string input = "[";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i) input += ",";
+    input += "{\"deleted\":" + std::string(rows[i].deleted ? "true" : "false") + ",\"values\":{";
+    bool first = true;
+    for (const auto& [field, value] : rows[i].values) {
+      if (!first) input += ",";
+      first = false;
+      // Fields declared N take numbers; every other value is text.
+      const bool number = isNumber(value) && fields.find(field + " N") != std::string::npos;
+      input += json(field) + ":" + (number ? value : json(value));
+    }
+    input += "}}";
+  }
+  input += "]";
+  const std::string command = std::string(kPython) + " " +
+                              quote(std::string(LANSHAN_SOURCE_DIR) +
+                                    "/tests/exchange/write_city_return.py") +
+                              " " + quote(path(logical).string()) + " " + layout + " " +
+                              quote(fields);
+  FILE* pipe = ::popen(command.c_str(), "w");
+  ASSERT_NE(pipe, nullptr);
+  std::fwrite(input.data(), 1, input.size(), pipe);
+  ASSERT_EQ(::pclose(pipe), 0) << command << "\n" << input;
+}
+
+std::vector<std::pair<std::string, std::string>> ReceiveTest::shown() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& m : interaction_.messages())
+    out.emplace_back(m.text.toStdString(), m.title.toStdString());
+  return out;
+}
+
+}  // namespace lanshan::testing
