@@ -56,6 +56,7 @@ class DriverReceive : public testing::ReceiveTest {
 struct Mode1Case {
   const char* unit;
   bool handedOver;
+  friend void PrintTo(const Mode1Case& c, std::ostream* os) { *os << c.unit; }
 };
 
 class Mode1InitialCommittees : public DriverReceive,
@@ -161,6 +162,7 @@ struct ListCase {
   int clicked;         // row clicked
   const char* button;  // then pressed
   const char* sender;  // the file received
+  friend void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Mode2List : public DriverReceive, public ::testing::WithParamInterface<ListCase> {};
@@ -207,6 +209,7 @@ struct FallbackCase {
   bool departments;      // SUBCOMP.DBF has departments (without files at the place)
   const char* ownFile;   // the unit's own upward file at the place
   const char* warning;
+  friend void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Mode2Fallback : public DriverReceive, public ::testing::WithParamInterface<FallbackCase> {};
