@@ -12,6 +12,10 @@ default the install/ folder beside this script) and writes, under --out
                                standing at the last bag number issued
   pictures/demo-photos.txt     who has a photo in EMAIL/照片库 (drawn by
                                lanshan-kit-photos; scripts/demo_data.sh)
+  demo/A/PER810.txt            the city's returns waiting in A: the numbers,
+  demo/A/TEST810.txt           the ability-test results and the evaluation
+  demo/A/TPRE810.txt           results of the committees the city authorised,
+                               for the demo's applicants (see write_city_returns)
 
 Every applicant is written as the installation's own save would store it:
 the entry's 35 fields for those entered here, and the receipt's fields too
@@ -834,6 +838,105 @@ def write_photos(out, chosen):
     write(os.path.join(out, "pictures/demo-photos.txt"), lines)
 
 
+# ---- the city's returns -------------------------------------------------------
+
+CITY_COMMITTEES = ("133", "5")  # the committees the city authorised
+# Persons the city returns whom the district never reported: the number
+# finds nobody; the evaluation result adds the person to the table.
+CITY_STRANGER_NUMBER = dict(NAME="邵宁", ID_FIRST17="39018119880712357", SPECGRP="133", LEVEL="01")
+CITY_STRANGER_VOTE = dict(NAME="范雪", ID_FIRST17="39011219900304262", SPECGRP="501", LEVEL="02")
+
+
+def city_id(person):
+    return person["ID_FIRST17"] + check_digit(person["ID_FIRST17"])
+
+
+def write_city_returns(out, order):
+    """The returns of the city office for district 810, as its own program
+    would write them: tables of their own layout (the fields in another
+    order than PERBASE.DBF's, with fields of their own), for the demo's
+    applicants. Nothing here draws from the seed: the rows follow from the
+    applicants in table order.
+
+    PER810: a number for every unnumbered applicant of the authorised
+    committees (133, 5xx) and of the city's junior committees (3xx), the bag
+    numbers counted per committee; one person the district never reported
+    (not found), and one number of committee 201 (not taken).
+    TEST810: the ability-test results of this year's test takers (NOEDUC
+    "01") of those committees and of the initial committees (some already
+    numbered on receipt, who keep their number), one of them failed; one
+    row without a result (not taken).
+    TPRE810: the votes of every applicant of the authorised committees, a
+    few not passed; and one person the table does not hold yet, whom the
+    merge adds."""
+    def authorised(p):
+        return p["SPECGRP"] == "133" or p["SPECGRP"].startswith("5")
+
+    numbers, serial = {}, {}
+    for p in order:
+        if not p.get("CODE") and (authorised(p) or p["SPECGRP"].startswith("3")):
+            serial[p["SPECGRP"]] = serial.get(p["SPECGRP"], 0) + 1
+            numbers[p["ID"]] = "810%s%04d" % (p["SPECGRP"], serial[p["SPECGRP"]])
+
+    head = "# The city's return for district 810 (made by scripts/demo_data.py): "
+    rows = []
+    for p in order:
+        if p["ID"] in numbers:
+            rows.append([numbers[p["ID"]], p["NAME"], p["ID"], p["SPECGRP"], p["LEVEL"], p["COMPANY"]])
+    s = CITY_STRANGER_NUMBER
+    rows.append(["8101330%03d" % (serial.get("133", 0) + 1), s["NAME"], city_id(s), s["SPECGRP"], s["LEVEL"], "东岭信达会计师事务所"])
+    other = next(p for p in order if p["SPECGRP"] == "201" and not p.get("CODE"))
+    rows.append(["8102010001", other["NAME"], other["ID"], "201", other["LEVEL"], other["COMPANY"]])
+    write_table(os.path.join(out, "demo/A/PER810.txt"),
+                [head + "the numbers", "# of the authorised committees (133, 5xx) and the junior ones (3xx)."],
+                ["CODE C 10", "NAME C 8", "ID C 18", "SPECGRP C 3", "LEVEL C 2", "COMPANY C 40"], rows)
+
+    rows, failed = [], False
+    for p in order:
+        city = p["ID"] in numbers
+        initial = p["SPECGRP"].startswith("4") and p.get("CODE")
+        if p["NOEDUC"] != "01" or not (city or initial):
+            continue
+        result = "2026"
+        if city and p["SPECGRP"].startswith("3") and not failed:
+            result, failed = "F", True
+        rows.append([numbers.get(p["ID"], p.get("CODE", "")), p["ID"], p["NAME"], p["LEVEL"], p["SPECGRP"], result, "20260620"])
+    untested = next(p for p in order if p["ID"] in numbers and p["NOEDUC"] == "05")
+    rows.append([numbers[untested["ID"]], untested["ID"], untested["NAME"], untested["LEVEL"], untested["SPECGRP"], "", ""])
+    write_table(os.path.join(out, "demo/A/TEST810.txt"),
+                [head + "the ability-test", "# results of this year's test takers."],
+                ["CODE C 10", "ID C 18", "NAME C 8", "LEVEL C 2", "SPECGRP C 3", "DBRESULT C 4", "TESTDATE D 8"], rows)
+
+    rows, n = [], 0
+    for p in order:
+        if not authorised(p):
+            continue
+        n += 1
+        members = 15 if p["SPECGRP"] == "133" else 11
+        if n % 5 == 3:
+            yes = members // 2
+            votes = (yes, members - yes - 1, 1, "2")
+        else:
+            votes = (members - n % 3, n % 3, 0, "1")
+        code = p.get("CODE") or numbers[p["ID"]]
+        test = "2025" if p["NOEDUC"] == "05" else ""
+        rows.append([p["ID"], p["NAME"], code, p["SPECGRP"], p["LEVEL"], str(members), str(votes[0]), str(votes[1]),
+                     str(votes[2]), votes[3], "", test])
+    s = CITY_STRANGER_VOTE
+    rows.append([city_id(s), s["NAME"], "8105010%03d" % (serial.get("501", 0) + 1), s["SPECGRP"], s["LEVEL"],
+                 "11", "10", "1", "0", "1", "", ""])
+    write_table(os.path.join(out, "demo/A/TPRE810.txt"),
+                [head + "the votes", "# of the authorised committees (133, 5xx)."],
+                ["ID C 18", "NAME C 8", "CODE C 10", "SPECGRP C 3", "LEVEL C 2", "PWNO N 2", "PASSNO N 2",
+                 "FAILNO N 2", "NONENO N 2", "TPRESULT C 1", "PGRESULT C 1", "DBRESULT C 4"], rows)
+
+
+def write_table(path, comments, fields, rows):
+    lines = comments + ["FIELD " + f for f in fields] + ["ROWS"]
+    lines += ["|".join(escape(v) for v in row) for row in rows]
+    write(path, lines)
+
+
 def write(path, lines):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -853,6 +956,7 @@ def main():
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)
     write_photos(out, chosen)
+    write_city_returns(out, order)
     numbered = sum(1 for p in order if p.get("CODE"))
     received = sum(1 for p in order if "_received" in p)
     print("demo_data: %d applicants (%d received, %d numbered, %d refused), %d photos"

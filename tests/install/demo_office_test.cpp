@@ -536,7 +536,8 @@ TEST(DemoSources, AreWhatTheGeneratorMakes) {
                             quote(out.path()),
                         &status);
   ASSERT_EQ(status, 0) << said;
-  for (const char* made : {"demo/DBF/PERBASE.txt", "demo/CODE/POINTER.txt", "pictures/demo-photos.txt"}) {
+  for (const char* made : {"demo/DBF/PERBASE.txt", "demo/CODE/POINTER.txt", "pictures/demo-photos.txt",
+                           "demo/A/PER810.txt", "demo/A/TEST810.txt", "demo/A/TPRE810.txt"}) {
     EXPECT_EQ(readAll(out / made), readAll(kSourceDir / "install" / made))
         << made << " differs from what scripts/demo_data.py makes: run scripts/demo_data.sh";
   }
