@@ -121,7 +121,10 @@ bool Password::setUpUnit() {
       if (hooks_.runOwnUnitEntry) {
         hooks_.runOwnUnitEntry();
       } else {
-        admin::Cinput entry(ctx_, QStringLiteral("1"), hooks_.menuBar);
+        // The entry switches the menu bar as the login was told to.
+        ui::Context entryCtx = ctx_;
+        if (hooks_.menuBar) entryCtx.setMenuBar = hooks_.menuBar;
+        admin::Cinput entry(entryCtx, QStringLiteral("1"));
         entry.run();
       }
       if (!admin::companyHasRecord(files.company)) {

@@ -15,7 +15,6 @@
 namespace lanshan::applicants {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const char* s) { return QString::fromUtf8(s); }
 
 ui::SystemForm::Options options() {
