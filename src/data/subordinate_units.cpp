@@ -1,5 +1,6 @@
 #include "data/subordinate_units.h"
 
+#include "data/installation_tables.h"
 #include "data/table_paths.h"
 #include "text/strings.h"
 
@@ -16,12 +17,8 @@ int SubordinateUnits::codeWidth(SubordinateList list) {
 int SubordinateUnits::parentWidth(SubordinateList list) { return codeWidth(list) - kOwnPartWidth; }
 
 const table::Structure& SubordinateUnits::structure(SubordinateList list) {
-  using table::FieldType;
-  static const table::Structure subcomp = {{"CODE", FieldType::Character, 6},
-                                           {"NAME", FieldType::Character, kNameWidth}};
-  static const table::Structure ssubcomp = {{"CODE", FieldType::Character, 9},
-                                            {"NAME", FieldType::Character, kNameWidth}};
-  return list == SubordinateList::Subcomp ? subcomp : ssubcomp;
+  return list == SubordinateList::Subcomp ? InstallationTables::subcomp()
+                                          : InstallationTables::ssubcomp();
 }
 
 std::filesystem::path SubordinateUnits::path(const platform::Places& places,
@@ -31,13 +28,11 @@ std::filesystem::path SubordinateUnits::path(const platform::Places& places,
 
 std::vector<SubordinateUnit> SubordinateUnits::rows(const table::Table& list) {
   std::vector<SubordinateUnit> out;
-  const int code = list.fieldIndex("CODE");
-  const int name = list.fieldIndex("NAME");
   list.forEach([&](const table::Record& r) {
     SubordinateUnit u;
     u.recno = r.recno();
-    u.code = code >= 0 ? text::trim(r.text(code)) : std::string();
-    u.name = name >= 0 ? text::trim(r.text(name)) : std::string();
+    u.code = text::trim(r.text("CODE"));
+    u.name = text::trim(r.text("NAME"));
     out.push_back(std::move(u));
   });
   return out;
