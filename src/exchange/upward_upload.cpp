@@ -162,6 +162,8 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       outcome.personFile = data::UploadFileNames::kBasicUnitFile;
     }
     placeFolder(places_, folders_, request.place);
+    // The department's photos go to the EMAIL folder, wherever the files go.
+    if (department) placeFolder(places_, folders_, ExchangePlace::Email);
 
     const table::Table perbase = table::Table::open(
         data::TablePaths::dbf(places_, folders_, data::Perbase::kFileName), table::Access::Shared);
