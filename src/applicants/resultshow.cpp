@@ -92,6 +92,8 @@ void Resultshow::build() {
   put({label("投票维护"), named("TPINPUT", kUserName, s.voteBy), label("投票审核"),
        named("TPCHECK", kUserName, s.voteAuditedBy)});
 
+  grid->setRowStretch(row, 1);
+
   auto* quit = new QPushButton(q("退出"), this);
   quit->setObjectName("cmdQuit");
   quit->setAutoDefault(false);
