@@ -3,6 +3,7 @@
 #include <set>
 
 #include "admin/unit_code.h"
+#include "data/installation_lock.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -108,6 +109,9 @@ UnitOutcome SubordinateUnitStore::add(std::string_view ownPart, std::string_view
   const std::string part = text::trim(ownPart);
   const std::string trimmed = text::trim(name);
   try {
+    // The duplicate tests and the append run under the installation's lock.
+    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_),
+                                      "增加下属部门(单位)");
     table::Table t = table::Table::open(path());
     const auto rows = data::SubordinateUnits::rows(t);
     for (const auto& u : rows)
@@ -120,6 +124,8 @@ UnitOutcome SubordinateUnitStore::add(std::string_view ownPart, std::string_view
     r.setText("CODE", parent_ + part);
     r.setText("NAME", trimmed);
     t.append(r);
+  } catch (const data::InstallationBusy& busy) {
+    return failed(busy.what());
   } catch (const table::TableError& e) {
     return failed(e.what());
   }
@@ -133,6 +139,8 @@ UnitOutcome SubordinateUnitStore::modify(const data::SubordinateUnit& unit,
   const std::string part = text::trim(ownPart);
   const std::string trimmed = text::trim(name);
   try {
+    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_),
+                                      "修改下属部门(单位)");
     table::Table t = table::Table::open(path());
     auto record = stillThere(t, unit);
     if (!record) return failed(kGone);
@@ -150,6 +158,8 @@ UnitOutcome SubordinateUnitStore::modify(const data::SubordinateUnit& unit,
     }
     record->setText("NAME", trimmed);
     t.write(*record);
+  } catch (const data::InstallationBusy& busy) {
+    return failed(busy.what());
   } catch (const table::TableError& e) {
     return failed(e.what());
   }

@@ -1,9 +1,12 @@
 #include "admin/unit_distribution.h"
 
+#include <vector>
+
 #include "admin/subordinate_unit_store.h"
 #include "data/exchange_folder.h"
 #include "data/initial_committee_tables.h"
 #include "data/table_paths.h"
+#include "data/table_replacement.h"
 #include "table/table.h"
 
 namespace lanshan::admin {
@@ -44,14 +47,22 @@ DistributionOutcome UnitDistribution::distribute(data::ExchangePlace place) cons
       outcome.message = "无下属部门(单位)数据，不能进行数据分发！";
       return outcome;
     }
+    // The three files go to the place together or not at all.
+    std::vector<data::TableReplacement> copies;
+    copies.reserve(std::size(files));
     for (const char* file : files) {
       const auto dest = data::ExchangeFolder::file(places_, folders_, place, file);
       if (!dest) {
         outcome.message = data::ExchangeFolder::unwritableMessage(place);
         return outcome;
       }
-      table::Table::open(data::TablePaths::code(places_, folders_, file)).copyTo(*dest);
+      const auto own = table::Table::open(data::TablePaths::code(places_, folders_, file));
+      copies.push_back(data::TableReplacement::withStructure(*dest, own.structure()));
+      own.forEach([&](const table::Record& r) { copies.back().add(r); });
     }
+    std::vector<data::TableReplacement*> all;
+    for (auto& c : copies) all.push_back(&c);
+    data::TableReplacement::commit(all);
   } catch (const table::TableError& e) {
     outcome.message = e.what();
     return outcome;

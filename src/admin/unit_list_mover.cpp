@@ -1,16 +1,14 @@
 #include "admin/unit_list_mover.h"
 
-#include <unistd.h>
-
-#include <atomic>
-#include <functional>
 #include <set>
 #include <system_error>
 
 #include "admin/unit_code.h"
 #include "data/exchange_folder.h"
 #include "data/initial_committee_tables.h"
+#include "data/installation_lock.h"
 #include "data/table_paths.h"
+#include "data/table_replacement.h"
 #include "text/gbk.h"
 #include "text/strings.h"
 
@@ -62,25 +60,10 @@ std::optional<std::string> nameTooWide(const std::string& file, const table::Rec
          "个字节";
 }
 
-// A whole table of the CODE folder written anew with its own structure,
-// under another name first and put in place when complete.
-void rewriteWhole(const platform::Places& places, const data::FolderSettings& folders,
-                  const fs::path& dest, const std::function<void(table::Table&)>& fill) {
-  static std::atomic<unsigned> counter{0};
-  const fs::path scratch = places.native(folders.temp_path + "~RECEIVE-" +
-                                         std::to_string(::getpid()) + "-" +
-                                         std::to_string(counter++) + ".DBF");
-  struct Remove {
-    fs::path p;
-    ~Remove() {
-      std::error_code ec;
-      fs::remove(p, ec);
-    }
-  } remove{scratch};
-  table::Table::open(dest).copyStructureTo(scratch);
-  table::Table out = table::Table::open(scratch, table::Access::Exclusive);
-  fill(out);
-  out.copyTo(dest);
+void put(data::TableReplacement& out, std::initializer_list<std::pair<const char*, std::string>> texts) {
+  table::Record r = out.table().blank();
+  for (const auto& [field, value] : texts) r.setText(field, value);
+  out.table().append(r);
 }
 
 }  // namespace
@@ -216,57 +199,58 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
   outcome.ownUnitCode = units.front().code;
   outcome.committees = firstgrp.has_value();
   try {
-    rewriteWhole(places_, folders_, SubordinateUnits::path(places_, folders_, outcome.list),
-                 [&](table::Table& out) {
-                   for (const auto& u : units) {
-                     table::Record r = out.blank();
-                     r.setText("CODE", u.code);
-                     r.setText("NAME", u.name);
-                     out.append(r);
-                   }
-                 });
-    rewriteWhole(places_, folders_, data::TablePaths::code(places_, folders_, "COMPANY.DBF"),
-                 [&](table::Table& out) {
-                   const table::Table company = table::Table::open(
-                       data::TablePaths::code(places_, folders_, "COMPANY.DBF"));
-                   bool first = true;
-                   company.forEach([&](const table::Record& from) {
-                     table::Record r = out.blank();
-                     r.copyMatchingFields(from);
-                     if (first) r.setText("DEPART", outcome.ownUnitCode);
-                     first = false;
-                     out.append(r);
-                   });
-                   if (first) {
-                     table::Record r = out.blank();
-                     r.setText("DEPART", outcome.ownUnitCode);
-                     out.append(r);
-                   }
-                 });
+    // Nobody else has these tables open while they are replaced, and they
+    // are replaced together or not at all.
+    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_),
+                                      "接收上级主管部门分发的数据");
+    auto code = [&](const std::string& file) { return data::TablePaths::code(places_, folders_, file); };
+    const table::Table ownList = table::Table::open(
+        SubordinateUnits::path(places_, folders_, outcome.list), table::Access::Exclusive);
+    const table::Table company = table::Table::open(code("COMPANY.DBF"), table::Access::Exclusive);
+    std::optional<table::Table> ownGrp, ownPtr;
     if (outcome.committees) {
-      rewriteWhole(places_, folders_,
-                   data::TablePaths::code(places_, folders_, InitialCommitteeTables::kFirstgrp),
-                   [&](table::Table& out) {
-                     firstgrp->forEach([&](const table::Record& from) {
-                       table::Record r = out.blank();
-                       r.setText("CODE", text::trim(from.text("CODE")));
-                       r.setText("NAME", text::trim(from.text("NAME")));
-                       r.setText("SUBCODE", text::trim(from.text("SUBCODE")));
-                       out.append(r);
-                     });
-                   });
-      rewriteWhole(places_, folders_,
-                   data::TablePaths::code(places_, folders_, InitialCommitteeTables::kPointer),
-                   [&](table::Table& out) {
-                     pointer->forEach([&](const table::Record& from) {
-                       table::Record r = out.blank();
-                       r.setText("CODE", text::trim(from.text("CODE")));
-                       r.setText("NAME", text::trim(from.text("NAME")));
-                       r.setNumber("POINTER", from.number("POINTER"));
-                       out.append(r);
-                     });
-                   });
+      ownGrp = table::Table::open(code(InitialCommitteeTables::kFirstgrp), table::Access::Exclusive);
+      ownPtr = table::Table::open(code(InitialCommitteeTables::kPointer), table::Access::Exclusive);
     }
+
+    auto list = data::TableReplacement::sameStructure(ownList);
+    for (const auto& u : units) put(list, {{"CODE", u.code}, {"NAME", u.name}});
+    auto unit = data::TableReplacement::sameStructure(company);
+    bool first = true;
+    company.forEach([&](const table::Record& from) {
+      table::Record r = unit.table().blank();
+      r.copyMatchingFields(from);
+      if (first) r.setText("DEPART", outcome.ownUnitCode);
+      first = false;
+      unit.table().append(r);
+    });
+    if (first) put(unit, {{"DEPART", outcome.ownUnitCode}});
+    std::vector<data::TableReplacement*> all{&list, &unit};
+
+    std::optional<data::TableReplacement> grp, ptr;
+    if (outcome.committees) {
+      grp.emplace(data::TableReplacement::sameStructure(*ownGrp));
+      firstgrp->forEach([&](const table::Record& from) {
+        put(*grp, {{"CODE", text::trim(from.text("CODE"))},
+                   {"NAME", text::trim(from.text("NAME"))},
+                   {"SUBCODE", text::trim(from.text("SUBCODE"))}});
+      });
+      ptr.emplace(data::TableReplacement::sameStructure(*ownPtr));
+      pointer->forEach([&](const table::Record& from) {
+        table::Record r = ptr->table().blank();
+        r.setText("CODE", text::trim(from.text("CODE")));
+        r.setText("NAME", text::trim(from.text("NAME")));
+        r.setNumber("POINTER", from.number("POINTER"));
+        ptr->table().append(r);
+      });
+      all.push_back(&*grp);
+      all.push_back(&*ptr);
+    }
+    data::TableReplacement::commit(all);
+  } catch (const data::InstallationBusy& busy) {
+    outcome.kind = ReceiptOutcome::Kind::Failed;
+    outcome.messages = {busy.what()};
+    return outcome;
   } catch (const table::TableError& e) {
     outcome.kind = ReceiptOutcome::Kind::Failed;
     outcome.messages = {e.what()};

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <system_error>
 
+#include "platform/received_path.h"
+
 namespace lanshan::data {
 
 std::optional<std::filesystem::path> ExchangeFolder::of(const platform::Places& places,
@@ -18,7 +20,7 @@ std::optional<std::filesystem::path> ExchangeFolder::file(const platform::Places
                                                           const FolderSettings& folders,
                                                           ExchangePlace place,
                                                           std::string_view name) {
-  return places.resolve(ExchangePlaces::folder(place, folders) + std::string(name));
+  return platform::receivedPath(places, ExchangePlaces::folder(place, folders) + std::string(name));
 }
 
 bool ExchangeFolder::writable(const std::filesystem::path& folder) {

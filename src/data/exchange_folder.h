@@ -22,7 +22,9 @@ struct ExchangeFolder {
   static std::optional<std::filesystem::path> of(const platform::Places& places,
                                                  const FolderSettings& folders,
                                                  ExchangePlace place);
-  // The native path of a file at the place, found whatever its case.
+  // The native path of a file at the place, found whatever its case;
+  // nullopt when a symbolic link would lead it out of the installation or
+  // out of what the folder A leads to.
   static std::optional<std::filesystem::path> file(const platform::Places& places,
                                                    const FolderSettings& folders,
                                                    ExchangePlace place, std::string_view name);

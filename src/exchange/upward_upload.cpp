@@ -1,8 +1,5 @@
 #include "exchange/upward_upload.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <ctime>
 #include <system_error>
 
@@ -10,6 +7,8 @@
 #include "data/perbase.h"
 #include "data/photo_lookup.h"
 #include "data/table_paths.h"
+#include "data/table_replacement.h"
+#include "platform/received_path.h"
 #include "platform/safe_names.h"
 #include "table/table.h"
 #include "text/strings.h"
@@ -31,28 +30,6 @@ const char* kUnitIncomplete = "主管部门数据不全，不能进行上报！"
 const char* kListChanged =
     "所选人员的数据在选择之后已被改变（有人员被编码、删除或录入），本次上报没有生成数据文件！\n\n"
     "请退出后重新进行数据上报。";
-
-// A work file of the TEMP folder, removed when the upload is done with it.
-class ScratchTable {
- public:
-  ScratchTable(const platform::Places& places, const data::FolderSettings& folders) {
-    static std::atomic<unsigned> counter{0};
-    path_ = places.native(folders.temp_path + "~UPLOAD-" + std::to_string(::getpid()) + "-" +
-                          std::to_string(counter++) + ".DBF");
-  }
-  ~ScratchTable() {
-    std::error_code ec;
-    fs::remove(path_, ec);
-    fs::path memo = path_;
-    fs::remove(memo.replace_extension(".FPT"), ec);
-  }
-  ScratchTable(const ScratchTable&) = delete;
-  ScratchTable& operator=(const ScratchTable&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // The chosen applicants, found again by their positions in the same order
 // as the list; the list's length bounds every position, and each applicant
@@ -98,18 +75,26 @@ fs::path makePhotoFolder(const fs::path& email, const std::string& name) {
   throw Stop{data::ExchangeFolder::unwritableMessage(ExchangePlace::Email)};
 }
 
-// Copies the photo under a work name and renames it when complete.
-void copyPhoto(const fs::path& from, const fs::path& folder, const std::string& name) {
-  const fs::path work = folder / ("." + name + ".part");
-  const fs::path dest = folder / name;
+// Copies the photo into the photo folder under a work name and renames it
+// when complete. The name comes from the record: its place is checked once
+// more, so that no link takes it out of the folder.
+void copyPhoto(const platform::Places& places, const data::FolderSettings& folders,
+               const fs::path& from, const fs::path& folder, const std::string& name) {
+  const auto refused = [&] {
+    return Stop{"照片文件“" + name + "”不能复制到" +
+                ExchangePlaces::phrase(ExchangePlace::Email, PlacePhrase::Question) +
+                "的照片文件夹中，本次上报没有完成！"};
+  };
+  const auto dest = platform::receivedPath(
+      places, folders.email_path + folder.filename().string() + "\\" + name);
+  if (!dest) throw refused();
+  const fs::path work = dest->parent_path() / ("." + name + ".part");
   std::error_code ec;
   fs::copy_file(from, work, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(work, dest, ec);
+  if (!ec) fs::rename(work, *dest, ec);
   if (ec) {
     fs::remove(work, ec);
-    throw Stop{"照片文件“" + name + "”不能复制到" +
-               ExchangePlaces::phrase(ExchangePlace::Email, PlacePhrase::Question) +
-               "的照片文件夹中，本次上报没有完成！"};
+    throw refused();
   }
 }
 
@@ -189,10 +174,10 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       return outcome;
     }
 
-    ScratchTable scratch(places_, folders_);
-    perbase.copyStructureTo(scratch.path());
+    // Written beside its place under another name, and put there whole.
+    auto person = data::TableReplacement::withStructure(personPath, perbase.structure());
     {
-      table::Table out = table::Table::open(scratch.path(), table::Access::Exclusive);
+      table::Table& out = person.table();
       for (const table::Record& from : records) {
         table::Record to = out.blank();
         for (const std::string& field : data::Perbase::entryFields())
@@ -204,11 +189,12 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
         const std::string name = from.text("NAME");
         const data::Photo photo = data::PhotoLookup::find(places_, folders_, id, name);
         if (!photo.path || !photo.exists) continue;
-        copyPhoto(*photo.path, *outcome.photoFolder, *platform::photoFileName(id, name));
+        copyPhoto(places_, folders_, *photo.path, *outcome.photoFolder,
+                  *platform::photoFileName(id, name));
         ++outcome.photos;
       }
-      out.copyTo(personPath);
     }
+    data::TableReplacement::commit({&person});
     outcome.kind = UploadOutcome::Kind::Written;
     outcome.message =
         endMessage(request.kind, request.place, outcome.companionFile, outcome.personFile);

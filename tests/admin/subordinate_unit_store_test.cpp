@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "admin/subordinate_units_fixture.h"
+#include "support/forked.h"
 
 namespace lanshan::admin {
 namespace {
@@ -77,6 +80,17 @@ TEST_F(UnitStoreTest, AdditionsAreRefusedInTheirOrder) {
   auto below = store("810003");
   ASSERT_EQ(below.add("001", " 东城一中 ").kind, Kind::Done);
   EXPECT_EQ(tables.rows("SSUBCOMP.DBF"), std::vector<std::string>{"810003001|东城一中"});
+}
+
+TEST_F(UnitStoreTest, FiveOperatorsAddingOneCodeStoreItOnce) {
+  auto s = store();
+  const auto codes = lanshan::testing::runTogether(5, [&](int i) {
+    const auto out = s.add("007", "单位" + std::to_string(i));
+    return out.kind == Kind::Done ? 0 : out.message == "该代码已存在，请重新编码！" ? 1 : 2;
+  });
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 0), 1);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), 1), 4) << "the others are told the code is taken";
+  EXPECT_EQ(tables.rows("SUBCOMP.DBF").size(), 1u);
 }
 
 TEST_F(UnitStoreTest, TheNameFieldWantsACodeThatIsNotZero) {

@@ -3,6 +3,7 @@
 // and places that take no file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -359,6 +360,37 @@ TEST_F(DistributionTest, APlaceThatTakesNoFileIsNamedAndNothingIsWritten) {
   EXPECT_FALSE(out.done);
   EXPECT_EQ(out.message, "软盘A:\\内无法写入数据！\n\n请确认软盘已经插入，并且没有写保护。");
   EXPECT_FALSE(fs::exists(inst_.root() / "A"));
+}
+
+TEST_F(DistributionTest, TheThreeFilesGoTogetherOrNotAtAll) {
+  const fs::path a = inst_.root() / "A";
+  std::ofstream(a / "SUBCOMP.DBF") << "an earlier distribution";
+  fs::create_directory(a / "POINTER.DBF");  // the last of the three cannot be put in place
+  const auto out = distribution().distribute(ExchangePlace::DriveA);
+  EXPECT_FALSE(out.done);
+  EXPECT_NE(out.message.find("POINTER.DBF"), std::string::npos) << out.message;
+  EXPECT_EQ(bytesOf(a / "SUBCOMP.DBF"), "an earlier distribution");
+  EXPECT_FALSE(fs::exists(a / "FIRSTGRP.DBF"));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(a)) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"POINTER.DBF", "SUBCOMP.DBF"})) << "no work file left";
+}
+
+TEST_F(DistributionTest, AReceiptThatCannotHaveEveryTableChangesNone) {
+  ASSERT_TRUE(distribution().distribute(ExchangePlace::DriveA).done);
+  carry(inst_.root() / "A", ExchangePlace::Email);
+  const auto before = below.snapshot();
+  {
+    // Another operator has the counters open.
+    const auto held = table::Table::open(below.code("POINTER.DBF"));
+    const auto got = mover().receive(ExchangePlace::Email);
+    EXPECT_EQ(got.kind, Kind::Failed);
+    ASSERT_EQ(got.messages.size(), 1u);
+    EXPECT_NE(got.messages[0].find("POINTER.DBF"), std::string::npos) << got.messages[0];
+  }
+  EXPECT_EQ(below.snapshot(), before);
+  EXPECT_EQ(mover().receive(ExchangePlace::Email).kind, Kind::Received) << "once it is free";
 }
 
 TEST_F(DistributionTest, AnEmptyListIsNeverDistributed) {

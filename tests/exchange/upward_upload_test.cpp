@@ -320,8 +320,6 @@ TEST_F(UpwardUploadTest, AnUploadThatFailsHalfWayLeavesTheOldFileWhole) {
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(driveA())) left.push_back(e.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"PER000.DBF"}) << "no work file is left at the place";
-  for (const auto& e : fs::directory_iterator(inst.root() / "TEMP"))
-    EXPECT_EQ(e.path().filename().string().find("~UPLOAD"), std::string::npos) << e.path();
 }
 
 TEST_F(UpwardUploadTest, AListThatChangedMeanwhileWritesNothing) {
