@@ -13,6 +13,7 @@ namespace {
 const char* kCodeTaken = "该代码已存在，请重新编码！";
 const char* kNameTaken = "该部门(单位)已存在！";
 const char* kIncomplete = "部门(单位)的信息不完整！";
+const char* kZero = "代码不能全为零！";
 const char* kGone = "该部门(单位)已被删除或改变，请重新选择！";
 const char* kParentIncomplete = "本部门(单位)的代码不完整，不能设置下属单位！";
 
@@ -119,6 +120,9 @@ UnitOutcome SubordinateUnitStore::add(std::string_view ownPart, std::string_view
     for (const auto& u : rows)
       if (u.name == trimmed) return refused(kNameTaken);
     if (!isOwnPart(part) || trimmed.empty()) return incomplete(kIncomplete);
+    // "000" stands for the parent itself: refused at the save too, whichever
+    // way the operator reached "确认".
+    if (part == "000") return refused(kZero);
     if (!parentComplete()) return failed(kParentIncomplete);
     table::Record r = t.blank();
     r.setText("CODE", parent_ + part);
@@ -152,6 +156,7 @@ UnitOutcome SubordinateUnitStore::modify(const data::SubordinateUnit& unit,
     const bool partChanged = part != ownPartOf(unit.code);
     if (!partChanged && trimmed == unit.name) return {UnitOutcome::Kind::Unchanged, {}, {}};
     if (trimmed.empty() || (partChanged && !isOwnPart(part))) return incomplete(kIncomplete);
+    if (partChanged && part == "000") return refused(kZero);
     if (partChanged) {
       if (!parentComplete()) return failed(kParentIncomplete);
       record->setText("CODE", parent_ + part);

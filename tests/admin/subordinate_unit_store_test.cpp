@@ -70,6 +70,8 @@ TEST_F(UnitStoreTest, AdditionsAreRefusedInTheirOrder) {
            Case{"7", "东城区文化局", Kind::Incomplete, "部门(单位)的信息不完整！"},
            Case{"", "东城区文化局", Kind::Incomplete, "部门(单位)的信息不完整！"},
            Case{"008", "  ", Kind::Incomplete, "部门(单位)的信息不完整！"},
+           // The parent's own code, reached without entering the name field.
+           Case{"000", "东城区文化局", Kind::Refused, "代码不能全为零！"},
        }) {
     const auto out = s.add(c.code, c.name);
     EXPECT_EQ(out.kind, c.kind) << c.code << "/" << c.name;
@@ -119,6 +121,7 @@ TEST_F(UnitStoreTest, Modifications) {
     EXPECT_EQ(out.message, "部门(单位)的信息不完整！") << part;
   }
   EXPECT_EQ(s.modify(first, "001", "").kind, Kind::Incomplete);
+  EXPECT_EQ(s.modify(first, "000", "东城区卫生局").message, "代码不能全为零！");
   EXPECT_EQ(bytesOf(tables.code("SUBCOMP.DBF")), before) << "a refused change writes nothing";
 
   ASSERT_EQ(s.modify(first, "001", " 东城区卫生健康委 ").kind, Kind::Done);
