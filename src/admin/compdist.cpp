@@ -1,10 +1,10 @@
 #include "admin/compdist.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "admin/unit_form_buttons.h"
 #include "ui/place_choice.h"
 #include "ui/table_error.h"
 
@@ -35,23 +35,12 @@ void Compdist::build() {
   count_->setObjectName("COUNT");
   place_ = new ui::PlaceChoice(ui::PlaceChoice::distribution(QStringLiteral("请选定分发数据路径:")),
                                this);
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
-  ok->setObjectName("cmdOk");
-  ok->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName("cmdQuit");
-  quit->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(quit);
-  buttons->addStretch();
+  const auto buttons = unitFormButtons(*this, QStringLiteral("确定"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(count_);
   layout->addWidget(place_);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &Compdist::distribute);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(); });
+  layout->addLayout(buttons.row);
+  connect(buttons.ok, &QPushButton::clicked, this, &Compdist::distribute);
 }
 
 void Compdist::distribute() {

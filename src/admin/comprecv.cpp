@@ -1,9 +1,9 @@
 #include "admin/comprecv.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "admin/unit_form_buttons.h"
 #include "ui/place_choice.h"
 #include "ui/table_error.h"
 
@@ -13,22 +13,11 @@ Comprecv::Comprecv(ui::Context& ctx, QWidget* parent)
     : SystemForm(ctx, {"COMPRECV", QStringLiteral("接收来自上级主管部门数据"), {}}, parent) {
   place_ = new ui::PlaceChoice(ui::PlaceChoice::distribution(QStringLiteral("请选择数据来源路径:")),
                                this);
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
-  ok->setObjectName("cmdOk");
-  ok->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName("cmdQuit");
-  quit->setAutoDefault(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  buttons->addWidget(quit);
-  buttons->addStretch();
+  const auto buttons = unitFormButtons(*this, QStringLiteral("确定"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(place_);
-  layout->addLayout(buttons);
-  connect(ok, &QPushButton::clicked, this, &Comprecv::receive);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(); });
+  layout->addLayout(buttons.row);
+  connect(buttons.ok, &QPushButton::clicked, this, &Comprecv::receive);
 }
 
 void Comprecv::receive() {

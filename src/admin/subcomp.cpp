@@ -1,12 +1,12 @@
 #include "admin/subcomp.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "admin/unit_code.h"
+#include "admin/unit_form_buttons.h"
 #include "ui/table_error.h"
 #include "ui/text_editor.h"
 
@@ -63,31 +63,19 @@ void Subcomp::build() {
     fields().moveTo(*code_);
   };
 
-  ok_ = new QPushButton(QStringLiteral("确认"), this);
-  ok_->setObjectName("cmdOk");
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName("cmdQuit");
-  quit->setAutoDefault(false);
-  fields().addPassThrough(quit);
-  ui::FieldFocus::tabOrder({code_, name_, ok_, quit});
+  const auto buttons = unitFormButtons(*this, QStringLiteral("确认"));
+  ok_ = buttons.ok;
+  ui::FieldFocus::tabOrder({code_, name_, ok_, buttons.quit});
 
   auto* grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("代码"), this), 0, 0);
   grid->addWidget(code_, 0, 1, Qt::AlignLeft);
   grid->addWidget(new QLabel(QStringLiteral("名称"), this), 1, 0);
   grid->addWidget(name_, 1, 1, Qt::AlignLeft);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  buttons->addStretch();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
-  layout->addLayout(buttons);
-
+  layout->addLayout(buttons.row);
   connect(ok_, &QPushButton::clicked, this, &Subcomp::confirm);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(); });
 }
 
 void Subcomp::confirm() {

@@ -1,11 +1,11 @@
 #include "admin/subcompc.h"
 
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "admin/subcomp.h"
+#include "admin/unit_form_buttons.h"
 #include "ui/table_error.h"
 
 namespace lanshan::admin {
@@ -39,21 +39,11 @@ void Subcompc::build() {
   list_ = new QListWidget(this);
   list_->setObjectName("LIST");
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
-  ok_ = new QPushButton(QStringLiteral("确认"), this);
-  ok_->setObjectName("cmdOk");
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName("cmdQuit");
-  quit->setAutoDefault(false);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  buttons->addStretch();
+  const auto buttons = unitFormButtons(*this, QStringLiteral("确认"));
+  ok_ = buttons.ok;
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(list_);
-  layout->addLayout(buttons);
+  layout->addLayout(buttons.row);
 
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = list_->row(item);
@@ -62,7 +52,6 @@ void Subcompc::build() {
     ok_->setEnabled(true);
   });
   connect(ok_, &QPushButton::clicked, this, &Subcompc::confirm);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(); });
 }
 
 bool Subcompc::rebuild() {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 
 #include "admin/subordinate_units_fixture.h"
+#include "support/command.h"
 #include "admin/unit_distribution.h"
 #include "admin/unit_list_mover.h"
 
@@ -19,20 +19,9 @@ using data::ExchangePlace;
 using lanshan::testing::Installation;
 using Kind = ReceiptOutcome::Kind;
 
-const char* kPython = "/usr/bin/python3";
-
-std::string run(const std::string& command, int* status) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) {
-    *status = -1;
-    return out;
-  }
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  *status = ::pclose(pipe);
-  return out;
-}
+const char* const kPython = lanshan::testing::kSystemPython;
+using lanshan::testing::runCommand;
+using lanshan::testing::shellQuoted;
 
 std::string script(const char* relative) { return std::string(LANSHAN_SOURCE_DIR) + "/tests/" + relative; }
 
@@ -308,9 +297,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DistributionTest, AListWrittenByAnotherProgramIsTakenIntoTheInstallationsOwnTable) {
   if (!fs::exists(kPython)) GTEST_SKIP() << "no /usr/bin/python3";
   int status = 0;
-  run(std::string(kPython) + " " + script("admin/write_foreign_unit_list.py") + " '" +
-          belowPlace().string() + "'",
-      &status);
+  runCommand(std::string(kPython) + " " + script("admin/write_foreign_unit_list.py") + " " +
+                 shellQuoted(belowPlace().string()),
+             &status);
   ASSERT_EQ(status, 0);
   ASSERT_EQ(table::Table::open(belowPlace("SUBCOMP.DBF")).format(), table::Format::FoxPro2);
   const auto got = mover().receive(ExchangePlace::Email);
@@ -332,24 +321,19 @@ TEST_F(DistributionTest, DistributionFilesAreReadBackExactlyByOtherPrograms) {
   ASSERT_TRUE(distribution().distribute(ExchangePlace::Email).done);
   for (const char* f : {"SUBCOMP.DBF", "FIRSTGRP.DBF", "POINTER.DBF"}) {
     int status = 0;
-    const std::string out = run(std::string(kPython) + " " + script("exchange/read_exchange_file.py") +
-                                    " '" + (inst_.root() / "EMAIL" / f).string() + "'",
-                                &status);
+    const std::string out =
+        runCommand(std::string(kPython) + " " + script("exchange/read_exchange_file.py") + " " +
+                       shellQuoted((inst_.root() / "EMAIL" / f).string()),
+                   &status);
     ASSERT_EQ(status, 0) << f;
+    // What the engine reads in the installation's own table, field by field.
     std::string expected;
     for (const char* reader : {"dbfread", "dbf"})
-      for (const auto& row : tables.rows(f)) {
-        // rows() gives the values in field order; the readers name each field.
-        auto t = table::Table::open(tables.code(f));
+      table::Table::open(tables.code(f)).forEach([&](const table::Record& r) {
         std::string line = reader;
-        std::size_t start = 0;
-        for (const auto& field : t.structure()) {
-          const auto bar = row.find('|', start);
-          line += "|" + field.name + "=" + row.substr(start, bar - start);
-          start = bar == std::string::npos ? row.size() : bar + 1;
-        }
+        for (const auto& field : r.fields()) line += "|" + field.name + "=" + r.text(field.name);
         expected += line + "\n";
-      }
+      });
     EXPECT_EQ(out, expected) << f;
   }
 }

@@ -1,8 +1,8 @@
 // The upward file as programs no one here wrote read it: dbfread and the
 // dbf module see every field exactly as the engine does.
-#include <cstdio>
 
 #include "exchange/upload_candidates.h"
+#include "support/command.h"
 #include "exchange/upload_fixture.h"
 #include "exchange/upward_upload.h"
 
@@ -11,20 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kPython = "/usr/bin/python3";
-
-std::string run(const std::string& command, int* status) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) {
-    *status = -1;
-    return out;
-  }
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  *status = ::pclose(pipe);
-  return out;
-}
+const char* const kPython = lanshan::testing::kSystemPython;
+using lanshan::testing::runCommand;
+using lanshan::testing::shellQuoted;
 
 // The lines the script prints, as the engine reads the same file.
 std::string asTheEngineReadsIt(const fs::path& file) {
@@ -83,9 +72,10 @@ TEST_F(UploadInterop, TheUpwardFileIsReadBackExactly) {
   ASSERT_EQ(out.kind, UploadOutcome::Kind::Written) << out.message;
   const fs::path file = email("PER000.DBF");
   int status = 0;
-  const std::string read = run(std::string(kPython) + " " + LANSHAN_SOURCE_DIR +
-                                   "/tests/exchange/read_exchange_file.py '" + file.string() + "'",
-                               &status);
+  const std::string read =
+      runCommand(std::string(kPython) + " " + LANSHAN_SOURCE_DIR +
+                     "/tests/exchange/read_exchange_file.py " + shellQuoted(file.string()),
+                 &status);
   ASSERT_EQ(status, 0);
   EXPECT_EQ(read, asTheEngineReadsIt(file));
   EXPECT_NE(read.find("NAME=欧阳修远|ID=11010119850715003X|SEX=T"), std::string::npos) << read;
