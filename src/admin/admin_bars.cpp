@@ -15,7 +15,7 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   using ui::actionId;
 
   actions.add(actionId("CMODIFY"), [&ctx, parent, title = host.setWindowTitle] {
-    Cmodify form(ctx, title, ctx.setMenuBar, parent);
+    Cmodify form(ctx, title, parent);
     ctx.forms().run(form);
   });
 

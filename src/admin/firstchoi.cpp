@@ -64,12 +64,37 @@ Firstchoi::Firstchoi(ui::Context& ctx, const QString& mode, QWidget* parent)
   rebuild();
 }
 
+Firstchoi::~Firstchoi() { releaseModifications(); }
+
 bool Firstchoi::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate && !modification_) rebuild();
+  if (e->type() == QEvent::WindowActivate && !modification()) rebuild();
   return QDialog::event(e);
 }
 
-Firstmod* Firstchoi::modification() const { return modification_.data(); }
+Firstmod* Firstchoi::modification() const {
+  for (auto it = modifications_.rbegin(); it != modifications_.rend(); ++it)
+    if (*it && (*it)->isVisible()) return it->data();
+  return nullptr;
+}
+
+void Firstchoi::done(int result) {
+  releaseModifications();
+  QDialog::done(result);
+}
+
+// A modification form is a window of the list only so that the modal list
+// does not block it; once the list goes, it belongs to the list's parent.
+void Firstchoi::releaseModifications() {
+  for (auto& form : modifications_) {
+    if (!form) continue;
+    const QRect where = form->geometry();
+    const bool shown = form->isVisible();
+    form->setParent(parentWidget(), form->windowFlags());
+    form->setGeometry(where);
+    if (shown) form->show();
+  }
+  modifications_.clear();
+}
 
 void Firstchoi::rebuild() {
   list_->clear();
@@ -92,23 +117,45 @@ void Firstchoi::confirm() {
   list_->setCurrentRow(-1);
   chosen_.reset();
   ok_->setEnabled(false);
-  if (mode_ == Mode::Modify) {
-    auto* form = new Firstmod(ctx_, committee, this);
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    connect(form, &Firstmod::closed, this, &Firstchoi::rebuild);
-    modification_ = form;
-    form->show();
-    return;
-  }
+  if (mode_ == Mode::Modify) return modify(committee);
   if (mode_ != Mode::Delete) return;
   if (!ctx_.interaction.confirm(this, QStringLiteral("请确认是否要删除该初评会？"), kTitle)) return;
   const CommitteeOutcome outcome = store_.remove(committee);
   if (!outcome.done()) {
     ctx_.interaction.stop(this, QString::fromStdString(outcome.message), kTitle);
+    if (outcome.kind == CommitteeOutcome::Kind::Gone) rebuild();
     return;
   }
   ctx_.interaction.stop(this, QStringLiteral("删除成功！"), kTitle);
   rebuild();
+}
+
+void Firstchoi::modify(const InitialCommittee& committee) {
+  if (Firstmod* open = Firstmod::openOn(committee)) {
+    // Left open by an earlier list, it is taken in, so that this modal list
+    // does not block it.
+    if (open->parentWidget() != this) {
+      const QRect where = open->geometry();
+      open->setParent(this, open->windowFlags());
+      open->setGeometry(where);
+      open->show();
+      keep(open);
+    }
+    ctx_.interaction.stop(
+        this, QStringLiteral("该初评会正在另一个修改窗口中修改，请在那里完成修改！"), kTitle);
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  auto* form = new Firstmod(ctx_, committee, this);
+  form->setAttribute(Qt::WA_DeleteOnClose);
+  keep(form);
+  form->show();
+}
+
+void Firstchoi::keep(Firstmod* form) {
+  connect(form, &Firstmod::closed, this, &Firstchoi::rebuild, Qt::UniqueConnection);
+  modifications_.emplace_back(form);
 }
 
 }  // namespace lanshan::admin

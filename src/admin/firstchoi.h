@@ -22,13 +22,18 @@ class Firstchoi : public QDialog {
   Q_OBJECT
  public:
   Firstchoi(ui::Context& ctx, const QString& mode, QWidget* parent = nullptr);
+  ~Firstchoi() override;
 
   static QString captionFor(const QString& mode);
   const std::vector<InitialCommittee>& committees() const { return committees_; }
-  // The modification form opened by "确认" in mode "MODIFY", while it is open.
+  // The modification form last opened by "确认" in mode "MODIFY", while it
+  // is open.
   Firstmod* modification() const;
 
   void rebuild();
+  // Closing the list leaves its open modification forms open, with their
+  // edits: they go on as windows of their own.
+  void done(int result) override;
 
  protected:
   bool event(QEvent* e) override;
@@ -36,7 +41,9 @@ class Firstchoi : public QDialog {
  private:
   enum class Mode { Modify, Delete, Show };
   void confirm();
-  void removeChosen();
+  void modify(const InitialCommittee& committee);
+  void keep(Firstmod* form);
+  void releaseModifications();
 
   ui::Context& ctx_;
   Mode mode_;
@@ -46,7 +53,7 @@ class Firstchoi : public QDialog {
   QListWidget* list_;
   QLabel* count_;
   QPushButton* ok_;
-  QPointer<Firstmod> modification_;
+  std::vector<QPointer<Firstmod>> modifications_;
 };
 
 }  // namespace lanshan::admin

@@ -1,5 +1,6 @@
 #include "admin/firstmod.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -44,6 +45,14 @@ Firstmod::Firstmod(ui::Context& ctx, InitialCommittee committee, QWidget* parent
     ok->setEnabled(false);
     ctx_.interaction.stop(this, QString::fromUtf8(e.what()), kTitle);
   }
+}
+
+Firstmod* Firstmod::openOn(const InitialCommittee& committee) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* form = qobject_cast<Firstmod*>(w);
+    if (form && form->isVisible() && form->old_ == committee) return form;
+  }
+  return nullptr;
 }
 
 void Firstmod::save() {

@@ -17,6 +17,11 @@ class Firstmod : public QWidget {
   Firstmod(ui::Context& ctx, InitialCommittee committee, QWidget* parent = nullptr);
 
   InitialCommitteeEditor* editor() const { return editor_; }
+  const InitialCommittee& committee() const { return old_; }
+
+  // The modification window open on the committee, if any: one window per
+  // committee at a time, so that two never save over each other.
+  static Firstmod* openOn(const InitialCommittee& committee);
 
  signals:
   void closed();

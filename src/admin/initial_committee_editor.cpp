@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 
 #include "data/initial_committee_tables.h"
 #include "text/gbk.h"
@@ -60,14 +61,27 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   layout->addWidget(toCandidates_, 4, 2);
   layout->addWidget(chosenList_, 3, 3, 2, 1);
 
-  connect(candidateList_, &QListWidget::itemClicked, this, [this] { toChosen_->setEnabled(true); });
-  connect(chosenList_, &QListWidget::itemClicked, this, [this] { toCandidates_->setEnabled(true); });
+  // The buttons follow the selection, made by the mouse or the arrow keys.
+  for (auto [list, button] :
+       {std::pair{candidateList_, toChosen_}, std::pair{chosenList_, toCandidates_}}) {
+    showTenRows(list);
+    connect(list, &QListWidget::itemSelectionChanged, button,
+            [list, button] { button->setEnabled(!list->selectedItems().isEmpty()); });
+  }
   connect(toChosen_, &QPushButton::clicked, this, [this] {
     moveRow(candidateList_, candidates_, chosenList_, chosen_, toChosen_);
   });
   connect(toCandidates_, &QPushButton::clicked, this, [this] {
     moveRow(chosenList_, chosen_, candidateList_, candidates_, toCandidates_);
   });
+}
+
+void InitialCommitteeEditor::showTenRows(QListWidget* list) {
+  list->addItem(QStringLiteral("国"));
+  const int row = list->sizeHintForRow(0);
+  list->clear();
+  list->setMinimumHeight(10 * row + 2 * list->frameWidth() +
+                         list->horizontalScrollBar()->sizeHint().height());
 }
 
 void InitialCommitteeEditor::fill(QListWidget* list, const std::vector<SubCommitteeRow>& rows) {
@@ -111,7 +125,9 @@ CommitteeDraft InitialCommitteeEditor::draft() const {
 void InitialCommitteeEditor::moveRow(QListWidget* from, std::vector<SubCommitteeRow>& fromRows,
                                      QListWidget* to, std::vector<SubCommitteeRow>& toRows,
                                      QPushButton* used) {
-  const int row = from->currentRow();
+  const QList<QListWidgetItem*> selected = from->selectedItems();
+  if (selected.isEmpty()) return;
+  const int row = from->row(selected.front());
   if (row < 0 || static_cast<std::size_t>(row) >= fromRows.size()) return;
   const std::size_t at =
       InitialCommitteeMover::move(fromRows, static_cast<std::size_t>(row), toRows);

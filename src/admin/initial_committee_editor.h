@@ -33,6 +33,7 @@ class InitialCommitteeEditor : public QWidget {
   void moveRow(QListWidget* from, std::vector<SubCommitteeRow>& fromRows, QListWidget* to,
                std::vector<SubCommitteeRow>& toRows, QPushButton* used);
   static void fill(QListWidget* list, const std::vector<SubCommitteeRow>& rows);
+  static void showTenRows(QListWidget* list);
   void limitName();
 
   QLineEdit* digits_;

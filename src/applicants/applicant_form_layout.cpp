@@ -245,6 +245,7 @@ void ApplicantForm::layOut() {
   put({label("基本称职"), w.pass});
   put({label("外　语"), w.english, label("计算机"), w.computer});
   put({label("继续教育"), w.reeduc});
+  grid->setRowStretch(row, 1);  // the rows keep together when the form is maximised
 
   auto* side = new QVBoxLayout;
   side->addWidget(w.photo);

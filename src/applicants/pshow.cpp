@@ -152,6 +152,8 @@ void Pshow::build() {
   put({label("编号"), text("CODE", s.code), label("接收日期"), sized("RCVDATE", 8, s.receiptDate)});
   put({label("接收时间"), text("RCVTIME", s.receiptTime)});
 
+  grid->setRowStretch(row, 1);
+
   auto* quit = new QPushButton(QStringLiteral("退    出"), this);
   quit->setObjectName("cmdQuit");
   quit->setAutoDefault(false);

@@ -15,7 +15,6 @@
 namespace lanshan::applicants {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const char* s) { return QString::fromUtf8(s); }
 
 ui::SystemForm::Options options() {
@@ -92,6 +91,8 @@ void Resultshow::build() {
   put({label("弃权数"), field("NONENO", s.abstentions)});
   put({label("投票维护"), named("TPINPUT", kUserName, s.voteBy), label("投票审核"),
        named("TPCHECK", kUserName, s.voteAuditedBy)});
+
+  grid->setRowStretch(row, 1);
 
   auto* quit = new QPushButton(q("退出"), this);
   quit->setObjectName("cmdQuit");

@@ -7,6 +7,7 @@
 namespace lanshan::ui {
 
 int FormRunner::run(QDialog& form) {
+  if (runModal) return runModal(form);
   prune();
   open_.emplace_back(&form);
   if (onOpen) {

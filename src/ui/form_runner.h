@@ -28,6 +28,9 @@ class FormRunner {
   // Called with each form as it opens, before a modal form's own loop runs
   // (tests answer it from here).
   std::function<void(QWidget*)> onOpen;
+  // Tests: runs a modal form in place of its own loop (to see which form a
+  // bar opens, or to drive it without a loop); its return is the result.
+  std::function<int(QDialog&)> runModal;
 
  private:
   void prune();

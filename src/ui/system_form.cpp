@@ -26,6 +26,8 @@ SystemForm::SystemForm(Context& ctx, const Options& options, QWidget* parent)
   setWindowTitle(options.title);
   setModal(behaviour_.modal);
   if (!behaviour_.modal) setAttribute(Qt::WA_DeleteOnClose);
+  // Maximised however it is shown; the geometry follows when it is shown.
+  if (behaviour_.maximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 SystemForm::~SystemForm() {

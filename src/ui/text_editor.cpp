@@ -30,6 +30,8 @@ void TextEditor::setUp(const QString& name, int bytes, Kind kind) {
   setObjectName(name);
   validator_ = new GbkLimitValidator(bytes, kind, this);
   setValidator(validator_);
+  // No text of the field has more characters than bytes.
+  setMaxLength(bytes);
   connect(this, &QLineEdit::inputRejected, this, [this] {
     if (validator_->lastRefusal() == GbkLimitValidator::Refusal::Unencodable && onUnencodable)
       onUnencodable();

@@ -219,9 +219,11 @@ TEST_F(ApplicantShowTest, ScreenShowsTheTextsAndTakesNoInput) {
   EXPECT_EQ(form.findChild<QLineEdit*>("DSPEC1")->text(), QStringLiteral("舞蹈"));
   EXPECT_EQ(form.findChild<QLabel*>("DSPEC1_CAPTION")->text(), QStringLiteral("专业名称"));
   EXPECT_EQ(form.findChild<QLineEdit*>("BIRTHDATE_DAY")->text(), "15");
-  for (QWidget* w : form.findChildren<QWidget*>())
-    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w))
+  for (QWidget* w : form.findChildren<QWidget*>()) {
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QCheckBox*>(w)) {
       EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    }
+  }
   auto* quit = form.findChild<QPushButton*>("cmdQuit");
   EXPECT_EQ(quit->text(), QStringLiteral("退    出"));
   EXPECT_EQ(state.syshelpcode, "106") << "the display leaves the help topic alone";
