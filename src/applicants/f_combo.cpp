@@ -69,6 +69,7 @@ void Fcombo::build() {
   finishLayout();
   ui::FieldFocus::tabOrder({name_, company_, &levelList(), &committeeList(), dspec_, class_,
                             confirmButton(), quitButton()});
+  name_->setFocus();  // the dialog opens in its first box
 }
 
 void Fcombo::clearSpecialty() {
