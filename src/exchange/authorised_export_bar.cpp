@@ -4,6 +4,7 @@
 #include <string>
 #include <system_error>
 
+#include "data/exchange_folder.h"
 #include "data/receive_file_names.h"
 #include "data/table_paths.h"
 #include "exchange/authorised_export.h"
@@ -30,6 +31,11 @@ void exportTo(ui::Context& ctx, QWidget* parent, const table::Table& perbase,
     return ia.stop(parent, q(AuthorisedExport::unwritable(driver6Name, target,
                                                           "该位置指向本系统所在目录和A:\\盘以外。")),
                    title);
+  // The place is tried before the question, as every upload tries it.
+  const data::ExchangePlace place = AuthorisedExport::placeOf(driver6Name);
+  const auto folder = data::ExchangeFolder::of(ctx.places, ctx.state.folders, place);
+  if (!folder || !data::ExchangeFolder::writable(*folder))
+    return ia.stop(parent, q(data::ExchangeFolder::unwritableMessage(place)), title);
   std::error_code ec;
   if (std::filesystem::exists(*path, ec) &&
       !ia.confirm(parent, QStringLiteral("指定位置已存在授权评委会评审结果上报数据，是否覆盖？"), title))

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
+#include "data/exchange_folder.h"
 #include "exchange/received_file_fault.h"
-#include "platform/received_path.h"
 
 namespace lanshan::exchange {
 
@@ -11,7 +11,7 @@ PlaceFile PlaceFile::at(const platform::Places& places, const data::FolderSettin
                         data::ExchangePlace place, std::string_view name) {
   PlaceFile f;
   f.logical = data::ExchangePlaces::folder(place, folders) + std::string(name);
-  const auto path = platform::receivedPath(places, f.logical);
+  const auto path = data::ExchangeFolder::file(places, folders, place, name);
   if (!path)
     throw ReceivedFileFault("数据文件" + f.logical + "指向本系统所在目录和A:\\盘以外，不能使用！");
   f.path = *path;

@@ -1,11 +1,10 @@
 #include "exchange/receive_locator.h"
 
 #include "data/receive_file_names.h"
-#include "data/table_paths.h"
+#include "data/subordinate_units.h"
 #include "exchange/received_fields.h"
 #include "table/table.h"
 #include "table/text_match.h"
-#include "text/strings.h"
 
 namespace lanshan::exchange {
 
@@ -37,19 +36,18 @@ std::optional<ReceivedFile> ReceiveLocator::basicUnitFile() const {
 
 DepartmentScan ReceiveLocator::departments() const {
   DepartmentScan scan;
-  const table::Table list =
-      table::Table::open(data::TablePaths::code(places_, state_.folders, "SUBCOMP.DBF"));
-  list.forEach([&](const table::Record& row) {
+  using data::SubordinateUnits;
+  const table::Table list = table::Table::open(
+      SubordinateUnits::path(places_, state_.folders, data::SubordinateList::Subcomp));
+  for (const data::SubordinateUnit& unit : SubordinateUnits::rows(list)) {
     scan.noDepartments = false;
-    FoundDepartment d{text::trim(row.text("CODE")), text::trim(row.text("NAME")), {}};
     // A code that is not digits names no file.
-    const auto name = data::ReceiveFileNames::departmentFile(d.code);
-    if (!name) return;
+    const auto name = data::ReceiveFileNames::departmentFile(unit.code);
+    if (!name) continue;
     auto received = lookUp(*name, true);
-    if (!received || received->count == 0) return;
-    d.received = std::move(*received);
-    scan.found.push_back(std::move(d));
-  });
+    if (!received || received->count == 0) continue;
+    scan.found.push_back({unit.code, unit.name, std::move(*received)});
+  }
   return scan;
 }
 

@@ -243,11 +243,29 @@ TEST_F(ExportBar, APlaceThatTakesNoFileIsNamedAndNoSuccessIsShown) {
   std::filesystem::remove_all(path("A:\\"));
   run();
   ASSERT_EQ(interaction_.messages().size(), 2u);
-  const std::string said = shown()[1].first;
-  EXPECT_EQ(said.rfind("授权评委会评审结果上报数据无法写入软盘A:\\内（数据文件A:\\SPERB810.DBF），未生成上报数据！", 0), 0u)
+  EXPECT_EQ(shown()[1], (std::pair<std::string, std::string>{
+                            "软盘A:\\内无法写入数据！\n\n请确认软盘已经插入，并且没有写保护。",
+                            "系统信息"}));
+  EXPECT_FALSE(std::filesystem::exists(target()));
+}
+
+TEST_F(ExportBar, AWriteThatFailsShowsNoSuccessAndLeavesWhatStoodThere) {
+  setOwnUnit("810");
+  addApplicants({kSenior});
+  // Something the file cannot replace stands under its name.
+  std::filesystem::create_directories(target() / "inside");
+  run();
+  ASSERT_EQ(interaction_.messages().size(), 3u) << "the question, the overwrite question, the failure";
+  const std::string said = shown()[2].first;
+  EXPECT_EQ(said.rfind("授权评委会评审结果上报数据无法写入软盘A:\\内（数据文件A:\\SPERB810.DBF），"
+                       "未生成上报数据！\n\n",
+                       0),
+            0u)
       << said;
   EXPECT_EQ(said.find("生成完毕"), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(target()));
+  EXPECT_TRUE(std::filesystem::is_directory(target() / "inside"));
+  for (const auto& e : std::filesystem::directory_iterator(path("A:\\")))
+    EXPECT_EQ(e.path().filename(), "SPERB810.DBF") << "no work file is left beside it";
 }
 
 // Mode 6 opens, closes and selects no table: the caller's work areas stay
