@@ -111,7 +111,7 @@ keys Tab; sleep 0.5; keys Up Up Up Up Up Down   # 单位性质: from the first r
 next_row 2                                 # 申报级别: 中级
 next_row 2                                 # 申报评委会: 卫生技术中级评委会
 next_row 1                                 # 申报类型: 正常申报
-keys Tab Tab ctrl+a                        # past 机关分流 to 毕业时间
+keys Tab Tab Tab ctrl+a                    # past 需否测试 and 机关分流 to 毕业时间
 type_text 2013
 keys Tab
 type_text 07
