@@ -7,7 +7,6 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +15,7 @@
 #include "exchange/authorised_export_bar.h"
 #include "exchange/driver.h"
 #include "exchange/receive_fixture.h"
+#include "support/command.h"
 #include "ui/place_choice.h"
 
 namespace lanshan::exchange {
@@ -182,14 +182,13 @@ TEST_F(ExportBar, WritesTheExportSetInRecordOrderWithoutAnIndexFlag) {
   EXPECT_EQ(bytesOf(target())[28] & 0x01, 0) << "no structural-index flag";
 
   // Another program reads it.
-  const std::string command = "/usr/bin/python3 '" + std::string(LANSHAN_SOURCE_DIR) +
-                              "/tests/table/read_with_dbfread.py' '" + target().string() + "'";
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string text;
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) text.append(buf, n);
-  ASSERT_EQ(::pclose(pipe), 0) << text;
+  int status = -1;
+  const std::string text = testing::runCommand(
+      std::string(testing::kSystemPython) + " " +
+          testing::shellQuoted(std::string(LANSHAN_SOURCE_DIR) + "/tests/table/read_with_dbfread.py") +
+          " " + testing::shellQuoted(target().string()),
+      &status);
+  ASSERT_EQ(status, 0) << text;
   EXPECT_NE(text.find("|ID=390102199001010002|"), std::string::npos) << text;
   EXPECT_NE(text.find("|NAME=陈静|"), std::string::npos) << text;
 }

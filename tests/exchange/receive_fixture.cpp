@@ -1,19 +1,13 @@
 #include "exchange/receive_fixture.h"
 
-#include <cstdio>
+#include <fstream>
 
 #include "data/perbase.h"
+#include "support/command.h"
+#include "support/temp_dir.h"
 
 namespace lanshan::testing {
 namespace {
-
-constexpr const char* kPython = "/usr/bin/python3";
-
-std::string quote(const std::string& s) {
-  std::string out = "'";
-  for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
 
 std::string json(const std::string& s) {
   std::string out = "\"";
@@ -93,7 +87,7 @@ void ReceiveTest::writeApplicantFile(const std::string& logical, const std::vect
 
 void ReceiveTest::writeForeign(const std::string& logical, const std::string& layout,
                                const std::string& fields, const std::vector<ForeignRow>& rows) {
-  ASSERT_TRUE(std::filesystem::exists(kPython)) << "no " << kPython;
+  ASSERT_TRUE(std::filesystem::exists(kSystemPython)) << "no " << kSystemPython;
   std::string input = "[";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i) input += ",";
@@ -109,15 +103,17 @@ void ReceiveTest::writeForeign(const std::string& logical, const std::string& la
     input += "}}";
   }
   input += "]";
-  const std::string command = std::string(kPython) + " " +
-                              quote(std::string(LANSHAN_SOURCE_DIR) +
-                                    "/tests/exchange/write_city_return.py") +
-                              " " + quote(path(logical).string()) + " " + layout + " " +
-                              quote(fields);
-  FILE* pipe = ::popen(command.c_str(), "w");
-  ASSERT_NE(pipe, nullptr);
-  std::fwrite(input.data(), 1, input.size(), pipe);
-  ASSERT_EQ(::pclose(pipe), 0) << command << "\n" << input;
+  const TempDir dir;
+  const std::filesystem::path rowsFile = dir / "rows.json";
+  std::ofstream(rowsFile, std::ios::binary) << input;
+  const std::string command =
+      std::string(kSystemPython) + " " +
+      shellQuoted(std::string(LANSHAN_SOURCE_DIR) + "/tests/exchange/write_city_return.py") + " " +
+      shellQuoted(path(logical).string()) + " " + layout + " " + shellQuoted(fields) + " " +
+      shellQuoted(rowsFile.string());
+  int status = -1;
+  const std::string said = runCommand(command + " 2>&1", &status);
+  ASSERT_EQ(status, 0) << command << "\n" << input << "\n" << said;
 }
 
 std::vector<std::pair<std::string, std::string>> ReceiveTest::shown() const {
