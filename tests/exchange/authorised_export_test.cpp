@@ -7,9 +7,6 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "data/perbase.h"
 #include "exchange/authorised_export.h"
 #include "exchange/authorised_export_bar.h"
@@ -23,12 +20,7 @@ namespace {
 
 using testing::click;
 using testing::Values;
-using Shown = std::vector<std::pair<std::string, std::string>>;
-
-std::string bytesOf(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing::Shown;
 
 // An applicant whose audited vote result the city receives.
 Values audited(const char* id, const char* committee, const char* result) {
@@ -179,7 +171,7 @@ TEST_F(ExportBar, WritesTheExportSetInRecordOrderWithoutAnIndexFlag) {
     EXPECT_EQ(out.fields()[i].name, source.fields()[i].name);
     EXPECT_EQ(out.fields()[i].length, source.fields()[i].length);
   }
-  EXPECT_EQ(bytesOf(target())[28] & 0x01, 0) << "no structural-index flag";
+  EXPECT_EQ(testing::fileBytes(target())[28] & 0x01, 0) << "no structural-index flag";
 
   // Another program reads it.
   int status = -1;
@@ -223,13 +215,13 @@ TEST_F(ExportBar, AnExistingFileIsReplacedOnlyAfterItsQuestion) {
   setOwnUnit("810");
   addApplicants({kSenior});
   writeApplicantFile("A:\\SPERB810.DBF", {});
-  const std::string before = bytesOf(target());
+  const std::string before = testing::fileBytes(target());
   interaction_.answerNext(ui::Answer::Ok);
   interaction_.answerNext(ui::Answer::Cancel);
   run();
   EXPECT_EQ(shown().back(), (std::pair<std::string, std::string>{
                                 "指定位置已存在授权评委会评审结果上报数据，是否覆盖？", "系统信息"}));
-  EXPECT_EQ(bytesOf(target()), before);
+  EXPECT_EQ(testing::fileBytes(target()), before);
   interaction_.clear();
   run();
   ASSERT_EQ(interaction_.messages().size(), 3u);

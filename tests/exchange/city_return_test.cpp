@@ -5,9 +5,6 @@
 // that do not fit, which change nothing.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "data/installation_busy.h"
 #include "data/installation_lock.h"
 #include "exchange/city_return.h"
@@ -24,11 +21,6 @@ using testing::Values;
 std::string id(int n) {
   std::string s = std::to_string(n);
   return "390102199001010" + std::string(3 - s.size(), '0') + s;
-}
-
-std::string bytesOf(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // The layouts the city's program may write, each with a field list of its
@@ -264,7 +256,7 @@ class UnfitReturn : public testing::ReceiveTest, public ::testing::WithParamInte
 TEST_P(UnfitReturn, IsRefusedBeforeAnythingIsMerged) {
   const FaultCase& c = GetParam();
   addApplicants({{{"ID", id(1)}, {"SPECGRP", "501"}, {"LEVEL", "02"}}});
-  const std::string before = bytesOf(perbase());
+  const std::string before = testing::fileBytes(perbase());
   writeForeign("A:\\RETURN.DBF", "db3", c.fields, {c.row});
   try {
     (void)CityReturn::read(
@@ -274,7 +266,7 @@ TEST_P(UnfitReturn, IsRefusedBeforeAnythingIsMerged) {
   } catch (const ReceivedFileFault& e) {
     EXPECT_EQ(std::string(e.what()), c.message);
   }
-  EXPECT_EQ(bytesOf(perbase()), before);
+  EXPECT_EQ(testing::fileBytes(perbase()), before);
 }
 
 const Values kGood = {{"CODE", "8105010001"}, {"ID", "390102199001010001"},
@@ -349,11 +341,11 @@ TEST_F(CityReturnFile, AHeldLockWritesNothing) {
   writeForeign("A:\\PER810.DBF", "db3", kLayouts[0].numbers,
                {{{{"CODE", "8105010001"}, {"ID", id(1)}, {"SPECGRP", "501"}, {"LEVEL", "02"}}}});
   const CityReturn r = read("PER810.DBF", CityReturnKind::Numbers);
-  const std::string before = bytesOf(perbase());
+  const std::string before = testing::fileBytes(perbase());
   const data::InstallationLock held(data::InstallationLock::fileFor(inst_.places(), state_.folders),
                                     "保存申报人员数据");
   EXPECT_THROW(merge(r), data::InstallationBusy);
-  EXPECT_EQ(bytesOf(perbase()), before);
+  EXPECT_EQ(testing::fileBytes(perbase()), before);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr const char* kWarningWithoutDepartments =
     "系统尚未设置下级主管部门数据，\n\n但发现与本系统所设主管部门相同的单位上报数据！\n"
     "请核实。\n如想接收，请不要接收区局自评初级人员数据，因为系统将不作编码！";
 
-using Shown = std::vector<std::pair<std::string, std::string>>;
+using testing::Shown;
 
 class DriverReceive : public testing::ReceiveTest {
  protected:

@@ -5,9 +5,6 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "exchange/driver.h"
 #include "exchange/receive_fixture.h"
 #include "ui/place_choice.h"
@@ -17,12 +14,7 @@ namespace {
 
 using testing::click;
 using testing::ForeignRow;
-using Shown = std::vector<std::pair<std::string, std::string>>;
-
-std::string bytesOf(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing::Shown;
 
 constexpr const char* kEvaluationFields =
     "CODE C(10); ID C(18); NAME C(8); SPECGRP C(3); LEVEL C(2); TPRESULT C(1); DBRESULT C(4); "
@@ -86,7 +78,7 @@ TEST_P(EachReturn, CancelAtTheQuestionWritesNothing) {
   writeReturn(GetParam().file,
               {{{{"CODE", "8105010001"}, {"ID", "390102199001010001"}, {"SPECGRP", "501"},
                  {"LEVEL", "02"}, {"DBRESULT", "2026"}, {"TPRESULT", "1"}, {"PWNO", "9"}}}});
-  const std::string before = bytesOf(perbase());
+  const std::string before = testing::fileBytes(perbase());
   interaction_.answerNext(ui::Answer::Cancel);
   Driver& form = open(GetParam().mode);
   click(form.okButton());
@@ -96,7 +88,7 @@ TEST_P(EachReturn, CancelAtTheQuestionWritesNothing) {
   EXPECT_EQ(q.icon, ui::Icon::Question);
   EXPECT_EQ(q.buttons, ui::Buttons::OkCancel);
   EXPECT_TRUE(q.text.endsWith(QStringLiteral("\n\n现在接收吗？")));
-  EXPECT_EQ(bytesOf(perbase()), before);
+  EXPECT_EQ(testing::fileBytes(perbase()), before);
   EXPECT_FALSE(form.okButton()->isEnabled());
   EXPECT_TRUE(form.isVisible());
 }
@@ -151,11 +143,11 @@ TEST_F(DriverReturn, AReturnThatDoesNotFitIsToldAndChangesNothing) {
   writeForeign("A:\\TEST810.DBF", "db3", "CODE C(10); ID C(18); SPECGRP C(3); LEVEL C(2)",
                {{{{"CODE", "8105010001"}, {"ID", "390102199001010001"}, {"SPECGRP", "501"},
                   {"LEVEL", "02"}}}});
-  const std::string before = bytesOf(perbase());
+  const std::string before = testing::fileBytes(perbase());
   Driver& form = open(DriverMode::TestResults);
   click(form.okButton());
   EXPECT_EQ(shown(), (Shown{{"数据文件A:\\TEST810.DBF中没有字段DBRESULT，不能接收！", "系统信息"}}));
-  EXPECT_EQ(bytesOf(perbase()), before);
+  EXPECT_EQ(testing::fileBytes(perbase()), before);
   EXPECT_FALSE(form.okButton()->isEnabled());
 }
 

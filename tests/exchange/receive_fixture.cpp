@@ -1,6 +1,7 @@
 #include "exchange/receive_fixture.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "data/perbase.h"
 #include "support/command.h"
@@ -116,8 +117,13 @@ void ReceiveTest::writeForeign(const std::string& logical, const std::string& la
   ASSERT_EQ(status, 0) << command << "\n" << input << "\n" << said;
 }
 
-std::vector<std::pair<std::string, std::string>> ReceiveTest::shown() const {
-  std::vector<std::pair<std::string, std::string>> out;
+std::string fileBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+Shown ReceiveTest::shown() const {
+  Shown out;
   for (const auto& m : interaction_.messages())
     out.emplace_back(m.text.toStdString(), m.title.toStdString());
   return out;

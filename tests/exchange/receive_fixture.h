@@ -49,6 +49,12 @@ T* child(QWidget* w, const char* name) {
 
 inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
+// A file's bytes, to show that a refusal changed nothing.
+std::string fileBytes(const std::filesystem::path& p);
+
+// Messages shown, as UTF-8 text and title.
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
 class ReceiveTest : public ::testing::Test {
  protected:
   ReceiveTest();
@@ -74,7 +80,7 @@ class ReceiveTest : public ::testing::Test {
                     const std::string& fields, const std::vector<ForeignRow>& rows);
 
   // Messages shown, as UTF-8 text and title.
-  std::vector<std::pair<std::string, std::string>> shown() const;
+  Shown shown() const;
 
   Installation inst_;
   data::LoginState state_;
