@@ -33,6 +33,11 @@ void failMemoCorrupt(const std::filesystem::path& memo, std::string_view why) {
                    "备注文件" + inQuotes(fileLabel(memo)) + "已损坏：" + std::string(why) + "。");
 }
 
+void failMemoTooLong(const std::filesystem::path& memo) {
+  throw TableError(ErrorKind::WrongType, memo,
+                   "备注文件" + inQuotes(fileLabel(memo)) + "不能存放超过64MB的备注。");
+}
+
 void failIo(const std::filesystem::path& file, std::string_view doing, int errnum) {
   throw TableError(ErrorKind::Io, file,
                    std::string(doing) + "表文件" + inQuotes(fileLabel(file)) + "失败（" +

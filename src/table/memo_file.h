@@ -16,6 +16,9 @@ class MemoFile {
  public:
   static constexpr std::uint32_t kFptBlockSize = 64;
   static constexpr std::uint32_t kHeaderSize = 512;
+  // No memo the offices write comes near this; a length beyond it is damage
+  // (or a hole in a sparse file), never allocated or read.
+  static constexpr std::uint64_t kLargestMemo = std::uint64_t(64) << 20;
 
   // Takes ownership of fd; reads and checks the header.
   MemoFile(int fd, std::filesystem::path path, MemoKind kind);
@@ -29,7 +32,8 @@ class MemoFile {
   // The stored bytes of the memo starting at block (empty for block 0).
   std::string read(std::uint32_t block) const;
   // Stores bytes in new blocks at the end and returns the first; the caller
-  // holds the table's append lock.
+  // holds the table's append lock. The file grows by the blocks of the text
+  // only; a header whose next free block lies past the end is damage.
   std::uint32_t write(std::string_view bytes);
 
   int fd() const { return fd_; }
