@@ -22,12 +22,13 @@ MemoFile::MemoFile(int fd, std::filesystem::path path, MemoKind kind)
     : fd_(fd), path_(std::move(path)), kind_(kind) {
   try {
     if (size() < kHeaderSize) failMemoCorrupt(path_, "文件头不完整");
+    std::string header(kHeaderSize, '\0');
+    preadExact(header.data(), header.size(), 0);
     if (kind_ == MemoKind::Fpt) {
-      char header[8];
-      preadExact(header, sizeof header, 0);
-      blockSize_ = getBe16(header + 6);
+      blockSize_ = getBe16(header.data() + 6);
       if (blockSize_ == 0) failMemoCorrupt(path_, "块大小为零");
     }
+    mark_ = PairMark::inMemo(header);
   } catch (...) {
     ::close(fd_);
     throw;
@@ -36,8 +37,10 @@ MemoFile::MemoFile(int fd, std::filesystem::path path, MemoKind kind)
 
 MemoFile::~MemoFile() { ::close(fd_); }
 
-void MemoFile::writeEmpty(int fd, const std::filesystem::path& path, MemoKind kind) {
+void MemoFile::writeEmpty(int fd, const std::filesystem::path& path, MemoKind kind,
+                          const PairMark* mark) {
   std::string header(kHeaderSize, '\0');
+  if (mark) mark->putInMemo(header.data());
   if (kind == MemoKind::Fpt) {
     putBe32(header.data(), kHeaderSize / kFptBlockSize);
     putBe16(header.data() + 6, kFptBlockSize);

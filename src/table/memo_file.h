@@ -5,8 +5,11 @@
 // dBASE III .DBT (512-byte blocks, text ended by 0x1A 0x1A).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "table/pair_mark.h"
 
 namespace lanshan::table::detail {
 
@@ -26,8 +29,10 @@ class MemoFile {
   MemoFile(const MemoFile&) = delete;
   MemoFile& operator=(const MemoFile&) = delete;
 
-  // Writes the header of an empty memo file to fd.
-  static void writeEmpty(int fd, const std::filesystem::path& path, MemoKind kind);
+  // Writes the header of an empty memo file to fd, with the pair mark when
+  // one is given.
+  static void writeEmpty(int fd, const std::filesystem::path& path, MemoKind kind,
+                         const PairMark* mark = nullptr);
 
   // The stored bytes of the memo starting at block (empty for block 0).
   std::string read(std::uint32_t block) const;
@@ -40,6 +45,8 @@ class MemoFile {
   const std::filesystem::path& path() const { return path_; }
   MemoKind kind() const { return kind_; }
   std::uint32_t blockSize() const { return blockSize_; }
+  // The pair mark in the header as it was opened.
+  const std::optional<PairMark>& mark() const { return mark_; }
 
  private:
   std::uint64_t size() const;
@@ -51,6 +58,7 @@ class MemoFile {
   std::filesystem::path path_;
   MemoKind kind_;
   std::uint32_t blockSize_ = 512;
+  std::optional<PairMark> mark_;
 };
 
 }  // namespace lanshan::table::detail
