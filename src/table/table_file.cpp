@@ -248,6 +248,8 @@ std::shared_ptr<TableFile> TableFile::openFound(const std::filesystem::path& fou
   // the count, so a count read first never runs past the size read after.
   std::string header(kDescriptorSize, '\0');
   {
+    std::optional<RangeLock> lock;
+    if (t->shared()) lock.emplace(t->fd_, t->path_, RangeLock::Kind::Read, 0, kDescriptorSize);
     ssize_t got = ::pread(t->fd_, header.data(), header.size(), 0);
     if (got < 0) failIo(t->path_, "读取", errno);
     if (static_cast<std::size_t>(got) < kDescriptorSize) failCorrupt(t->path_, "文件头不完整");
@@ -341,12 +343,18 @@ int TableFile::writableFd() const {
 
 std::uint32_t TableFile::recordCount() const {
   char buf[4];
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd(), path_, RangeLock::Kind::Read, kCountStart, kCountLength);
   preadExact(fd(), path_, buf, sizeof buf, 4);
   return getLe32(buf);
 }
 
 void TableFile::readRecords(std::uint32_t first, std::uint32_t n, char* buf) const {
-  preadExact(fd(), path_, buf, std::size_t(n) * layout_.recordLength, recordOffset(first));
+  const std::size_t length = std::size_t(n) * layout_.recordLength;
+  const std::uint64_t offset = recordOffset(first);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd(), path_, RangeLock::Kind::Read, offset, length);
+  preadExact(fd(), path_, buf, length, offset);
 }
 
 std::uint32_t TableFile::memoBlock(int index, std::string_view rec) const {
@@ -419,6 +427,8 @@ std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::stri
   char header[kCountLength];
   headerDate(header);
   putLe32(header + 3, count + 1);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
   pwriteAll(header, sizeof header, kCountStart);
   return count + 1;
 }
@@ -430,7 +440,10 @@ void TableFile::write(std::uint32_t recno, std::string bytes,
   if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
   storeMemos(bytes, memos);
   // The deletion flag is left as stored: only setDeleted changes it.
-  pwriteAll(bytes.data() + 1, bytes.size() - 1, recordOffset(recno) + 1);
+  const std::uint64_t offset = recordOffset(recno) + 1;
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, bytes.size() - 1);
+  pwriteAll(bytes.data() + 1, bytes.size() - 1, offset);
 }
 
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {

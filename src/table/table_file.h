@@ -41,8 +41,12 @@ std::uint16_t declaredHeaderLength(const char* first32);
 // A header for a new table of the given fields (0x03, or 0xF5 with memos).
 Layout makeLayout(const std::filesystem::path& file, const Structure& fields);
 
-// Appenders take turns through an OFD lock of a byte far past any data
-// (see RangeLock).
+// Readers and writers of a shared table keep out of each other's way with
+// OFD byte-range locks (see RangeLock): a write holds the record's range
+// exclusively, a read holds the range it reads shared, one lock for each
+// chunk of a scan; the header's count is read and raised the same way.
+// Appenders take turns through a lock of a byte far past any data. A table
+// opened exclusively has no one to wait for and takes none but the last.
 class TableFile {
  public:
   // Opens the table; a table whose memo file carries another pair's mark is
@@ -100,6 +104,7 @@ class TableFile {
   TableFile() = default;
   static std::shared_ptr<TableFile> openFound(const std::filesystem::path& found, Access access);
   bool pairAgrees() const;
+  bool shared() const { return access_ == Access::Shared; }
   void storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
   void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
   std::uint64_t recordOffset(std::uint32_t recno) const {
