@@ -31,9 +31,16 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
 }
 
 // The lower-case beginnings of the names of the work files of `file`.
-std::string workPrefix(const std::filesystem::path& file) {
-  return lowerAscii("." + file.filename().string() + kWorkSuffix);
+std::string workName(const std::filesystem::path& file) {
+  // Appended piece by piece: g++ 12 warns (wrongly) of an overlap in
+  // "." + name.
+  std::string name(1, '.');
+  name += file.filename().string();
+  name += kWorkSuffix;
+  return name;
 }
+
+std::string workPrefix(const std::filesystem::path& file) { return lowerAscii(workName(file)); }
 
 bool sameFile(int fd, const std::filesystem::path& path) {
   struct stat byFd {}, byPath {};
@@ -81,7 +88,7 @@ int createWorkFile(const std::filesystem::path& dest, std::filesystem::path* pat
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 100; ++attempt) {
     auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::string name = "." + dest.filename().string() + kWorkSuffix;
+    std::string name = workName(dest);
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(counter++);
