@@ -41,38 +41,50 @@ NewTable::NewTable(const std::filesystem::path& dest, Layout layout, bool ownTab
       failLockedByOthers(dest_);
     }
   }
-  fd_ = createWorkFile(dest_, &temp_);
-  if (memo == Memo::Fresh && hasMemoFields(layout_)) {
-    if (layout_.memoKind == MemoKind::None) layout_.memoKind = MemoKind::Fpt;
-    memoDest_ = siblingNoCase(dest_, layout_.memoKind == MemoKind::Fpt ? ".FPT" : ".DBT");
-    const PairMark mark = PairMark::fresh();
-    mark.putInTable(layout_.headerBytes.data());
-    layout_.mark = mark;
-    int memoFd = createWorkFile(memoDest_, &memoTemp_);
-    try {
-      MemoFile::writeEmpty(memoFd, memoTemp_, layout_.memoKind, &mark);
-    } catch (...) {
-      ::close(memoFd);
-      throw;
+  try {
+    fd_ = createWorkFile(dest_, &temp_);
+    if (memo == Memo::Fresh && hasMemoFields(layout_)) {
+      if (layout_.memoKind == MemoKind::None) layout_.memoKind = MemoKind::Fpt;
+      memoDest_ = siblingNoCase(dest_, layout_.memoKind == MemoKind::Fpt ? ".FPT" : ".DBT");
+      const PairMark mark = PairMark::fresh();
+      mark.putInTable(layout_.headerBytes.data());
+      layout_.mark = mark;
+      int memoFd = createWorkFile(memoDest_, &memoTemp_);
+      try {
+        MemoFile::writeEmpty(memoFd, memoTemp_, layout_.memoKind, &mark);
+      } catch (...) {
+        ::close(memoFd);
+        throw;
+      }
+      memo_ = std::make_unique<MemoFile>(memoFd, memoTemp_, layout_.memoKind);
     }
-    memo_ = std::make_unique<MemoFile>(memoFd, memoTemp_, layout_.memoKind);
+  } catch (...) {
+    abandon();
+    throw;
   }
   written_ = layout_.headerLength;
 }
 
 NewTable::~NewTable() {
   if (!committed_) {
-    if (fd_ >= 0) ::close(fd_);
-    std::error_code ec;
-    // Once the new memo file is in place, the new table in its work file is
-    // what the next open completes the pair with.
-    if (!temp_.empty() && !memoReplaced_) std::filesystem::remove(temp_, ec);
-    memo_.reset();
-    if (!memoTemp_.empty() && !memoReplaced_) std::filesystem::remove(memoTemp_, ec);
-  } else if (fd_ >= 0) {
-    ::close(fd_);
+    abandon();
+    return;
   }
+  if (fd_ >= 0) ::close(fd_);
   if (guardFd_ >= 0) ::close(guardFd_);
+}
+
+void NewTable::abandon() noexcept {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  std::error_code ec;
+  // Once the new memo file is in place, the new table in its work file is
+  // what the next open completes the pair with.
+  if (!temp_.empty() && !memoReplaced_) std::filesystem::remove(temp_, ec);
+  memo_.reset();
+  if (!memoTemp_.empty() && !memoReplaced_) std::filesystem::remove(memoTemp_, ec);
+  if (guardFd_ >= 0) ::close(guardFd_);
+  guardFd_ = -1;
 }
 
 void NewTable::add(std::string_view record) {

@@ -52,6 +52,8 @@ class NewTable {
 
  private:
   void flush();
+  // Closes and removes what was made, short of a commit.
+  void abandon() noexcept;
 
   std::filesystem::path dest_;
   std::filesystem::path memoDest_;
