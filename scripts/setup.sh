@@ -9,6 +9,7 @@ packages=(
   libsodium-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk poppler-utils
   python3 python3-dbfread python3-dbf
+  xvfb xdotool imagemagick
 )
 
 missing=()

@@ -5,7 +5,9 @@
 #include <map>
 #include <stdexcept>
 
+#include "kit/source_error.h"
 #include "kit/table_source.h"
+#include "kit/user_source.h"
 
 #ifndef LANSHAN_KIT_SOURCES
 #define LANSHAN_KIT_SOURCES "install"
@@ -40,11 +42,15 @@ struct Entry {
 // replace a table of tables/ however its file name is written.
 using Entries = std::map<std::string, Entry>;
 
+// The list of users at the top of a folder of sources is not a table.
+bool userList(const fs::path& dir, const fs::path& file) {
+  return file.parent_path() == dir && file.filename() == UserSource::kFileName;
+}
+
 void collect(const fs::path& dir, Entries& entries) {
-  if (!fs::is_directory(dir)) return;
   std::vector<fs::path> files;
   for (const auto& e : fs::recursive_directory_iterator(dir))
-    if (e.is_regular_file() && !skipped(e.path())) files.push_back(e.path());
+    if (e.is_regular_file() && !skipped(e.path()) && !userList(dir, e.path())) files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     const fs::path rel = fs::relative(file, dir);
@@ -79,7 +85,20 @@ const std::vector<std::string>& InstallationBuilder::pictures() {
   return list;
 }
 
+std::vector<fs::path> InstallationBuilder::sourceFolders() const {
+  std::vector<fs::path> folders{sources_.kit / "tables"};
+  if (sources_.demo) folders.push_back(sources_.kit / "demo");
+  folders.push_back(sources_.reports);
+  return folders;
+}
+
+void InstallationBuilder::checkSourceFolders() const {
+  for (const auto& folder : sourceFolders())
+    if (!fs::is_directory(folder)) throw SourceError(folder.string(), 0, "the folder of sources does not exist");
+}
+
 std::vector<Made> InstallationBuilder::build(const fs::path& root) const {
+  checkSourceFolders();
   Entries entries;
   collect(sources_.kit / "tables", entries);
   if (sources_.demo) collect(sources_.kit / "demo", entries);
@@ -90,6 +109,12 @@ std::vector<Made> InstallationBuilder::build(const fs::path& root) const {
     if (!entry.table) continue;
     const auto shown = fs::relative(entry.source, sources_.kit).generic_string();
     tables.emplace(key, TableSource::read(entry.source, shown));
+  }
+  std::vector<UserSource> users;
+  for (const auto& folder : sourceFolders()) {
+    const fs::path list = folder / UserSource::kFileName;
+    if (folder != sources_.reports && fs::is_regular_file(list))
+      users.push_back(UserSource::read(list, fs::relative(list, sources_.kit).generic_string()));
   }
   for (const auto& picture : pictures())
     if (!fs::is_regular_file(sources_.kit / "pictures" / picture))
@@ -112,16 +137,18 @@ std::vector<Made> InstallationBuilder::build(const fs::path& root) const {
       made.push_back({entry.target.generic_string(), "file"});
     }
   }
-  if (fs::is_directory(sources_.reports)) {
-    std::vector<fs::path> reports;
-    for (const auto& e : fs::recursive_directory_iterator(sources_.reports))
-      if (e.is_regular_file() && !skipped(e.path())) reports.push_back(e.path());
-    std::sort(reports.begin(), reports.end());
-    for (const auto& file : reports) {
-      const auto rel = fs::relative(file, sources_.reports);
-      copyFile(file, root / rel);
-      made.push_back({rel.generic_string(), "report"});
-    }
+  for (const auto& list : users) {
+    list.addTo(root);
+    made.push_back({"CODE/PASS2.DBF", "users", static_cast<std::uint32_t>(list.users().size())});
+  }
+  std::vector<fs::path> reports;
+  for (const auto& e : fs::recursive_directory_iterator(sources_.reports))
+    if (e.is_regular_file() && !skipped(e.path())) reports.push_back(e.path());
+  std::sort(reports.begin(), reports.end());
+  for (const auto& file : reports) {
+    const auto rel = fs::relative(file, sources_.reports);
+    copyFile(file, root / rel);
+    made.push_back({rel.generic_string(), "report"});
   }
   for (const auto& picture : pictures()) {
     copyFile(sources_.kit / "pictures" / picture, root / picture);

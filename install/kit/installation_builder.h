@@ -22,8 +22,8 @@ KitSources defaultSources();
 // account of its work.
 struct Made {
   std::string path;        // "CODE/LEVEL.DBF", "WALL.BMP", "CODE/"
-  std::string what;        // "folder", "table", "report", "picture", "file"
-  std::uint32_t records = 0;  // for tables
+  std::string what;        // "folder", "table", "users", "report", "picture", "file"
+  std::uint32_t records = 0;  // for tables; the number of users added
 };
 
 class InstallationBuilder {
@@ -35,13 +35,21 @@ class InstallationBuilder {
   // The pictures every installation carries in its root.
   static const std::vector<std::string>& pictures();
 
-  // Reads every source first (SourceError on the first fault, before
-  // anything is written), then builds into `root`, which is created when
-  // missing. Engine failures come as table::TableError, file failures as
+  // Every folder of sources this build reads: tables/, demo/ when asked
+  // for, and the report templates. SourceError names the first that does
+  // not exist.
+  void checkSourceFolders() const;
+
+  // Reads every source first (SourceError on the first fault or missing
+  // folder, before anything is written), then builds into `root`, which is
+  // created when missing, and adds the users of the users.txt lists.
+  // Engine failures come as table::TableError, file failures as
   // std::filesystem::filesystem_error.
   std::vector<Made> build(const std::filesystem::path& root) const;
 
  private:
+  std::vector<std::filesystem::path> sourceFolders() const;
+
   KitSources sources_;
 };
 

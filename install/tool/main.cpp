@@ -37,7 +37,7 @@ const char* const usage =
     "usage: lanshan-kit [--demo] [--force] [--sources DIR] [--reports DIR]\n"
     "                   [--admin-password P] [--gate-password G] FOLDER\n"
     "  Makes a new installation of 澜杉 in FOLDER.\n"
-    "  --demo              also the demo tables (a sample office with data)\n"
+    "  --demo              also the demo office: its unit, users, committees and applicants\n"
     "  --force             build even when FOLDER is not empty\n"
     "  --sources DIR       the kit's sources (tables/, demo/, pictures/)\n"
     "  --reports DIR       the report templates\n"
@@ -101,6 +101,7 @@ void makeInstallation(const Options& o, const fs::path& root, const std::string&
   for (const auto& m : made) {
     std::cout << "  " << m.what << std::string(9 - std::min<std::size_t>(8, m.what.size()), ' ') << m.path;
     if (m.what == "table") std::cout << " (" << m.records << (m.records == 1 ? " record)" : " records)");
+    if (m.what == "users") std::cout << " (" << m.records << (m.records == 1 ? " user added)" : " users added)");
     std::cout << "\n";
   }
   const platform::Places places(root);
@@ -119,6 +120,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Options& o = *options;
+  try {
+    kit::InstallationBuilder(o.sources).checkSourceFolders();
+  } catch (const kit::SourceError& e) {
+    std::cerr << "lanshan-kit: " << e.what() << "; nothing was made\n";
+    return 1;
+  }
   const bool inPlace = !emptyOrMissing(o.folder);
   if (inPlace && !o.force) {
     std::cerr << "lanshan-kit: " << o.folder.string() << " exists and is not empty; give --force to build over it\n";

@@ -5,28 +5,27 @@
 
 #include "admin/user_admin.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace lanshan::ui {
+class TextEditor;
+}
+
 namespace lanshan::admin {
 
-class Adduser : public QDialog {
+class Adduser : public ui::SystemForm {
   Q_OBJECT
  public:
   explicit Adduser(ui::Context& ctx, QWidget* parent = nullptr);
 
-  QLineEdit* codeField() const { return code_; }
+  QLineEdit* codeField() const;
   QPushButton* okButton() const { return ok_; }
   QLabel* note() const { return note_; }
-
- public slots:
-  void reject() override {}  // no close box: only "退出" closes it
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void edited();
@@ -35,15 +34,14 @@ class Adduser : public QDialog {
 
   ui::Context& ctx_;
   UserAdmin admin_;
-  QLineEdit* code_;
-  QLineEdit* name_;
-  QLineEdit* word1_;
-  QLineEdit* word2_;
+  ui::TextEditor* code_;
+  ui::TextEditor* name_;
+  ui::TextEditor* word1_;
+  ui::TextEditor* word2_;
   std::array<QCheckBox*, 6> rights_{};
   QPushButton* ok_;
   QPushButton* exit_;
   QLabel* note_;
-  bool refusing_ = false;
 };
 
 }  // namespace lanshan::admin

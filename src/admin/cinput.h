@@ -12,7 +12,7 @@ class Cinput : public OwnUnitForm {
   Q_OBJECT
  public:
   // `mode` is what the login passes ("1"); the form does not depend on it.
-  Cinput(ui::Context& ctx, QString mode, MenuBarSwitch menuBar = {}, QWidget* parent = nullptr);
+  Cinput(ui::Context& ctx, QString mode, QWidget* parent = nullptr);
 
  protected:
   bool save() override;

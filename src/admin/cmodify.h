@@ -14,8 +14,7 @@ class Cmodify : public OwnUnitForm {
  public:
   using TitleSetter = std::function<void(const QString&)>;
 
-  Cmodify(ui::Context& ctx, TitleSetter setTitle, MenuBarSwitch menuBar = {},
-          QWidget* parent = nullptr);
+  Cmodify(ui::Context& ctx, TitleSetter setTitle, QWidget* parent = nullptr);
 
   // The day shown in the title (tests fix it; default: the system clock).
   void setToday(std::function<text::Date()> today) { today_ = std::move(today); }

@@ -2,44 +2,39 @@
 // What CINPUT and CMODIFY share: the unit list, the four text boxes with
 // their prompts in the panel "系统提示", the postcode check on leaving it,
 // and the save checks shown together in MESSSHOW.
-#include <QDialog>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "admin/own_unit_checks.h"
+#include "admin/own_unit_store.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace lanshan::ui {
+class TextEditor;
+}
+
 namespace lanshan::admin {
 
-class OwnUnitForm : public QDialog {
+class OwnUnitForm : public ui::SystemForm {
   Q_OBJECT
  public:
-  // Switches the main menu bar on (true) or off (false).
-  using MenuBarSwitch = std::function<void(bool on)>;
-
   QComboBox* unitList() const { return list_; }
-  QLineEdit* address() const { return address_; }
-  QLineEdit* post() const { return post_; }
-  QLineEdit* tel() const { return tel_; }
-  QLineEdit* person() const { return person_; }
+  QLineEdit* address() const;
+  QLineEdit* post() const;
+  QLineEdit* tel() const;
+  QLineEdit* person() const;
   QPushButton* confirmButton() const { return ok_; }
   QPushButton* cancelButton() const { return cancel_; }
   QPlainTextEdit* panel() const { return panel_; }
 
-  // Opens the form modally and maximised; returns when it closes.
-  int run();
-
- public slots:
-  void reject() override;  // only "取消" closes the form without writing
-
  protected:
-  OwnUnitForm(ui::Context& ctx, OwnUnitKind kind, MenuBarSwitch menuBar, QWidget* parent);
+  OwnUnitForm(ui::Context& ctx, OwnUnitKind kind, QWidget* parent);
 
   // Fills the list from rows; the codes stay beside the names.
   void setRows(std::vector<UnitRow> rows);
@@ -47,37 +42,32 @@ class OwnUnitForm : public QDialog {
   // The chosen code and name (set when a row is chosen; a form may preset them).
   std::string chosenCode_;
   std::string chosenName_;
+  // The record the boxes hold, with the unit code given.
+  OwnUnitRecord record(const std::string& depart) const;
+  void showRecord(const OwnUnitRecord& unit);
 
   // Writes the checked input; false when the write failed (the form stays).
   virtual bool save() = 0;
 
   ui::Context& ctx_;
-
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void done(int result) override;
+  OwnUnitStore store_;
 
  private:
   void build(OwnUnitKind kind);
   void onConfirm();
   void onRowChosen(int index);
-  void checkPostcode();
   void enableConfirm();
 
   OwnUnitKind kind_;
-  MenuBarSwitch menuBar_;
   std::vector<UnitRow> rows_;
   QComboBox* list_ = nullptr;
-  QLineEdit* address_ = nullptr;
-  QLineEdit* post_ = nullptr;
-  QLineEdit* tel_ = nullptr;
-  QLineEdit* person_ = nullptr;
+  ui::TextEditor* address_ = nullptr;
+  ui::TextEditor* post_ = nullptr;
+  ui::TextEditor* tel_ = nullptr;
+  ui::TextEditor* person_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPlainTextEdit* panel_ = nullptr;
-  bool closing_ = false;
-  bool refocusing_ = false;
-  bool menuOff_ = false;
 };
 
 }  // namespace lanshan::admin

@@ -1,7 +1,5 @@
 #include "admin/passmodi.h"
 
-#include <QCloseEvent>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,22 +8,31 @@
 #include <QVBoxLayout>
 
 #include "admin/user_admin_fields.h"
+#include "ui/text_editor.h"
 
 namespace lanshan::admin {
 
+namespace {
+
+ui::SystemForm::Options options() {
+  ui::SystemForm::Behaviour b;
+  b.modal = false;  // the operator goes on working beside it
+  return {"PASSMODI", QStringLiteral("口令修改"), b};
+}
+
+}  // namespace
+
 Passmodi::Passmodi(ui::Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : SystemForm(ctx, options(), parent),
       ctx_(ctx),
       admin_(UserAdmin::filesFor(ctx.places, ctx.state.folders)) {
-  setObjectName("PASSMODI");
-  setWindowTitle(QStringLiteral("口令修改"));
 
   old_ = userDigitField(this, "txtOld", 6, true);
   new1_ = userDigitField(this, "txtNew1", 6, true);
   new2_ = userDigitField(this, "txtNew2", 6, true);
   new1_->setEnabled(false);
   new2_->setEnabled(false);
-  auto* fields = captionedRows(this, {{QStringLiteral("旧口令"), old_},
+  auto* rows = captionedRows(this, {{QStringLiteral("旧口令"), old_},
                                       {QStringLiteral("新口令"), new1_},
                                       {QStringLiteral("再确认"), new2_}});
 
@@ -35,40 +42,26 @@ Passmodi::Passmodi(ui::Context& ctx, QWidget* parent)
   note_ = confirm.note;
   auto* buttons = confirm.buttons;
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(fields);
+  layout->addLayout(rows);
   layout->addWidget(new QLabel(QStringLiteral("输入旧口令，按确认钮，再两次输入新"), this));
   layout->addWidget(new QLabel(QStringLiteral("口令，按确认钮即可修改口令！"), this));
   layout->addWidget(note_);
   layout->addLayout(buttons);
 
-  for (QLineEdit* e : {old_, new1_, new2_}) e->installEventFilter(this);
+  for (ui::TextEditor* e : {old_, new1_, new2_}) fields().add(*e);
+  fields().addPassThrough(exit);
+  old_->onEnter = [this] {
+    ok_->setEnabled(true);
+    note_->clear();
+  };
+  for (ui::TextEditor* e : {new1_, new2_}) e->onEnter = [this] { note_->clear(); };
   connect(ok_, &QPushButton::clicked, this, &Passmodi::confirm);
-  connect(exit, &QPushButton::clicked, this, [this] {
-    closing_ = true;
-    close();
-  });
+  connect(exit, &QPushButton::clicked, this, [this] { leave(); });
 }
 
-bool Passmodi::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (watched == old_) {
-      ok_->setEnabled(true);
-      note_->clear();
-    } else if (watched == new1_ || watched == new2_) {
-      note_->clear();
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void Passmodi::closeEvent(QCloseEvent* event) {
-  // No close box: the window is left by "退出" only.
-  if (!closing_) {
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
-}
+QLineEdit* Passmodi::oldField() const { return old_; }
+QLineEdit* Passmodi::newField() const { return new1_; }
+QLineEdit* Passmodi::againField() const { return new2_; }
 
 void Passmodi::confirm() {
   if (stage_ == Stage::Old)

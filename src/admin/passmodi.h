@@ -6,29 +6,30 @@
 
 #include "admin/user_admin.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace lanshan::ui {
+class TextEditor;
+}
+
 namespace lanshan::admin {
 
-class Passmodi : public QWidget {
+class Passmodi : public ui::SystemForm {
   Q_OBJECT
  public:
   explicit Passmodi(ui::Context& ctx, QWidget* parent = nullptr);
 
   enum class Stage { Old, New, Ended };
   Stage stage() const { return stage_; }
-  QLineEdit* oldField() const { return old_; }
-  QLineEdit* newField() const { return new1_; }
-  QLineEdit* againField() const { return new2_; }
+  QLineEdit* oldField() const;
+  QLineEdit* newField() const;
+  QLineEdit* againField() const;
   QPushButton* okButton() const { return ok_; }
   QLabel* note() const { return note_; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void confirm();
@@ -39,10 +40,9 @@ class Passmodi : public QWidget {
   ui::Context& ctx_;
   UserAdmin admin_;
   Stage stage_ = Stage::Old;
-  bool closing_ = false;
-  QLineEdit* old_;
-  QLineEdit* new1_;
-  QLineEdit* new2_;
+  ui::TextEditor* old_;
+  ui::TextEditor* new1_;
+  ui::TextEditor* new2_;
   QPushButton* ok_;
   QLabel* note_;
 };

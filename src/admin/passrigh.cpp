@@ -9,24 +9,22 @@
 #include <QVBoxLayout>
 
 #include "admin/user_admin_fields.h"
+#include "ui/text_editor.h"
 
 namespace lanshan::admin {
 
 Passrigh::Passrigh(ui::Context& ctx, std::uint32_t recno, const QString& rowText, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : SystemForm(ctx, {"PASSRIGH", QStringLiteral("修改用户口令和权限"), {}}, parent),
       ctx_(ctx),
       admin_(UserAdmin::filesFor(ctx.places, ctx.state.folders)),
       recno_(recno) {
-  setObjectName("PASSRIGH");
-  setWindowTitle(QStringLiteral("修改用户口令和权限"));
-  setModal(true);
 
   user_ = new QLineEdit(rowText, this);
   user_->setObjectName("txtUser");
   user_->setReadOnly(true);
   word1_ = userDigitField(this, "txtWord1", 6, true);
   word2_ = userDigitField(this, "txtWord2", 6, true);
-  auto* fields = captionedRows(this, {{QStringLiteral("用户信息:"), user_},
+  auto* rows = captionedRows(this, {{QStringLiteral("用户信息:"), user_},
                                       {QStringLiteral("用户口令:"), word1_},
                                       {QStringLiteral("确认口令:"), word2_}});
   auto* boxes = new QGridLayout;
@@ -38,25 +36,29 @@ Passrigh::Passrigh(ui::Context& ctx, std::uint32_t recno, const QString& rowText
   note_ = confirm.note;
   auto* buttons = confirm.buttons;
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(fields);
+  layout->addLayout(rows);
   layout->addWidget(new QLabel(QStringLiteral("权限分配:"), this));
   layout->addLayout(boxes);
   layout->addWidget(note_);
   layout->addLayout(buttons);
 
   // Ticking boxes alone does not enable "确认": rights go with a new password.
-  for (QLineEdit* e : {word1_, word2_}) connect(e, &QLineEdit::textEdited, this, &Passrigh::edited);
+  for (ui::TextEditor* e : {word1_, word2_}) {
+    fields().add(*e);
+    connect(e, &QLineEdit::textEdited, this, &Passrigh::edited);
+  }
+  fields().addPassThrough(exit);
   connect(ok_, &QPushButton::clicked, this, &Passrigh::save);
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit, &QPushButton::clicked, this, [this] { leave(); });
 }
 
 void Passrigh::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!loaded_) load();
+  SystemForm::showEvent(event);
+  if (!read_) load();
 }
 
 void Passrigh::load() {
-  loaded_ = true;
+  read_ = true;
   const QString title = QString::fromUtf8(kAdminTitle);
   try {
     const auto stored = admin_.rightsOf(recno_);

@@ -8,15 +8,20 @@
 
 #include "admin/user_admin.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace lanshan::ui {
+class TextEditor;
+}
+
 namespace lanshan::admin {
 
-class Passrigh : public QDialog {
+class Passrigh : public ui::SystemForm {
   Q_OBJECT
  public:
   // `recno` is the user's record in PASS2.DBF, `rowText` the list row shown.
@@ -26,9 +31,6 @@ class Passrigh : public QDialog {
   QPushButton* okButton() const { return ok_; }
   QLabel* note() const { return note_; }
   const std::array<QCheckBox*, 6>& rightBoxes() const { return rights_; }
-
- public slots:
-  void reject() override {}  // no close box: only "退出" closes it
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -42,10 +44,10 @@ class Passrigh : public QDialog {
   UserAdmin admin_;
   std::uint32_t recno_;
   std::string code_;
-  bool loaded_ = false;
+  bool read_ = false;
   QLineEdit* user_;
-  QLineEdit* word1_;
-  QLineEdit* word2_;
+  ui::TextEditor* word1_;
+  ui::TextEditor* word2_;
   std::array<QCheckBox*, 6> rights_{};
   QPushButton* ok_;
   QLabel* note_;

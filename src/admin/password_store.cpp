@@ -1,4 +1,5 @@
 #include "admin/password_store.h"
+#include "data/installation_tables.h"
 
 #include <stdexcept>
 
@@ -67,19 +68,8 @@ std::vector<std::uint32_t> indexStrOrder(const table::Table& pass2) {
   return pass2.order([](const table::Record& r) { return std::string(r.raw("CODE")); });
 }
 
-table::Structure pass1Structure() {
-  return {{"WORD", table::FieldType::Character, kWordWidth}};
-}
-
-table::Structure pass2Structure() {
-  return {{"CODE", table::FieldType::Character, 3},
-          {"NAME", table::FieldType::Character, 8},
-          {"WORD", table::FieldType::Character, kWordWidth},
-          {"RIGHT", table::FieldType::Character, kWordWidth}};
-}
-
-table::Structure zcPassStructure() {
-  return {{"WORD", table::FieldType::Character, kWordWidth}};
-}
+table::Structure pass1Structure() { return data::InstallationTables::pass1(); }
+table::Structure pass2Structure() { return data::InstallationTables::pass2(); }
+table::Structure zcPassStructure() { return data::InstallationTables::zcPass(); }
 
 }  // namespace lanshan::admin

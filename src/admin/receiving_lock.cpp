@@ -1,4 +1,5 @@
 #include "admin/receiving_lock.h"
+#include "data/installation_tables.h"
 
 #include "admin/password_store.h"
 #include "data/login_state.h"
@@ -76,8 +77,6 @@ void writeReceivingLock(const std::filesystem::path& rcvlockDbf, bool locked,
     t.append(rec);
 }
 
-table::Structure rcvlockStructure() {
-  return {{"LOCKTOKEN", table::FieldType::Character, 8}, {"LOCKDATE", table::FieldType::Date, 8}};
-}
+table::Structure rcvlockStructure() { return data::InstallationTables::rcvlock(); }
 
 }  // namespace lanshan::admin

@@ -1,4 +1,5 @@
 #include "admin/unit_code.h"
+#include "data/installation_tables.h"
 
 #include "text/strings.h"
 
@@ -39,18 +40,7 @@ bool rowFitsCode(std::string_view rowCode, std::string_view ownCode) {
   return !row.empty() && text::prefixEquals(text::trim(ownCode), row);
 }
 
-table::Structure companyStructure() {
-  using table::FieldType;
-  return {{"DEPART", FieldType::Character, kDepartWidth},
-          {"ADDRESS", FieldType::Character, kAddressWidth},
-          {"POST", FieldType::Character, kPostWidth},
-          {"TEL", FieldType::Character, kTelWidth},
-          {"PERSON", FieldType::Character, kPersonWidth}};
-}
-
-table::Structure compnameStructure() {
-  using table::FieldType;
-  return {{"CODE", FieldType::Character, 3}, {"NAME", FieldType::Character, kUnitNameWidth}};
-}
+table::Structure companyStructure() { return data::InstallationTables::company(); }
+table::Structure compnameStructure() { return data::InstallationTables::compname(); }
 
 }  // namespace lanshan::admin

@@ -6,29 +6,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "admin/rights_word.h"
-#include "ui/gbk_limit_validator.h"
+#include "ui/text_editor.h"
 #include "ui/messshow.h"
 #include "ui/password_field.h"
 
 namespace lanshan::admin {
-QLineEdit* userDigitField(QWidget* parent, const char* objectName, int positions, bool masked) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(objectName));
-  e->setMaxLength(positions);
-  e->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9 ]{0,%1}").arg(positions)), e));
+ui::TextEditor* userDigitField(QWidget* parent, const char* objectName, int positions,
+                               bool masked) {
+  auto* e = new ui::TextEditor(QString::fromLatin1(objectName), positions,
+                               ui::TextEditor::Kind::DigitsOrBlank, parent);
   if (masked) ui::showAsStars(e);
   return e;
 }
 
-QLineEdit* userTextField(QWidget* parent, const char* objectName, int bytes) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(objectName));
-  e->setValidator(new ui::GbkLimitValidator(bytes, ui::GbkLimitValidator::Kind::Text, e));
-  return e;
+ui::TextEditor* userTextField(QWidget* parent, const char* objectName, int bytes) {
+  return new ui::TextEditor(QString::fromLatin1(objectName), bytes, ui::TextEditor::Kind::Text,
+                            parent);
 }
 
 std::array<QCheckBox*, 6> rightsBoxes(QWidget* parent, QGridLayout* grid, int row) {

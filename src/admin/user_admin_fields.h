@@ -15,17 +15,20 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
-class QLineEdit;
 class QWidget;
+
+namespace lanshan::ui {
+class TextEditor;
+}
 
 namespace lanshan::admin {
 
 // A field of `positions` digit positions (a position may stay blank);
 // `masked` shows every typed digit as "*".
-QLineEdit* userDigitField(QWidget* parent, const char* objectName, int positions, bool masked);
+ui::TextEditor* userDigitField(QWidget* parent, const char* objectName, int positions, bool masked);
 
 // A text field of at most `bytes` GBK bytes.
-QLineEdit* userTextField(QWidget* parent, const char* objectName, int bytes);
+ui::TextEditor* userTextField(QWidget* parent, const char* objectName, int bytes);
 
 // The six rights boxes "chkRight1" to "chkRight6" with their captions, laid
 // out in `grid` from row `row` on, two to a row.

@@ -12,12 +12,7 @@ namespace {
 
 QString title() { return QString::fromUtf8(kAdminTitle); }
 
-void runModal(QDialog& form, const ModalRunner& run) {
-  if (run)
-    run(form);
-  else
-    form.exec();
-}
+void runModal(ui::Context& ctx, QDialog& form) { ctx.forms().run(form); }
 
 // Whether the operator's table has a record; the refusal when it has none
 // (or cannot be read).
@@ -32,16 +27,16 @@ bool hasRecord(ui::Context& ctx, QWidget* parent, bool administratorTable, const
   return false;
 }
 
-void openChoice(ui::Context& ctx, QWidget* parent, const QString& mode, const ModalRunner& run) {
+void openChoice(ui::Context& ctx, QWidget* parent, const QString& mode) {
   Userchoi form(ctx, mode, parent);
-  runModal(form, run);
+  runModal(ctx, form);
 }
 
 }  // namespace
 
-void addUserBar(ui::Context& ctx, QWidget* parent, const ModalRunner& run) {
+void addUserBar(ui::Context& ctx, QWidget* parent) {
   Adduser form(ctx, parent);
-  runModal(form, run);
+  runModal(ctx, form);
 }
 
 bool mayDeleteUsers(ui::Context& ctx, QWidget* parent) {
@@ -66,23 +61,22 @@ bool mayChangeOwnPassword(ui::Context& ctx, QWidget* parent) {
   return hasRecord(ctx, parent, false, QStringLiteral("系统中不存在任何用户，不能修改本人口令！"));
 }
 
-void deleteUsersBar(ui::Context& ctx, QWidget* parent, const ModalRunner& run) {
-  if (mayDeleteUsers(ctx, parent)) openChoice(ctx, parent, QStringLiteral("DELETE"), run);
+void deleteUsersBar(ui::Context& ctx, QWidget* parent) {
+  if (mayDeleteUsers(ctx, parent)) openChoice(ctx, parent, QStringLiteral("DELETE"));
 }
 
-void modifyUsersBar(ui::Context& ctx, QWidget* parent, const ModalRunner& run) {
-  if (mayModifyUsers(ctx, parent)) openChoice(ctx, parent, QStringLiteral("MODIFY"), run);
+void modifyUsersBar(ui::Context& ctx, QWidget* parent) {
+  if (mayModifyUsers(ctx, parent)) openChoice(ctx, parent, QStringLiteral("MODIFY"));
 }
 
-void browseUsersBar(ui::Context& ctx, QWidget* parent, const ModalRunner& run) {
-  if (mayBrowseUsers(ctx, parent)) openChoice(ctx, parent, QStringLiteral("SHOW"), run);
+void browseUsersBar(ui::Context& ctx, QWidget* parent) {
+  if (mayBrowseUsers(ctx, parent)) openChoice(ctx, parent, QStringLiteral("SHOW"));
 }
 
 Passmodi* changeOwnPasswordBar(ui::Context& ctx, QWidget* parent) {
   if (!mayChangeOwnPassword(ctx, parent)) return nullptr;
   auto* form = new Passmodi(ctx, parent);
-  form->setAttribute(Qt::WA_DeleteOnClose);
-  form->show();
+  ctx.forms().show(form);
   return form;
 }
 

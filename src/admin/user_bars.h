@@ -4,7 +4,6 @@
 // "修改本人口令" (every operator): their questions and pre-checks, and the
 // forms they open.
 #include <QString>
-#include <functional>
 
 #include "ui/context.h"
 
@@ -15,17 +14,14 @@ namespace lanshan::admin {
 
 class Passmodi;
 
-// How a modal form is run; exec() when empty (tests drive the form themselves).
-using ModalRunner = std::function<void(QDialog&)>;
-
 // "增加用户": ADDUSER, modal.
-void addUserBar(ui::Context& ctx, QWidget* parent, const ModalRunner& run = {});
+void addUserBar(ui::Context& ctx, QWidget* parent);
 
 // "删除用户", "修改用户口令和权限", "浏览用户": the pre-check (and for
 // "删除用户" the question), then USERCHOI in "DELETE", "MODIFY" or "SHOW".
-void deleteUsersBar(ui::Context& ctx, QWidget* parent, const ModalRunner& run = {});
-void modifyUsersBar(ui::Context& ctx, QWidget* parent, const ModalRunner& run = {});
-void browseUsersBar(ui::Context& ctx, QWidget* parent, const ModalRunner& run = {});
+void deleteUsersBar(ui::Context& ctx, QWidget* parent);
+void modifyUsersBar(ui::Context& ctx, QWidget* parent);
+void browseUsersBar(ui::Context& ctx, QWidget* parent);
 
 // "修改本人口令": the pre-check, then PASSMODI, modeless and deleted when
 // closed; returns it, or nullptr when the pre-check refused.

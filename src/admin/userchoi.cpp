@@ -13,16 +13,12 @@ namespace lanshan::admin {
 
 
 Userchoi::Userchoi(ui::Context& ctx, const QString& mode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : SystemForm(ctx, {"USERCHOI", QStringLiteral("用户选择"), {}}, parent),
       ctx_(ctx),
       mode_(mode.startsWith(QStringLiteral("MODIFY"))   ? Mode::Modify
             : mode.startsWith(QStringLiteral("DELETE")) ? Mode::Delete
                                                         : Mode::Show),
-      admin_(UserAdmin::filesFor(ctx.places, ctx.state.folders)),
-      runRights_([](Passrigh& form) { form.exec(); }) {
-  setObjectName("USERCHOI");
-  setWindowTitle(QStringLiteral("用户选择"));
-  setModal(true);
+      admin_(UserAdmin::filesFor(ctx.places, ctx.state.folders)) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(QStringLiteral("用户列表"), this));
   list_ = new QListWidget(this);
@@ -52,7 +48,7 @@ Userchoi::Userchoi(ui::Context& ctx, const QString& mode, QWidget* parent)
     if (mode_ != Mode::Show) ok_->setEnabled(true);
   });
   connect(ok_, &QPushButton::clicked, this, &Userchoi::confirm);
-  connect(exit, &QPushButton::clicked, this, &QDialog::accept);
+  connect(exit, &QPushButton::clicked, this, [this] { leave(); });
   rebuild();
 }
 
@@ -82,7 +78,7 @@ void Userchoi::confirm() {
   ok_->setEnabled(false);
   if (mode_ == Mode::Modify) {
     Passrigh form(ctx_, row.recno, qs(row.text), this);
-    runRights_(form);
+    ctx_.forms().run(form);
     return;
   }
   removeChosen(row);

@@ -9,6 +9,7 @@
 
 #include "admin/user_admin.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 class QLabel;
 class QListWidget;
@@ -18,7 +19,7 @@ namespace lanshan::admin {
 
 class Passrigh;
 
-class Userchoi : public QDialog {
+class Userchoi : public ui::SystemForm {
   Q_OBJECT
  public:
   Userchoi(ui::Context& ctx, const QString& mode, QWidget* parent = nullptr);
@@ -27,13 +28,7 @@ class Userchoi : public QDialog {
   QListWidget* list() const { return list_; }
   QPushButton* okButton() const { return ok_; }
 
-  // How PASSRIGH is run; exec() unless replaced (tests drive it themselves).
-  void setRightsRunner(std::function<void(Passrigh&)> run) { runRights_ = std::move(run); }
-
   void rebuild();
-
- public slots:
-  void reject() override {}  // no close box: only "退出" closes it
 
  private:
   enum class Mode { Modify, Delete, Show };
@@ -48,7 +43,6 @@ class Userchoi : public QDialog {
   QListWidget* list_;
   QLabel* count_;
   QPushButton* ok_;
-  std::function<void(Passrigh&)> runRights_;
 };
 
 }  // namespace lanshan::admin

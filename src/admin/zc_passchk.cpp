@@ -1,7 +1,5 @@
 #include "admin/zc_passchk.h"
 
-#include <QCloseEvent>
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,17 +8,16 @@
 
 #include "admin/password_store.h"
 #include "admin/user_admin_fields.h"
+#include "ui/text_editor.h"
 
 namespace lanshan::admin {
 
 ZcPasschk::ZcPasschk(ui::Context& ctx, const QString& modeWord, Opener opener, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : SystemForm(ctx, {"ZC_PASSCHK", QStringLiteral("身份验证"), {}}, parent),
       ctx_(ctx),
       admin_(UserAdmin::filesFor(ctx.places, ctx.state.folders)),
       mode_(modeWord),
       opener_(std::move(opener)) {
-  setObjectName("ZC_PASSCHK");
-  setWindowTitle(QStringLiteral("身份验证"));
 
   word_ = userDigitField(this, "txtWord", static_cast<int>(kMaxGatePassword), true);
   ok_ = new QPushButton(QStringLiteral("确认"), this);
@@ -40,34 +37,20 @@ ZcPasschk::ZcPasschk(ui::Context& ctx, const QString& modeWord, Opener opener, Q
   layout->addLayout(buttons);
   layout->addWidget(note_);
 
-  word_->installEventFilter(this);
+  fields().add(*word_);
+  fields().addPassThrough(cancel);
+  word_->onEnter = [this] {
+    ok_->setEnabled(true);
+    note_->clear();
+  };
   connect(ok_, &QPushButton::clicked, this, &ZcPasschk::confirm);
   connect(word_, &QLineEdit::returnPressed, this, [this] {
     if (ok_->isEnabled()) confirm();
   });
-  connect(cancel, &QPushButton::clicked, this, &ZcPasschk::leave);
+  connect(cancel, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
 }
 
-bool ZcPasschk::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == word_ && event->type() == QEvent::FocusIn) {
-    ok_->setEnabled(true);
-    note_->clear();
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void ZcPasschk::closeEvent(QCloseEvent* event) {
-  if (!closing_) {
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
-}
-
-void ZcPasschk::leave() {
-  closing_ = true;
-  close();
-}
+QLineEdit* ZcPasschk::passwordField() const { return word_; }
 
 void ZcPasschk::confirm() {
   const AdminOutcome outcome = admin_.checkGatePassword(word_->text().toStdString());
@@ -81,7 +64,7 @@ void ZcPasschk::confirm() {
   const GateTarget target = UserAdmin::gateTargetFor(mode_.toStdString());
   const QString mode = mode_;
   Opener opener = opener_;
-  leave();
+  leave(QDialog::Accepted);
   if (opener) opener(target, mode);
 }
 

@@ -7,37 +7,36 @@
 
 #include "admin/user_admin.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace lanshan::ui {
+class TextEditor;
+}
+
 namespace lanshan::admin {
 
-class ZcPasschk : public QWidget {
+class ZcPasschk : public ui::SystemForm {
   Q_OBJECT
  public:
   using Opener = std::function<void(GateTarget target, const QString& modeWord)>;
   ZcPasschk(ui::Context& ctx, const QString& modeWord, Opener opener, QWidget* parent = nullptr);
 
-  QLineEdit* passwordField() const { return word_; }
+  QLineEdit* passwordField() const;
   QPushButton* okButton() const { return ok_; }
   QLabel* note() const { return note_; }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-
  private:
   void confirm();
-  void leave();
 
   ui::Context& ctx_;
   UserAdmin admin_;
   QString mode_;
   Opener opener_;
-  bool closing_ = false;
-  QLineEdit* word_;
+  ui::TextEditor* word_;
   QPushButton* ok_;
   QLabel* note_;
 };

@@ -25,7 +25,7 @@ std::string parentOf(const std::string& position) {
 
 }  // namespace
 
-MainMenu::MainMenu(const ui::Context& ctx, QMainWindow& window, const ActionRegistry& actions,
+MainMenu::MainMenu(const ui::Context& ctx, QMainWindow& window, const ui::ActionRegistry& actions,
                    MainMenuHooks hooks)
     : QObject(&window),
       ctx_(ctx),
@@ -144,7 +144,7 @@ bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
 bool MainMenu::choose(const MenuEntry& entry) {
   if (entry.opensPopup() || entry.isSeparator() || entry.action.empty()) return false;
   if (!entryEnabled(entry, ctx_.state)) return false;
-  const ActionRegistry& registry = builtIns_.has(entry.action) ? builtIns_ : actions_;
+  const ui::ActionRegistry& registry = builtIns_.has(entry.action) ? builtIns_ : actions_;
   if (!registry.has(entry.action)) return false;
 
   QPointer<MainMenu> self(this);

@@ -10,9 +10,9 @@
 #include <map>
 #include <string_view>
 
-#include "app/menu_action_registry.h"
 #include "app/menu_entry.h"
 #include "app/menu_receiving_lock.h"
+#include "ui/action_registry.h"
 #include "ui/context.h"
 
 class QAction;
@@ -41,7 +41,7 @@ class MainMenu : public QObject {
  public:
   // Installs the ten pads on `window`'s menu bar. `actions` must outlive the
   // menu; the areas may go on registering into it.
-  MainMenu(const ui::Context& ctx, QMainWindow& window, const ActionRegistry& actions,
+  MainMenu(const ui::Context& ctx, QMainWindow& window, const ui::ActionRegistry& actions,
            MainMenuHooks hooks = {});
   // Takes the pads off the menu bar again.
   ~MainMenu() override;
@@ -71,9 +71,9 @@ class MainMenu : public QObject {
   ui::Context ctx_;
   QMainWindow& window_;
   QPointer<QMenuBar> bar_;
-  const ActionRegistry& actions_;
+  const ui::ActionRegistry& actions_;
   MainMenuHooks hooks_;
-  ActionRegistry builtIns_;
+  ui::ActionRegistry builtIns_;
   std::map<const MenuEntry*, QPointer<QAction>> entryActions_;
   std::map<const MenuEntry*, QPointer<QMenu>> popups_;
   std::map<QMenu*, std::vector<const MenuEntry*>> popupEntries_;

@@ -216,15 +216,6 @@ std::string parentPosition(const std::string& position) {
 
 }  // namespace
 
-std::string actionId(std::string_view form, std::string_view mode) {
-  std::string id(form);
-  if (!mode.empty()) {
-    id += '/';
-    id += mode;
-  }
-  return id;
-}
-
 const std::vector<MenuEntry>& mainMenuTable() {
   static const std::vector<MenuEntry> table = buildTable();
   return table;

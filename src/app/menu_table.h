@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/menu_entry.h"
+#include "ui/action_registry.h"
 
 namespace lanshan::app {
 
@@ -25,7 +26,7 @@ inline constexpr const char* kActionReprintReceipts = "REPRINT_DETAIL-1";
 inline constexpr const char* kActionPrintDataTable = "PRINT_STRUCT3A";
 
 // "FORM" without a mode word, else "FORM/MODE" ("F_COMBO/MODIFY", "DRIVER/2").
-std::string actionId(std::string_view form, std::string_view mode = {});
+using ui::actionId;
 
 // Pads first-to-last, each followed by its bars in popup order, a bar with a
 // popup followed by the bars of that popup.

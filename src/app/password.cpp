@@ -1,52 +1,51 @@
 #include "app/password.h"
 
-#include <QCloseEvent>
 #include <QDir>
-#include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "admin/cinput.h"
 #include "admin/receiving_lock.h"
 #include "data/login_state.h"
 #include "ui/password_field.h"
+#include "ui/text_editor.h"
 
 namespace lanshan::app {
 namespace {
 
-QLineEdit* digitField(QWidget* parent, const char* name, int positions) {
-  auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(name));
-  e->setMaxLength(positions);
-  // A digit position may also be left blank.
-  e->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("[0-9 ]{0,%1}").arg(positions)), e));
-  return e;
+ui::SystemForm::Options options() {
+  ui::SystemForm::Behaviour b;
+  b.modal = false;  // start-up does not wait for the login
+  return {"PASSWORD", QStringLiteral("身份验证"), b};
 }
 
 }  // namespace
 
 Password::Password(ui::Context& ctx, PasswordHooks hooks, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ctx_(ctx),
-      hooks_(std::move(hooks)) {
+    : SystemForm(ctx, options(), parent), ctx_(ctx), hooks_(std::move(hooks)) {
+  setAttribute(Qt::WA_DeleteOnClose, false);  // the program owns and deletes the form
   build();
 }
 
-void Password::build() {
-  setObjectName("PASSWORD");
-  setWindowTitle(QStringLiteral("身份验证"));
+QLineEdit* Password::codeField() const { return code_; }
+QLineEdit* Password::passwordField() const { return word_; }
 
-  code_ = digitField(this, "txtCode", 3);
-  word_ = digitField(this, "txtWord", 6);
+void Password::build() {
+  // A digit position of either box may also be left blank.
+  using Kind = ui::TextEditor::Kind;
+  code_ = new ui::TextEditor(QStringLiteral("txtCode"), 3, Kind::DigitsOrBlank, this);
+  word_ = new ui::TextEditor(QStringLiteral("txtWord"), 6, Kind::DigitsOrBlank, this);
   ui::showAsStars(word_);
+  for (ui::TextEditor* box : {code_, word_}) {
+    fields().add(*box);
+    box->onEnter = [this] {
+      ok_->setEnabled(true);
+      note_->clear();
+    };
+  }
 
   ok_ = new QPushButton(QStringLiteral("确认"), this);
   ok_->setObjectName("cmdOk");
@@ -68,8 +67,7 @@ void Password::build() {
   layout->addLayout(buttons);
   layout->addWidget(note_);
 
-  code_->installEventFilter(this);
-  word_->installEventFilter(this);
+  fields().addPassThrough(cancel_);
   connect(ok_, &QPushButton::clicked, this, &Password::onConfirm);
   connect(cancel_, &QPushButton::clicked, this, &Password::onCancel);
   connect(code_, &QLineEdit::returnPressed, this, [this] { word_->setFocus(); });
@@ -78,28 +76,10 @@ void Password::build() {
   });
 }
 
-bool Password::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn && (watched == code_ || watched == word_)) {
-    ok_->setEnabled(true);
-    note_->clear();
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
 void Password::showEvent(QShowEvent* event) {
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
-  QWidget::showEvent(event);
-}
-
-void Password::closeEvent(QCloseEvent* event) {
-  // Only a successful check or "取消" closes the form.
-  if (!closing_) {
-    event->ignore();
-    return;
-  }
-  QWidget::closeEvent(event);
+  ui::centreOnScreen(this);
+  SystemForm::showEvent(event);
 }
 
 void Password::tell(const admin::LoginNotice& notice) {
@@ -141,7 +121,10 @@ bool Password::setUpUnit() {
       if (hooks_.runOwnUnitEntry) {
         hooks_.runOwnUnitEntry();
       } else {
-        admin::Cinput entry(ctx_, QStringLiteral("1"), hooks_.menuBar);
+        // The entry switches the menu bar as the login was told to.
+        ui::Context entryCtx = ctx_;
+        if (hooks_.menuBar) entryCtx.setMenuBar = hooks_.menuBar;
+        admin::Cinput entry(entryCtx, QStringLiteral("1"));
         entry.run();
       }
       if (!admin::companyHasRecord(files.company)) {
@@ -177,8 +160,8 @@ void Password::onCancel() {
 }
 
 void Password::closeForm() {
-  closing_ = true;
-  close();
+  // Only a successful check or "取消" closes the form.
+  leave(ctx_.state.menu_token ? QDialog::Accepted : QDialog::Rejected);
   afterClose();
 }
 
@@ -186,7 +169,7 @@ void Password::afterClose() {
   ctx_.state.right_str = std::array<int, 8>{};
   if (!ctx_.state.menu_token) {
     if (hooks_.endProgram) hooks_.endProgram();
-    emit finished(false);
+    emit loginEnded(false);
     return;
   }
   const auto files = admin::loginFiles(ctx_.state.folders, ctx_.places);
@@ -197,7 +180,7 @@ void Password::afterClose() {
     ctx_.state.right_str = rights.flags;
   }
   if (hooks_.installMenu) hooks_.installMenu();
-  emit finished(true);
+  emit loginEnded(true);
 }
 
 }  // namespace lanshan::app

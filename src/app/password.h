@@ -4,16 +4,20 @@
 // the receiving lock, and installs the main menu; "取消" ends the program.
 // On the first run (COMPANY.DBF without a record) it opens CINPUT first.
 #include <QString>
-#include <QWidget>
 #include <functional>
 
 #include "admin/login_rules.h"
 #include "text/dates.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace lanshan::ui {
+class TextEditor;
+}
 
 namespace lanshan::app {
 
@@ -34,25 +38,23 @@ struct PasswordHooks {
   QString currentFolder;
 };
 
-class Password : public QWidget {
+class Password : public ui::SystemForm {
   Q_OBJECT
  public:
   Password(ui::Context& ctx, PasswordHooks hooks, QWidget* parent = nullptr);
 
-  QLineEdit* codeField() const { return code_; }
-  QLineEdit* passwordField() const { return word_; }
+  QLineEdit* codeField() const;
+  QLineEdit* passwordField() const;
   QPushButton* confirmButton() const { return ok_; }
   QPushButton* cancelButton() const { return cancel_; }
   QLabel* note() const { return note_; }
 
  signals:
   // After the form has closed and its closing steps have run.
-  void finished(bool loggedIn);
+  void loginEnded(bool loggedIn);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void build();
@@ -66,12 +68,11 @@ class Password : public QWidget {
 
   ui::Context& ctx_;
   PasswordHooks hooks_;
-  QLineEdit* code_ = nullptr;
-  QLineEdit* word_ = nullptr;
+  ui::TextEditor* code_ = nullptr;
+  ui::TextEditor* word_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QLabel* note_ = nullptr;
-  bool closing_ = false;
 };
 
 }  // namespace lanshan::app

@@ -1,10 +1,9 @@
 #include "app/program.h"
 
-#include "admin/cmodify.h"
-#include "admin/initial_committee_bars.h"
-#include "admin/user_bars.h"
+#include "admin/admin_bars.h"
 #include "app/mainmenu.h"
-#include "applicants/pinput_bar.h"
+#include "applicants/applicant_bars.h"
+#include "exchange/exchange_bars.h"
 #include "app/menu_receiving_lock_store.h"
 #include "app/menu_table.h"
 #include "app/password.h"
@@ -59,30 +58,13 @@ void Program::removeMenu() {
 }
 
 void Program::registerActions() {
-  ui::Context& ctx = shell_.context();
-  QWidget* parent = &shell_.mainWindow();
-
-  actions_.add(actionId("PINPUT"), [&ctx, parent] { applicants::pinputBar(ctx, parent); });
-
-  actions_.add(actionId("CMODIFY"), [this, &ctx, parent] {
-    admin::Cmodify form(
-        ctx, [this](const QString& title) { shell_.mainWindow().setWindowTitle(title); },
-        ctx.setMenuBar, parent);
-    form.exec();
-  });
-
-  committees_ = std::make_unique<admin::InitialCommitteeBars>(ctx, parent);
-  committees_->setHelpOpener([&ctx, parent] { ui::Syshelp::open(ctx, parent); });
-  actions_.add(actionId("FIRSTADD"), [this] { committees_->add(); });
-  actions_.add(actionId("FIRSTCHOI", "MODIFY"), [this] { committees_->modify(); });
-  actions_.add(actionId("FIRSTCHOI", "DELETE"), [this] { committees_->remove(); });
-  actions_.add(actionId("FIRSTCHOI", "SHOW"), [this] { committees_->browse(); });
-
-  actions_.add(actionId("ADDUSER"), [&ctx, parent] { admin::addUserBar(ctx, parent); });
-  actions_.add(actionId("USERCHOI", "DELETE"), [&ctx, parent] { admin::deleteUsersBar(ctx, parent); });
-  actions_.add(actionId("USERCHOI", "MODIFY"), [&ctx, parent] { admin::modifyUsersBar(ctx, parent); });
-  actions_.add(actionId("USERCHOI", "SHOW"), [&ctx, parent] { admin::browseUsersBar(ctx, parent); });
-  actions_.add(actionId("PASSMODI"), [&ctx, parent] { admin::changeOwnPasswordBar(ctx, parent); });
+  const ui::BarHost host{
+      shell_.context(), &shell_.mainWindow(),
+      [this](const QString& title) { shell_.mainWindow().setWindowTitle(title); },
+      [this] { ui::Syshelp::open(shell_.context(), &shell_.mainWindow()); }};
+  applicants::registerBars(actions_, host);
+  admin::registerBars(actions_, host);
+  exchange::registerBars(actions_, host);
 }
 
 }  // namespace lanshan::app

@@ -7,13 +7,9 @@
 #include <memory>
 
 #include "app/mainmenu.h"
-#include "app/menu_action_registry.h"
 #include "app/password.h"
 #include "app/shell.h"
-
-namespace lanshan::admin {
-class InitialCommitteeBars;
-}
+#include "ui/action_registry.h"
 
 namespace lanshan::app {
 
@@ -30,7 +26,7 @@ class Program : public QObject {
   void start() { shell_.start(); }
 
   Shell& shell() { return shell_; }
-  ActionRegistry& actions() { return actions_; }
+  ui::ActionRegistry& actions() { return actions_; }
   MainMenu* menu() const { return menu_.get(); }
   Password* login() const { return login_.data(); }
 
@@ -41,10 +37,9 @@ class Program : public QObject {
   void registerActions();
 
   Shell shell_;
-  ActionRegistry actions_;
+  ui::ActionRegistry actions_;
   std::unique_ptr<MainMenu> menu_;
   QPointer<Password> login_;
-  std::unique_ptr<admin::InitialCommitteeBars> committees_;
 };
 
 }  // namespace lanshan::app

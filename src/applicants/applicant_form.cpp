@@ -1,30 +1,31 @@
 #include "applicants/applicant_form.h"
 
-#include <QCheckBox>
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QPixmap>
+
+#include "text/gbk.h"
+#include "text/strings.h"
 
 #include "applicants/applicant_form_internal.h"
-#include "applicants/applicant_form_policy.h"
 #include "applicants/applicant_form_widgets.h"
-#include "applicants/eligibility.h"
-#include "applicants/eligibility_loader.h"
 #include "applicants/entry_checks.h"
-#include "applicants/entry_save.h"
-#include "applicants/entry_save_store.h"
-#include "data/initial_committee_tables.h"
-#include "data/perbase.h"
-#include "data/table_paths.h"
-#include "table/table.h"
-#include "text/dates.h"
-#include "text/gbk.h"
-#include "ui/messshow.h"
+#include "ui/table_error.h"
 
 namespace lanshan::applicants {
 using namespace applicant_form_internal;
 namespace {
+
+const ApplicantFormWording& wordingOf(data::ApplicantCascade::Mode mode) {
+  return mode == data::ApplicantCascade::Mode::Entry ? entryWording() : modifyWording();
+}
+
+ui::SystemForm::Options optionsOf(data::ApplicantCascade::Mode mode) {
+  const ApplicantFormWording& w = wordingOf(mode);
+  ui::SystemForm::Behaviour b;
+  b.menuBarOff = true;
+  b.helpTopic = w.helpTopic;
+  b.maximised = mode == data::ApplicantCascade::Mode::Modify;
+  return {w.name, QString::fromUtf8(w.title), b};
+}
 
 std::string s(const QString& t) { return t.toStdString(); }
 
@@ -32,147 +33,97 @@ std::string s(const QString& t) { return t.toStdString(); }
 
 ApplicantForm::ApplicantForm(ui::Context& ctx, Mode mode,
                              std::shared_ptr<ApplicantFormPickers> pickers, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      ctx_(ctx),
+    : SystemForm(ctx, optionsOf(mode), parent),
       mode_(mode),
+      wording_(wordingOf(mode)),
       pickers_(pickers ? std::move(pickers) : std::make_shared<ApplicantFormPickers>()),
-      w_(std::make_unique<Widgets>()) {
-  setModal(true);
+      w_(std::make_unique<Widgets>()),
+      data_(ctx.places, ctx.state.folders) {
   build();
+  layOut();
+  hook();
   load();
-  if (!loaded_) return;
-  ctx_.state.syshelpcode = mode_ == Mode::Entry ? "101" : "102";
-  ctx_.menuBar(false);
-  menuOff_ = true;
-  startState();
+  if (loaded()) startState();
 }
 
 ApplicantForm::~ApplicantForm() = default;
 
-void ApplicantForm::wire(ApplicantFormField* field) {
-  connect(field, &ApplicantFormField::entered, this, &ApplicantForm::entered,
-          Qt::QueuedConnection);
-  connect(field, &ApplicantFormField::left, this, &ApplicantForm::left, Qt::QueuedConnection);
+void ApplicantForm::say(const QString& text) { fields().say(text); }
+
+void ApplicantForm::complain(const char* text, ui::FieldEditor* focusBack) {
+  fields().complain(q(text), focusBack);
 }
 
-void ApplicantForm::entered(ApplicantFormField* field) {
-  // An entry that a later move of the focus has overtaken is not run.
-  if (closing_ || !field->widget()->hasFocus()) return;
-  if (refusedEntry_ == field) refusedEntry_ = nullptr;
-  if (keepComplaint_) {
-    keepComplaint_ = false;
-  } else if (field->guidance) {
-    say(field->guidance());
-  }
-  entering_ = field;
-  if (field->onEnter) field->onEnter();
-  entering_ = nullptr;
+bool ApplicantForm::tables(const std::function<void()>& work) {
+  return ui::guarded(context().interaction, this, work);
 }
 
-void ApplicantForm::left(ApplicantFormField* field) {
-  if (closing_) return;
-  // A list that refused the focus for a missing prerequisite was never
-  // really entered, so leaving it runs nothing.
-  if (refusedEntry_ == field) {
-    refusedEntry_ = nullptr;
-    return;
-  }
-  if (field->onLeave) field->onLeave();
-}
-
-void ApplicantForm::say(const QString& text) { w_->panel->setPlainText(text); }
-
-void ApplicantForm::complain(const char* text, QWidget* focusBack) {
-  say(q(text));
-  ctx_.interaction.pause(1.0, false);
-  if (!focusBack) return;
-  keepComplaint_ = true;
-  focusBack->setFocus(Qt::OtherFocusReason);
-  if (entering_ && !entering_->widget()->hasFocus()) refusedEntry_ = entering_;
-}
+std::string& ApplicantForm::qualifier() { return context().state.dspec_1; }
 
 // ---------------------------------------------------------------- loading
 
 void ApplicantForm::load() {
-  auto codeTable = [this](const char* file) {
-    return table::Table::open(data::TablePaths::code(ctx_.places, ctx_.state.folders, file));
-  };
-  try {
-    thresholds_ = loadThresholds(codeTable("CHECK.DBF"));
-    owners_ = data::CodeLists::load(codeTable("OWNER.DBF"));
-    levels_ = data::CodeLists::load(codeTable("LEVEL.DBF"));
-    const auto specgrp = codeTable("SPECGRP.DBF");
-    const auto pointer = codeTable(data::InitialCommitteeTables::kPointer);
-    for (int g = 0; g < 4; ++g)
-      committees_[g] = data::CodeLists::committees(specgrp, "0" + std::to_string(g), &pointer);
-    classes_ = data::CodeLists::load(codeTable("CLASS.DBF"));
-    educs_ = data::CodeLists::load(codeTable("EDUC.DBF"));
-    languages_ = data::CodeLists::languages(codeTable("ENGLISH.DBF"));
-    computers_ = data::CodeLists::computers(codeTable("COMPUTER.DBF"));
-    noans_ = data::CodeLists::load(codeTable("NOANS.DBF"));
-    courses_.clear();
-    codeTable("2021中职专业表.DBF").forEach([this](const table::Record& r) {
-      courses_.push_back({text::fromGbk(r.raw("CODE1")).value_or(""),
-                          text::fromGbk(r.raw("NAME")).value_or("")});
-    });
-    loaded_ = true;
-  } catch (const table::TableError& e) {
-    ctx_.interaction.stop(this, q(e.what()), q(kSystemInfo));
-  }
+  setLoaded(tables([this] { lists_ = data_.load(); }));
+  if (!loaded()) return;
+  w_->dspec->fitNames(lists_.specialtyNameWidth);
+  w_->nproff->fitNames(lists_.titleNameWidth);
+  w_->nproff1->fitNames(lists_.secondTitleNameWidth);
+  int committeeWidth = 0;
+  for (const auto& l : lists_.committees) committeeWidth = std::max(committeeWidth, l.nameWidth());
+  w_->specgrp->fitNames(committeeWidth);
 }
 
 void ApplicantForm::startState() {
   auto& w = *w_;
   w.policy->setEnabled(false);
-  ctx_.state.dspec_1.clear();
-  w.owner->setList(owners_);
-  w.level->setList(levels_);
-  w.klass->setList(classes_);
-  w.educ1->setList(educs_);
-  w.educ2->setList(educs_);
-  w.english->setList(Rules::resultList(languages_, true));
-  w.computer->setList(Rules::resultList(computers_, true));
+  qualifier().clear();
+  w.owner->setList(lists_.owners);
+  w.level->setList(lists_.levels);
+  w.klass->setList(lists_.classes);
+  w.educ1->setList(lists_.educs);
+  w.educ2->setList(lists_.educs);
+  w.english->setList(Rules::resultList(lists_.languages, true));
+  w.computer->setList(Rules::resultList(lists_.computers, true));
   resetForNext(false);
   for (auto* g : {w.grad1, w.grad2}) g->year()->clear();
   w.company->clear();
+  if (mode_ != Mode::Entry) return;
   // The company and unit nature of the last applicant entered.
-  try {
-    const auto perbase = table::Table::open(
-        data::TablePaths::dbf(ctx_.places, ctx_.state.folders, data::Perbase::kFileName));
-    const auto live = perbase.select();
-    if (!live.empty()) {
-      const auto last = perbase.read(live.back());
-      w.company->setValue(last.text("COMPANY"));
-      if (w.owner->chooseCode(last.text("OWNER"))) chosen_.ownercode = w.owner->chosenCode();
+  tables([this] {
+    if (const auto last = data_.lastApplicant()) {
+      w_->company->setValue(last->company);
+      if (w_->owner->chooseCode(last->ownercode)) draft_.ownercode = w_->owner->chosenCode();
+      ownerCaptions();
     }
-  } catch (const table::TableError& e) {
-    ctx_.interaction.stop(this, q(e.what()), q(kSystemInfo));
-  }
+  });
 }
 
 // ---------------------------------------------------------------- resets
 
 void ApplicantForm::resetForNext(bool afterSave) {
   auto& w = *w_;
-  const std::string ownercode = chosen_.ownercode;
-  chosen_ = Chosen{};
-  chosen_.ownercode = ownercode;
-  ctx_.state.dspec_1.clear();
-  w.reeducNo->setChecked(true);
-  for (QCheckBox* c : {w.fenliu, w.educ2Tick, w.post2Tick}) c->setChecked(false);
+  const std::string ownercode = draft_.ownercode;
+  draft_ = data::ApplicantDraft{};
+  draft_.ownercode = ownercode;
+  specgrpName_.clear();
+  members_.clear();
+  qualifier().clear();
+  w.reeduc->setValue("F");
+  w.fenliu->setChecked(false);
+  w.educ2Tick->setQuietly(false);
+  w.post2Tick->setQuietly(false);
   setSecondEducation(false);
   setEarlierPost(false);
   clearSecondTitle();
-  for (ApplicantFormTextField* t : {w.name, w.id, w.sex, w.birthdate, w.college1, w.sspec1,
-                                    w.dspec1, w.dage, w.oproff1, w.total1, w.position})
+  for (ui::TextEditor* t : {w.name, w.id, w.sex, w.birthdate, w.college1, w.sspec1, w.dspec1,
+                            w.dage, w.oproff1, w.total1, w.position})
     t->clear();
   w.grad1->month()->clear();
   w.level->clearChoice();
   w.specgrp->clearAll();
-  w.klass->setList(classes_);
+  w.klass->setList(lists_.classes);
   w.educ1->clearChoice();
-  w.educ1->showText({});
-  w.educ2->showText({});
+  w.educ2->clearChoice();
   clearSpecialty();
   clearTitle();
   w.english->clearChoice();
@@ -182,120 +133,110 @@ void ApplicantForm::resetForNext(bool afterSave) {
   w.dspec1->setEnabled(false);
   w.dspec1Caption->clear();
   w.dageCaption->setText(q("专业年限"));
-  for (ApplicantFormDateField* g : {w.grad1, w.grad2})
+  for (ui::YearMonthEditor* g : {w.grad1, w.grad2})
     g->year()->setText(afterSave ? q(kPrefilledYear) : QString());
-  for (ApplicantFormTextField* t : {w.excellent, w.good, w.pass}) t->setText(q("0"));
+  for (ui::TextEditor* t : {w.excellent, w.good, w.pass}) t->setText(q("0"));
   w.photo->clear();
-  if (isMaximized()) showNormal();
+  if (isMaximized() && mode_ == Mode::Entry) showNormal();
+}
+
+void ApplicantForm::disablePolicy() { w_->policy->setEnabled(false); }
+
+// ---------------------------------------------------------------- values
+
+data::ApplicantDraft ApplicantForm::draft() const {
+  const auto& w = *w_;
+  auto pick = [](const ui::CodeListEditor* f, const std::string& kept) {
+    return f->hasChoice() ? f->chosenCode() : kept;
+  };
+  auto year = [](const ui::TextEditor* f) {
+    const QString y = f->text();
+    return y.isEmpty() ? std::string() : s(y.leftJustified(4, QLatin1Char(' ')));
+  };
+  data::ApplicantDraft d;
+  d.name = EntryChecks::cleanName(w.name->value());
+  d.id = w.id->value();
+  d.sex = draft_.sex;
+  d.birthdate = w.birthdate->value();
+  d.company = w.company->value();
+  d.ownercode = pick(w.owner, draft_.ownercode);
+  d.levelcode = pick(w.level, draft_.levelcode);
+  d.specgrpcode = pick(w.specgrp, draft_.specgrpcode);
+  d.classcode = pick(w.klass, draft_.classcode);
+  d.fenliu = w.fenliu->isChecked();
+  d.educ1 = {year(w.grad1->year()), w.grad1->month()->value(), w.college1->value(),
+             w.sspec1->value(), pick(w.educ1, draft_.educ1.code)};
+  d.secondEducation = w.educ2Tick->isChecked();
+  d.educ2 = {year(w.grad2->year()), w.grad2->month()->value(), w.college2->value(),
+             w.sspec2->value(), d.secondEducation ? pick(w.educ2, draft_.educ2.code) : ""};
+  d.dspeccode = pick(w.dspec, draft_.dspeccode);
+  d.dspec_1 = context().state.dspec_1;
+  d.dage = w.dage->value();
+  d.oproff1 = w.oproff1->value();
+  d.total1 = w.total1->value();
+  d.earlierPost = w.post2Tick->isChecked();
+  d.oproff2 = w.oproff2->value();
+  d.total2 = w.total2->value();
+  d.nproffcode = pick(w.nproff, draft_.nproffcode);
+  d.secondTitle = w.nproff1Tick->isChecked();
+  d.nproff1code = pick(w.nproff1, draft_.nproff1code);
+  d.excellent = w.excellent->value();
+  d.good = w.good->value();
+  d.pass = w.pass->value();
+  d.englishcode = pick(w.english, draft_.englishcode);
+  d.computercode = pick(w.computer, draft_.computercode);
+  d.abilityTestShown = !w.noeduc->currentText().isEmpty();
+  d.noeduccode = pick(w.noeduc, draft_.noeduccode);
+  d.reeduc = w.reeduc->value() == "T";
+  d.position = w.position->value();
+  return d;
 }
 
 // ---------------------------------------------------------------- buttons
 
-EntrySaveInput ApplicantForm::input() const {
-  const auto& w = *w_;
-  auto pick = [](const ApplicantFormCodeField* f, const std::string& kept) {
-    return f->hasChoice() ? f->chosenCode() : kept;
-  };
-  auto year = [](const ApplicantFormTextField* f) {
-    const QString y = f->text();
-    return y.isEmpty() ? std::string() : s(y.leftJustified(4, QLatin1Char(' ')));
-  };
-  EntrySaveInput in;
-  in.name = EntryChecks::cleanName(w.name->value());
-  in.id = w.id->value();
-  in.company = w.company->value();
-  in.ownercode = pick(w.owner, chosen_.ownercode);
-  in.levelcode = pick(w.level, chosen_.levelcode);
-  in.specgrpcode = pick(w.specgrp, chosen_.specgrpcode);
-  in.classcode = pick(w.klass, chosen_.classcode);
-  in.fenliu = w.fenliu->isChecked();
-  in.educ1 = {year(w.grad1->year()), w.grad1->month()->value(), w.college1->value(),
-              w.sspec1->value(), pick(w.educ1, chosen_.educ1code)};
-  in.secondEducation = w.educ2Tick->isChecked();
-  in.educ2 = {year(w.grad2->year()), w.grad2->month()->value(), w.college2->value(),
-              w.sspec2->value(), in.secondEducation ? pick(w.educ2, chosen_.educ2code) : ""};
-  in.dspeccode = pick(w.dspec, chosen_.dspeccode);
-  in.dspec_1 = ctx_.state.dspec_1;
-  in.dage = w.dage->value();
-  in.oproff1 = w.oproff1->value();
-  in.total1 = w.total1->value();
-  in.earlierPost = w.post2Tick->isChecked();
-  in.oproff2 = w.oproff2->value();
-  in.total2 = w.total2->value();
-  in.nproffcode = pick(w.nproff, chosen_.nproffcode);
-  in.secondTitle = w.nproff1Tick->isChecked();
-  in.nproff1code = pick(w.nproff1, chosen_.nproff1code);
-  in.excellent = w.excellent->value();
-  in.good = w.good->value();
-  in.pass = w.pass->value();
-  in.englishcode = pick(w.english, chosen_.englishcode);
-  in.computercode = pick(w.computer, chosen_.computercode);
-  in.abilityTestShown = !w.noeduc->currentText().isEmpty();
-  in.noeduccode = pick(w.noeduc, chosen_.noeduccode);
-  in.reeduc = w.reeducYes->isChecked();
-  in.position = w.position->value();
-  return in;
-}
-
 void ApplicantForm::save() {
-  const EntrySaveStore store(ctx_.places, ctx_.state, thresholds_);
-  const auto out = store.append(input(), text::today().year);
-  switch (out.kind) {
-    case EntrySaveOutcome::Kind::FieldErrors:
-      ui::Messshow::show(ctx_.interaction, this, q(EntrySave::joined(out.lines)),
-                         q(kSaveErrorTitle));
-      return;
-    case EntrySaveOutcome::Kind::NotEligible:
-      ctx_.interaction.stop(this, q(kNotEligibleMessage), q(kNotEligibleTitle));
-      return;
-    case EntrySaveOutcome::Kind::WriteFailed:
-      // Nothing was stored: every value stays for the next attempt.
-      ctx_.interaction.stop(this, q(out.failure), q(kSystemInfo));
-      return;
-    case EntrySaveOutcome::Kind::Saved:
-      resetForNext(true);
-      return;
-  }
+  if (store(draft())) stored();
 }
 
-void ApplicantForm::clearForm() { resetForNext(false); }
+void ApplicantForm::clearForm() {
+  resetForNext(false);
+  say({});
+}
 
 void ApplicantForm::policy() {
-  auto codeTable = [this](const char* file) {
-    return table::Table::open(data::TablePaths::code(ctx_.places, ctx_.state.folders, file));
-  };
-  try {
-    const std::string text = ApplicantFormPolicy::text(
-        codeTable("PROFF.DBF"), codeTable("TJ1.DBF"), codeTable("TJ2.DBF"),
-        input().nproffcode, input().specgrpcode,
-        mode_ == Mode::Entry ? ApplicantFormPolicy::kEntryHeading
-                             : ApplicantFormPolicy::kModifyHeading);
-    pickers_->policy(ctx_, q(text), this);
-  } catch (const table::TableError& e) {
-    ctx_.interaction.stop(this, q(e.what()), q(kSystemInfo));
+  const auto d = draft();
+  std::string text;
+  if (!tables([&] { text = data_.policy(d.nproffcode, d.specgrpcode, wording_.policyHeading); }))
+    return;
+  pickers_->policy(context(), q(text), this);
+}
+
+void ApplicantForm::photoLookup(bool afterName) {
+  const std::string name = text::trim(w_->name->value());
+  const std::string id = text::trim(w_->id->value());
+  if (text::gbkWidth(name) < 4 || id.size() != 18) return;
+  const auto photo = data_.photo(id, name);
+  if (photo.exists && photo.path) {
+    w_->photo->setPixmap(QPixmap(QString::fromStdString(photo.path->string())));
+    ui::coverScreen(this);
+    return;
   }
+  w_->photo->clear();
+  context().interaction.stop(this, photoMessage(afterName), q(kSystemInfo));
 }
 
-void ApplicantForm::quit() {
-  closing_ = true;
-  accept();
-}
-
-int ApplicantForm::run() {
-  if (!loaded_) return QDialog::Rejected;
-  return exec();
-}
-
-void ApplicantForm::reject() {}
-
-void ApplicantForm::done(int result) {
-  closing_ = true;
-  if (menuOff_) {
-    ctx_.menuBar(true);
-    menuOff_ = false;
+QString ApplicantForm::photoMessage(bool afterName) const {
+  QStringList lines{
+      q("    该系统\\EMAIL\\照片库\\文件夹内，未发现与此人基本数据匹配的电子照片！"),
+      q("  电子照片规格为彩色登记照1张，尺寸为358*441，格式为JPG，")};
+  if (mode_ == Mode::Modify) {
+    lines << q("  电子照片命名规则为本人身份证号+本人姓名，例如： 420106198001011234张三.JPG ");
+    return lines.join(QLatin1Char('\n'));
   }
-  ctx_.state.syshelpcode = "001";
-  QDialog::done(result);
+  lines << q("  电子照片命名规则为本人身份证号+本人姓名，例如： 420106198001011234张三.JPG ");
+  lines << (afterName ? q("    请在录入数据信息存盘退出后按规则存入收集来的电子照片，再通过数据修改界面查阅此人照片检索情况。")
+                      : q("  请在录入数据信息存盘退出后按规则存入收集来的电子照片，再通过数据修改界面查阅此人照片检索情况 "));
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace lanshan::applicants

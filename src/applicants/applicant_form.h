@@ -1,81 +1,79 @@
 #pragma once
-// The applicant form: every field of the 35-field set as a text box, a
-// code drop-down or a tick box, the cascades of the lists, the pickers, the
-// field checks when a field is left, the photo and the policy lookup. The
-// entry PINPUT uses it in its mode Entry; the modification reuses it in its
-// mode Modify over one stored record. The form gathers and shows; the
-// checks, the save and the record are the plain classes EntryChecks,
-// EntrySave and EntrySaveStore.
-#include <QDialog>
+// The applicant form: every field of the 35-field set as a text box, a code
+// list, a tick box or an option group, the cascades of the lists, the
+// pickers, the field checks when a field is left, the photo and the policy
+// lookup. The entry PINPUT shows it empty, one applicant after the other;
+// the modification PMODIFY shows it over one stored applicant. The form
+// gathers and shows; the draft, the checks, the save and the tables are the
+// plain classes data::ApplicantDraft, data::ApplicantCascade, EntryChecks,
+// EntrySave, EntrySaveStore and ApplicantFormData.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "applicants/applicant_form_code_field.h"
-#include "applicants/applicant_form_date_field.h"
+#include "applicants/applicant_form_data.h"
 #include "applicants/applicant_form_pickers.h"
-#include "applicants/applicant_form_text_field.h"
-#include "applicants/dspec432list.h"
-#include "applicants/eligibility_thresholds.h"
-#include "applicants/entry_save_input.h"
-#include "data/code_lists.h"
-#include "ui/context.h"
+#include "applicants/applicant_form_wording.h"
+#include "data/applicant_cascade.h"
+#include "data/applicant_draft.h"
+#include "ui/system_form.h"
 
-class QCheckBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
+namespace lanshan::ui {
+class CodeListEditor;
+class FieldEditor;
+class TextEditor;
+}  // namespace lanshan::ui
 
 namespace lanshan::applicants {
 
-class ApplicantForm : public QDialog {
+class ApplicantForm : public ui::SystemForm {
   Q_OBJECT
  public:
-  enum class Mode { Entry, Modify };
+  using Mode = data::ApplicantCascade::Mode;
 
-  // The chosen codes of the lists and what the ID gave.
-  struct Chosen {
-    std::string levelcode, specgrpcode, specgrp_name, classcode, ownercode;
-    std::string educ1code, educ2code, dspeccode, nproffcode, nproff1code;
-    std::string englishcode, computercode, noeduccode;
-    std::optional<bool> sex_input;
-    int birthYear = 0;
-    std::vector<std::string> members;  // of a chosen initial committee
-  };
+  ~ApplicantForm() override;
 
+  // The form's values as the save reads them: the boxes as they stand, the
+  // lists' chosen codes (or the code kept while a box shows none).
+  data::ApplicantDraft draft() const;
+
+ protected:
   // `pickers` answers the pickers and shows the policy text; null for the
   // dialogs themselves.
   ApplicantForm(ui::Context& ctx, Mode mode, std::shared_ptr<ApplicantFormPickers> pickers,
-                QWidget* parent = nullptr);
-  ~ApplicantForm() override;
+                QWidget* parent);
 
-  // False when a table of the form could not be read (the operator was told).
-  bool loaded() const { return loaded_; }
-  // Opens the form modally; returns when it is left.
-  int run();
+  Mode mode() const { return mode_; }
+  const ApplicantFormWording& wording() const { return wording_; }
+  const ApplicantLists& lists() const { return lists_; }
+  ApplicantFormData& data() { return data_; }
+  data::ApplicantDraft& kept() { return draft_; }
 
-  const Chosen& chosen() const { return chosen_; }
-  // The form's values as the save reads them.
-  EntrySaveInput input() const;
+  // The save of the form's kind: true when the applicant was stored.
+  virtual bool store(const data::ApplicantDraft& draft) = 0;
+  // After a store: the entry readies itself for the next applicant, the
+  // modification closes.
+  virtual void stored() = 0;
 
- public slots:
-  void reject() override;  // no close box: only "退出" leaves
-
- protected:
-  void done(int result) override;
+  void say(const QString& text);
+  void showDraft(const data::ApplicantDraft& d);  // the modification's loading
+  void showPhotoAtOpening();
+  void resetForNext(bool afterSave);
+  void disablePolicy();
+  // The modification's record: its ID at opening is searched for duplicates
+  // only once the box holds another, and the record itself never counts.
+  void editing(std::string idAtOpening, std::uint32_t recno);
 
  private:
   struct Widgets;
   void build();
+  void layOut();
+  void hook();
   void load();
   void startState();
-  void wire(ApplicantFormField* field);
-  void entered(ApplicantFormField* field);
-  void left(ApplicantFormField* field);
-  void complain(const char* text, QWidget* focusBack);
-  void say(const QString& text);
 
   // Cascades, on entering and leaving.
   void enterLevel();
@@ -89,10 +87,13 @@ class ApplicantForm : public QDialog {
   void showStageOrEmptyName(const std::string& specialty);
   void enterSpecialtyName();
   void leaveSpecialtyName();
+  void chooseCourse();
   void enterOwner();
   void leaveOwner();
+  void ownerCaptions();
   void enterTitle();
   void leaveTitle();
+  void collegeLengthTexts();
   void yearsCaptionRule();
   void enterSecondTitle();
   void leaveEducation(int which);
@@ -102,6 +103,8 @@ class ApplicantForm : public QDialog {
   void leaveId();
   void leaveForeignLanguage();
   void photoLookup(bool afterName);
+  void showQualifierAtOpening();
+  QString photoMessage(bool afterName) const;
 
   void clearTitle();
   void clearSecondTitle();
@@ -112,33 +115,28 @@ class ApplicantForm : public QDialog {
   void toggleSecondTitle(bool on);
   void resultLists(bool male, int age);
   void fillCommitteeList();
-  std::string committeeName() const;
+  void complain(const char* text, ui::FieldEditor* focusBack);
+  bool tables(const std::function<void()>& work);
+  // The qualifier lives in the login state while a picker answers in it.
+  std::string& qualifier();
 
   void save();
   void clearForm();
-  void resetForNext(bool afterSave);
   void policy();
-  void quit();
 
-  ui::Context& ctx_;
   Mode mode_;
+  const ApplicantFormWording& wording_;
   std::shared_ptr<ApplicantFormPickers> pickers_;
   std::unique_ptr<Widgets> w_;
-  Chosen chosen_;
-  Thresholds thresholds_;
-  bool loaded_ = false;
-  bool keepComplaint_ = false;
-  ApplicantFormField* entering_ = nullptr;      // the field whose entry is running
-  ApplicantFormField* refusedEntry_ = nullptr;  // a field whose entry was refused
-  bool closing_ = false;
-  bool menuOff_ = false;
-
-  // Lists loaded at the start.
-  data::CodeList owners_, levels_, classes_, educs_, noans_;
-  data::CodeList committees_[4];
-  data::ResultList languages_, computers_;
-  std::vector<Dspec432List::Course> courses_;
+  ApplicantFormData data_;
+  ApplicantLists lists_;
+  // The chosen codes kept while a box shows none, and the sex from the ID.
+  data::ApplicantDraft draft_;
+  std::string specgrpName_;
+  std::vector<std::string> members_;  // of a chosen initial committee
   std::string dspec432_token, dspec432_token1;
+  std::optional<std::string> idAtOpening_;
+  std::optional<std::uint32_t> ownRecord_;
 };
 
 }  // namespace lanshan::applicants

@@ -1,7 +1,4 @@
-#include <QCheckBox>
-#include <QLabel>
-#include <QPixmap>
-#include <QPushButton>
+#include <QFont>
 
 #include "applicants/applicant_form.h"
 #include "applicants/applicant_form_internal.h"
@@ -9,16 +6,12 @@
 #include "applicants/entry_checks.h"
 #include "applicants/entry_save.h"
 #include "applicants/entry_save_store.h"
-#include "data/initial_committee_tables.h"
-#include "data/photo_lookup.h"
-#include "data/table_paths.h"
-#include "table/table.h"
 #include "text/dates.h"
 #include "text/gbk.h"
 #include "text/strings.h"
 
 // What entering and leaving the fields sets off: the lists that follow one
-// another, the clearing of what depends on a changed field, the photo.
+// another, the clearing of what depends on a changed field, the checks.
 namespace lanshan::applicants {
 using namespace applicant_form_internal;
 namespace {
@@ -26,64 +19,138 @@ namespace {
 constexpr const char* kNoLevel = "申报人员的申报级别没有选择，请先选择！";
 constexpr const char* kNoCommittee = "申报人员申报的评委会没有选择，请先选择！";
 constexpr const char* kNoClass = "申报人员的申报类型没有选择，请先选择！";
-constexpr const char* kNoCompany = "申报人员的所属的法人单位名称没有输入，请先输入！";
 
 bool beginsWith(std::string_view v, std::string_view p) { return v.substr(0, p.size()) == p; }
 
-QString photoMessage(bool afterName) {
-  QStringList lines{
-      q("    该系统\\EMAIL\\照片库\\文件夹内，未发现与此人基本数据匹配的电子照片！"),
-      q("  电子照片规格为彩色登记照1张，尺寸为358*441，格式为JPG，"),
-      q("  电子照片命名规则为本人身份证号+本人姓名，例如： 420106198001011234张三.JPG ")};
-  lines << (afterName ? q("    请在录入数据信息存盘退出后按规则存入收集来的电子照片，再通过数据修改界面查阅此人照片检索情况。")
-                      : q("  请在录入数据信息存盘退出后按规则存入收集来的电子照片，再通过数据修改界面查阅此人照片检索情况 "));
-  return lines.join(QLatin1Char('\n'));
+// A name longer than fits is shown in a smaller font.
+void fitFont(QWidget* box, const QFont& base, std::size_t bytes, std::size_t limit) {
+  QFont f = base;
+  if (bytes > limit) f.setPointSizeF(f.pointSizeF() * 0.8);
+  box->setFont(f);
 }
 
 }  // namespace
+
+void ApplicantForm::editing(std::string idAtOpening, std::uint32_t recno) {
+  idAtOpening_ = text::trim(idAtOpening);
+  ownRecord_ = recno;
+}
+
+// ---------------------------------------------------------------- hooks
+
+void ApplicantForm::hook() {
+  auto& w = *w_;
+  w.level->onEnter = [this] { enterLevel(); };
+  w.level->onLeave = [this] { leaveLevel(); };
+  w.specgrp->onEnter = [this] { enterCommittee(); };
+  w.specgrp->onLeave = [this] { leaveCommittee(); };
+  w.klass->onEnter = [this] { enterClass(); };
+  w.klass->onLeave = [this] { leaveClass(); };
+  w.noeduc->onLeave = [this] {
+    if (w_->noeduc->hasChoice()) draft_.noeduccode = w_->noeduc->chosenCode();
+  };
+  w.dspec->onEnter = [this] { enterSpecialty(); };
+  w.dspec->onLeave = [this] { leaveSpecialty(); };
+  w.dspec1->onEnter = [this] { enterSpecialtyName(); };
+  w.dspec1->onLeave = [this] { leaveSpecialtyName(); };
+  w.dage->onLeave = [this] {
+    if (!w_->fromSpecialtyName || mode_ != Mode::Entry) return;
+    w_->fromSpecialtyName = false;
+    fields().moveTo(*w_->oproff1);
+  };
+  w.owner->onEnter = [this] { enterOwner(); };
+  w.owner->onLeave = [this] { leaveOwner(); };
+  w.nproff->onEnter = [this] { enterTitle(); };
+  w.nproff->onLeave = [this] { leaveTitle(); };
+  w.oproff1->onLeave = [this] { yearsCaptionRule(); };
+  w.nproff1->onEnter = [this] { enterSecondTitle(); };
+  w.nproff1->onLeave = [this] {
+    if (w_->nproff1->hasChoice()) draft_.nproff1code = w_->nproff1->chosenCode();
+  };
+  w.educ1->onLeave = [this] { leaveEducation(1); };
+  w.educ2->onLeave = [this] { leaveEducation(2); };
+  w.position->onEnter = [this] { enterPosition(); };
+  w.id->onEnter = [this] { enterId(); };
+  w.id->onLeave = [this] { leaveId(); };
+  w.name->onLeave = [this] { leaveName(); };
+  w.english->onLeave = [this] { leaveForeignLanguage(); };
+  w.computer->onLeave = [this] {
+    if (w_->computer->hasChoice()) draft_.computercode = w_->computer->chosenCode();
+  };
+  w.company->onLeave = [this] {
+    fitFont(w_->company, font(), text::gbkWidth(w_->company->value()), 24);
+  };
+  w.pass->check = [this]() -> std::optional<QString> {
+    if (EntryChecks::basicCompetenceOk(w_->pass->value())) return std::nullopt;
+    return q(wording_.passComplaint);
+  };
+  for (ui::YearMonthEditor* grad : {w.grad1, w.grad2}) {
+    grad->year()->onEnter = [this, grad] {
+      if (!wording_.prefillsYears) return;
+      grad->year()->setText(q(kPrefilledYear));
+      grad->year()->setCursorPosition(2);
+    };
+    // The year's complaint leaves the focus where the operator sent it.
+    grad->year()->onLeave = [this, grad] {
+      if (!EntryChecks::graduationYearOk(grad->year()->value())) complain(kYearComplaint, nullptr);
+    };
+    grad->month()->check = [grad]() -> std::optional<QString> {
+      if (EntryChecks::graduationMonthOk(grad->month()->value())) return std::nullopt;
+      return q(kMonthComplaint);
+    };
+  }
+  connect(w.dspec, &QComboBox::activated, this, [this](int) {
+    showStageOrEmptyName(w_->dspec->chosenCode());
+  });
+  connect(w.educ2Tick, &QCheckBox::toggled, this, [this](bool on) { setSecondEducation(on); });
+  connect(w.post2Tick, &QCheckBox::toggled, this, [this](bool on) { setEarlierPost(on); });
+  connect(w.nproff1Tick, &QCheckBox::toggled, this, [this](bool on) { toggleSecondTitle(on); });
+  connect(w.save, &QPushButton::clicked, this, [this] { save(); });
+  connect(w.clear, &QPushButton::clicked, this, [this] { clearForm(); });
+  connect(w.policy, &QPushButton::clicked, this, [this] { policy(); });
+  connect(w.quit, &QPushButton::clicked, this, [this] { leave(); });
+}
 
 // ---------------------------------------------------------------- resets
 
 void ApplicantForm::clearTitle() {
   w_->nproff->clearAll();
-  chosen_.nproffcode.clear();
+  draft_.nproffcode.clear();
 }
 
 void ApplicantForm::clearSecondTitle() {
-  w_->nproff1Tick->blockSignals(true);
-  w_->nproff1Tick->setChecked(false);
-  w_->nproff1Tick->blockSignals(false);
+  w_->nproff1Tick->setQuietly(false);
   w_->nproff1->clearAll();
   w_->nproff1->setEnabled(false);
-  chosen_.nproff1code.clear();
+  draft_.nproff1code.clear();
+  draft_.secondTitle = false;
 }
 
 void ApplicantForm::clearSpecialty() {
   w_->dspec->clearAll();
-  chosen_.dspeccode.clear();
+  draft_.dspeccode.clear();
 }
 
 void ApplicantForm::clearAbilityTest() {
   w_->noeduc->clearAll();
   w_->noeduc->setEnabled(false);
-  chosen_.noeduccode.clear();
+  draft_.noeduccode.clear();
 }
 
 void ApplicantForm::setSecondEducation(bool on) {
   auto& w = *w_;
+  Cascade::tickingSecondEducation(draft_, on);
   w.grad2->clear();
   w.college2->clear();
   w.sspec2->clear();
   w.educ2->clearChoice();
-  w.educ2->showText({});
-  chosen_.educ2code.clear();
   w.grad2->setBoxesEnabled(on);
-  for (QWidget* x : {static_cast<QWidget*>(w.college2), static_cast<QWidget*>(w.sspec2),
-                     static_cast<QWidget*>(w.educ2)})
+  for (QWidget* x : std::initializer_list<QWidget*>{w.college2, w.sspec2, w.educ2})
     x->setEnabled(on);
 }
 
 void ApplicantForm::setEarlierPost(bool on) {
+  Cascade::tickingEarlierPost(draft_, on);
   w_->oproff2->clear();
   w_->total2->clear();
   w_->oproff2->setEnabled(on);
@@ -91,298 +158,274 @@ void ApplicantForm::setEarlierPost(bool on) {
 }
 
 void ApplicantForm::toggleSecondTitle(bool on) {
-  if (on && chosen_.nproffcode.empty() && !w_->nproff->hasChoice()) {
+  if (w_->nproff->hasChoice()) draft_.nproffcode = w_->nproff->chosenCode();
+  const bool kept = Cascade::tickingSecondTitle(draft_, on);
+  if (on && !kept) {
     clearSecondTitle();
     return;
   }
   w_->nproff1->clearAll();
-  chosen_.nproff1code.clear();
   w_->nproff1->setEnabled(on);
 }
 
 // ---------------------------------------------------------------- cascades
 
 void ApplicantForm::enterLevel() {
+  Cascade::enteringLevel(draft_);
   clearTitle();
   clearSecondTitle();
   w_->klass->clearChoice();
-  chosen_.classcode.clear();
   w_->specgrp->clearAll();
-  chosen_.specgrpcode.clear();
-  chosen_.specgrp_name.clear();
+  specgrpName_.clear();
   clearSpecialty();
   clearAbilityTest();
 }
 
 void ApplicantForm::leaveLevel() {
-  if (w_->level->hasChoice()) chosen_.levelcode = w_->level->chosenCode();
-  w_->klass->setList(classes_);
-  chosen_.classcode.clear();
+  if (w_->level->hasChoice()) Cascade::leavingLevel(draft_, w_->level->chosenCode());
+  else draft_.classcode.clear();
+  w_->klass->setList(lists_.classes);
 }
 
 void ApplicantForm::fillCommitteeList() {
-  const std::string level = chosen_.levelcode;
-  const int group = level.size() >= 2 ? level[1] - '0' : -1;
-  w_->specgrp->setList(group >= 0 && group < 4 ? committees_[group] : data::CodeList{});
+  w_->specgrp->setList(ApplicantFormData::committeesOf(lists_, draft_.levelcode));
 }
 
 void ApplicantForm::enterCommittee() {
-  if (mode_ == Mode::Entry) ctx_.state.dspec_1 = "  ";
+  draft_.dspec_1 = qualifier();
+  Cascade::enteringCommittee(draft_, mode_);
+  qualifier() = draft_.dspec_1;
   w_->dspec1->clear();
   w_->dspec1Caption->clear();
-  if (chosen_.levelcode.empty()) {
+  if (draft_.levelcode.empty()) {
     complain(kNoLevel, w_->level);
     return;
   }
+  // The list is built anew: the committee shown is the one chosen in it,
+  // none until one is.
   fillCommitteeList();
+  draft_.specgrpcode.clear();
+  specgrpName_.clear();
+  members_.clear();
   clearSpecialty();
   clearTitle();
   clearSecondTitle();
 }
 
-std::string ApplicantForm::committeeName() const { return chosen_.specgrp_name; }
-
 void ApplicantForm::leaveCommittee() {
-  if (!w_->specgrp->hasChoice()) return;
-  chosen_.specgrpcode = w_->specgrp->chosenCode();
-  chosen_.specgrp_name = w_->specgrp->chosenName();
-  chosen_.members.clear();
-  try {
-    if (Rules::initialCommittee(chosen_.specgrpcode))
-      chosen_.members = data::InitialCommitteeTables::members(
-          table::Table::open(data::TablePaths::code(ctx_.places, ctx_.state.folders,
-                                                    data::InitialCommitteeTables::kFirstgrp)),
-          chosen_.specgrpcode);
-  } catch (const table::TableError& e) {
-    ctx_.interaction.stop(this, q(e.what()), q(kSystemInfo));
-  }
-  if (chosen_.specgrpcode == "117")
-    ctx_.interaction.message(this, q("请确认该申报人员的工作单位是否属于“基卫高”试行范围？"),
-                             q("系统提示"), ui::Icon::None, ui::Buttons::Ok);
+  draft_.specgrpcode = w_->specgrp->chosenCode();
+  specgrpName_ = w_->specgrp->chosenName();
+  members_.clear();
+  if (draft_.specgrpcode.empty()) return;
+  if (Rules::initialCommittee(draft_.specgrpcode))
+    tables([this] { members_ = data_.members(draft_.specgrpcode); });
+  if (Cascade::asksTrialScope(draft_.specgrpcode))
+    context().interaction.message(this, q("请确认该申报人员的工作单位是否属于“基卫高”试行范围？"),
+                                  q("系统提示"), ui::Icon::None, ui::Buttons::Ok);
 }
 
-void ApplicantForm::enterClass() { clearTitle(); }
+void ApplicantForm::enterClass() {
+  Cascade::enteringClass(draft_, mode_);
+  clearTitle();
+  if (mode_ == Mode::Modify) clearAbilityTest();
+}
 
 void ApplicantForm::leaveClass() {
-  if (w_->klass->hasChoice()) chosen_.classcode = w_->klass->chosenCode();
-  const auto ability = Rules::abilityTest(noans_, chosen_.classcode, chosen_.noeduccode);
+  if (w_->klass->hasChoice()) draft_.classcode = w_->klass->chosenCode();
+  const auto ability = Rules::abilityTest(lists_.noans, draft_.classcode, draft_.noeduccode);
   w_->noeduc->setList(ability.list);
   if (ability.preset) {
     w_->noeduc->setCurrentIndex(static_cast<int>(*ability.preset));
-    chosen_.noeduccode = ability.presetCode;
+    draft_.noeduccode = ability.presetCode;
   }
   w_->noeduc->setEnabled(true);
 }
 
 void ApplicantForm::enterSpecialty() {
-  if (chosen_.levelcode.empty()) return complain(kNoLevel, w_->level);
-  if (chosen_.specgrpcode.empty()) return complain(kNoCommittee, w_->specgrp);
-  auto codeTable = [this](const char* file) {
-    return table::Table::open(data::TablePaths::code(ctx_.places, ctx_.state.folders, file));
-  };
-  const std::string code = chosen_.specgrpcode;
-  const std::string name = committeeName();
-  data::CodeList list;
-  try {
-    const auto specgrp = codeTable("SPECGRP.DBF");
-    const auto spefield = codeTable("SPEFIELD.DBF");
-    switch (Rules::specialtySource(code, name)) {
-      case SpecialtySource::InitialCommittee:
-        list = data::CodeLists::initialCommitteeSpecialties(
-            codeTable(data::InitialCommitteeTables::kFirstgrp), specgrp, spefield, code);
-        break;
-      case SpecialtySource::Range:
-        list = data::CodeLists::specialties(specgrp, spefield, code);
-        break;
-      case SpecialtySource::Stage: {
-        pickers_->stage(ctx_, this);
-        const std::string stage = ctx_.state.dspec_1;
-        w_->dspec1->setValue(Rules::stageSuffix(stage));
-        const char digit = stage.empty() ? '0' : stage[0];
-        list = data::CodeLists::load(spefield, [digit](const table::Record& r) {
-          return Rules::fitsStage(r.text("XUEDUAN"), digit);
-        });
-        break;
-      }
-      case SpecialtySource::None:
-        break;  // no list of its own: never the previous committee's
-    }
-  } catch (const table::TableError& e) {
-    ctx_.interaction.stop(this, q(e.what()), q(kSystemInfo));
+  if (draft_.levelcode.empty()) return complain(kNoLevel, w_->level);
+  if (draft_.specgrpcode.empty()) return complain(kNoCommittee, w_->specgrp);
+  const std::string code = draft_.specgrpcode;
+  const SpecialtySource source = Rules::specialtySource(code, specgrpName_);
+  char stage = '0';
+  if (source == SpecialtySource::Stage) {
+    pickers_->stage(context(), this);
+    const std::string answer = qualifier();
+    w_->dspec1->setValue(Rules::stageSuffix(answer));
+    stage = answer.empty() ? '0' : answer[0];
   }
+  data::CodeList list;
+  tables([&] { list = data_.specialties(source, code, stage); });
   w_->dspec->setList(std::move(list));
-  chosen_.dspeccode.clear();
-  if (Rules::vocational(name)) w_->dspec1->setEnabled(true);
+  draft_.dspeccode.clear();
+  if (Rules::vocational(specgrpName_) && mode_ == Mode::Entry) w_->dspec1->setEnabled(true);
 }
 
 void ApplicantForm::leaveSpecialty() {
   auto& w = *w_;
-  if (w.dspec->hasChoice()) chosen_.dspeccode = w.dspec->chosenCode();
-  const std::string specialty = chosen_.dspeccode;
-  const std::string name = committeeName();
-  const bool fifth = beginsWith(chosen_.specgrpcode, "5");
-  if (specialty == "581") {
-    pickers_->qualifier(ctx_, {chosen_.nproffcode, chosen_.specgrpcode, specialty}, this);
-    w.dspec1->setValue(beginsWith(ctx_.state.dspec_1, "1") ? "(武功类)" : "(非武功类)");
-  } else {
+  if (w.dspec->hasChoice()) draft_.dspeccode = w.dspec->chosenCode();
+  const std::string specialty = draft_.dspeccode;
+  const bool fifth = beginsWith(draft_.specgrpcode, "5");
+  // The stage is shown for these committees, and their caption stays.
+  const bool stageCommittee = Rules::beginsTeacher(specgrpName_) || fifth;
+  if (Cascade::martialSpecialty(specialty)) {
+    pickers_->qualifier(context(), {draft_.nproffcode, draft_.specgrpcode, specialty}, this);
+    w.dspec1->setValue(beginsWith(qualifier(), "1") ? "(武功类)" : "(非武功类)");
+  } else if (mode_ == Mode::Entry) {
     showStageOrEmptyName(specialty);
+  } else if (stageCommittee && specialty != "716") {
+    w.dspec1Caption->setText(q("任教学段"));
+    w.dspec1->setValue(Rules::stageSuffix(qualifier()));
+  } else if (!stageCommittee) {
+    w.dspec1->clear();
   }
   if (Rules::typedName(specialty)) {
     w.dspec1Caption->setText(q("专业名称"));
+    // The name typed takes the place of what the box showed (a stage).
+    if (mode_ == Mode::Entry && !Cascade::courseSpecialty(specialty)) w.dspec1->clear();
     w.dspec1->setEnabled(true);
-    w.dspec1->setFocus(Qt::OtherFocusReason);
+    fields().moveTo(*w.dspec1);
+    if (mode_ == Mode::Modify && Cascade::courseSpecialty(specialty)) chooseCourse();
   } else {
     w.dspec1->setEnabled(false);
-    if (!Rules::beginsTeacher(name) && !fifth) w.dspec1Caption->clear();
+    if (!stageCommittee) w.dspec1Caption->clear();
   }
 }
 
 void ApplicantForm::showStageOrEmptyName(const std::string& specialty) {
-  const std::string name = committeeName();
   // Both rules apply in turn: a committee whose name holds "中小学教师"
   // further in is shown its stage and then has the box emptied again.
-  if (Rules::containsTeacher(name) && specialty != "716") {
+  if (Rules::containsTeacher(specgrpName_) && specialty != "716") {
     w_->dspec1Caption->setText(q("任教学段"));
-    w_->dspec1->setValue(Rules::stageSuffix(ctx_.state.dspec_1));
+    w_->dspec1->setValue(Rules::stageSuffix(qualifier()));
   }
-  if (!Rules::beginsTeacher(name) && !beginsWith(chosen_.specgrpcode, "5")) w_->dspec1->clear();
+  if (!Rules::beginsTeacher(specgrpName_) && !beginsWith(draft_.specgrpcode, "5"))
+    w_->dspec1->clear();
 }
 
 void ApplicantForm::enterSpecialtyName() {
-  const std::string name = committeeName();
-  const std::string specialty = chosen_.dspeccode;
-  const std::string& dspec_1 = ctx_.state.dspec_1;
-  if (Rules::containsTeacher(name) && specialty == "716" && !Rules::stageWord(dspec_1).empty())
+  const std::string specialty = draft_.dspeccode;
+  const std::string& dspec_1 = qualifier();
+  if (Rules::containsTeacher(specgrpName_) && specialty == "716" &&
+      !Rules::stageWord(dspec_1).empty())
     say(q("请在“从事专业”栏目下方的“专业名称”栏目内输入具体名称（最多可输入5个汉字）！") +
         QLatin1Char('\n') + q("输入后，软件系统将在其后自动添加学段＂（") +
         q(Rules::stageWord(dspec_1)) + q("）＂。"));
   else
     say(q("请在“从事专业”栏目下方的“专业名称”栏目内输入具体名称（最多可输入8个汉字）！"));
-  if (specialty == "432") {
-    if (courses_.empty()) return;  // an empty list could not be left
-    if (pickers_->course(ctx_, courses_, dspec432_token, dspec432_token1, this)) {
-      w_->dspec1->setValue(text::trim(dspec432_token));
-      ctx_.state.dspec_1 = dspec432_token1;
-      QFont f = font();
-      if (text::gbkWidth(text::trim(dspec432_token)) > 22) f.setPointSizeF(f.pointSizeF() * 0.8);
-      w_->dspec1->setFont(f);
-      w_->dspec1->setEnabled(false);
-    }
-    return;
-  }
-  if (Rules::vocational(name)) w_->dspec1->setEnabled(false);
+  if (mode_ == Mode::Modify) return;
+  if (Cascade::courseSpecialty(specialty)) return chooseCourse();
+  if (Rules::vocational(specgrpName_)) w_->dspec1->setEnabled(false);
+}
+
+void ApplicantForm::chooseCourse() {
+  if (lists_.courses.empty()) return;  // an empty list could not be left
+  if (!pickers_->course(context(), lists_.courses, dspec432_token, dspec432_token1, this)) return;
+  const std::string name = text::trim(dspec432_token);
+  w_->dspec1->setValue(name);
+  qualifier() = dspec432_token1;
+  fitFont(w_->dspec1, font(), text::gbkWidth(name), 22);
+  w_->dspec1->setEnabled(false);
 }
 
 void ApplicantForm::leaveSpecialtyName() {
-  const std::string specialty = chosen_.dspeccode;
-  if (specialty != "432") {
-    const auto qualifier =
-        Rules::typedQualifier(Rules::containsTeacher(committeeName()), specialty, ctx_.state.dspec_1,
+  const std::string specialty = draft_.dspeccode;
+  if (!Cascade::courseSpecialty(specialty)) {
+    const auto qualifierTyped =
+        Rules::typedQualifier(Rules::containsTeacher(specgrpName_), specialty, qualifier(),
                               w_->dspec1->value());
-    ctx_.state.dspec_1 = qualifier.dspec_1;
-    w_->dspec1->setValue(qualifier.shown);
+    qualifier() = qualifierTyped.dspec_1;
+    w_->dspec1->setValue(qualifierTyped.shown);
   }
   w_->fromSpecialtyName = true;
-  w_->dage->setFocus(Qt::OtherFocusReason);
+  fields().moveTo(*w_->dage);
 }
 
 void ApplicantForm::enterOwner() {
-  if (text::trim(w_->company->value()).empty()) complain(kNoCompany, w_->company);
+  if (text::trim(w_->company->value()).empty()) complain(wording_.noCompanyComplaint, w_->company);
 }
 
 void ApplicantForm::leaveOwner() {
-  if (w_->owner->hasChoice()) chosen_.ownercode = w_->owner->chosenCode();
-  const bool held = chosen_.ownercode == "04";
+  if (w_->owner->hasChoice()) draft_.ownercode = w_->owner->chosenCode();
+  ownerCaptions();
+}
+
+void ApplicantForm::ownerCaptions() {
+  const bool held = Cascade::heldQualification(draft_.ownercode);
   w_->oproff1Caption->setText(held ? q(" 现有资格") : q("现受聘职务"));
   w_->total1Caption->setText(held ? q("取得年限") : q("受聘年限"));
 }
 
 void ApplicantForm::enterTitle() {
-  if (chosen_.levelcode.empty()) return complain(kNoLevel, w_->level);
-  if (chosen_.specgrpcode.empty()) return complain(kNoCommittee, w_->specgrp);
-  if (chosen_.classcode.empty()) return complain(kNoClass, w_->klass);
+  if (draft_.levelcode.empty()) return complain(kNoLevel, w_->level);
+  if (draft_.specgrpcode.empty()) return complain(kNoCommittee, w_->specgrp);
+  if (draft_.classcode.empty()) return complain(kNoClass, w_->klass);
   clearSecondTitle();
-  auto codeTable = [this](const char* file) {
-    return table::Table::open(data::TablePaths::code(ctx_.places, ctx_.state.folders, file));
-  };
   data::CodeList list;
-  try {
-    const auto specgrp = codeTable("SPECGRP.DBF");
-    const auto proff = codeTable("PROFF.DBF");
-    list = Rules::initialCommittee(chosen_.specgrpcode)
-               ? data::CodeLists::initialCommitteeTitles(
-                     codeTable(data::InitialCommitteeTables::kFirstgrp), specgrp, proff,
-                     chosen_.specgrpcode)
-               : data::CodeLists::titles(specgrp, proff, chosen_.specgrpcode);
-  } catch (const table::TableError& e) {
-    ctx_.interaction.stop(this, q(e.what()), q(kSystemInfo));
-  }
+  tables([&] { list = data_.titles(draft_.specgrpcode); });
   w_->nproff->setList(std::move(list));
-  chosen_.nproffcode.clear();
+  draft_.nproffcode.clear();
 }
 
 void ApplicantForm::leaveTitle() {
   auto& w = *w_;
-  if (w.nproff->hasChoice()) chosen_.nproffcode = w.nproff->chosenCode();
+  if (w.nproff->hasChoice()) draft_.nproffcode = w.nproff->chosenCode();
   // The qualifier stays: a name typed for 411 is saved though the box empties.
-  if (chosen_.dspeccode != "432" && mode_ == Mode::Entry) w.dspec1->clear();
+  if (!Cascade::courseSpecialty(draft_.dspeccode) && mode_ == Mode::Entry) w.dspec1->clear();
   yearsCaptionRule();
-  const std::string e1 = w.educ1->hasChoice() ? w.educ1->chosenCode() : chosen_.educ1code;
-  const std::string e2 = w.educ2->hasChoice() ? w.educ2->chosenCode() : chosen_.educ2code;
-  if (Rules::collegeLengthTitle(chosen_.nproffcode) && (e1 == "07" || e2 == "07")) {
-    pickers_->qualifier(ctx_, {chosen_.nproffcode, chosen_.specgrpcode, chosen_.dspeccode}, this);
-    if (w.educ1->hasChoice())
-      w.educ1->showText(q(Rules::collegeEducationText(w.educ1->chosenName(), e1, ctx_.state.dspec_1)));
-    if (w.educ2->hasChoice())
-      w.educ2->showText(q(Rules::collegeEducationText(w.educ2->chosenName(), e2, ctx_.state.dspec_1)));
+  const std::string e1 = w.educ1->hasChoice() ? w.educ1->chosenCode() : draft_.educ1.code;
+  const std::string e2 = w.educ2->hasChoice() ? w.educ2->chosenCode() : draft_.educ2.code;
+  if (Rules::collegeLengthTitle(draft_.nproffcode) &&
+      (Cascade::collegeEducation(e1) || Cascade::collegeEducation(e2))) {
+    pickers_->qualifier(context(), {draft_.nproffcode, draft_.specgrpcode, draft_.dspeccode}, this);
+    collegeLengthTexts();
   }
   w.policy->setEnabled(true);
 }
 
+void ApplicantForm::collegeLengthTexts() {
+  for (ui::CodeListEditor* box : {w_->educ1, w_->educ2})
+    if (box->hasChoice())
+      box->showText(
+          q(Rules::collegeEducationText(box->chosenName(), box->chosenCode(), qualifier())));
+}
+
 void ApplicantForm::yearsCaptionRule() {
-  const QString caption = q(Rules::yearsCaption(chosen_.nproffcode, w_->oproff1->value()));
+  const QString caption = q(Rules::yearsCaption(draft_.nproffcode, w_->oproff1->value()));
   if (caption == w_->dageCaption->text()) return;
   w_->dageCaption->setText(caption);
   w_->dage->clear();
-  w_->dage->setFocus(Qt::OtherFocusReason);
+  fields().moveTo(*w_->dage);
 }
 
 void ApplicantForm::enterSecondTitle() {
-  try {
-    w_->nproff1->setList(data::CodeLists::secondTitles(
-        table::Table::open(data::TablePaths::code(ctx_.places, ctx_.state.folders, "PROFF1.DBF")),
-        chosen_.nproffcode));
-  } catch (const table::TableError& e) {
-    ctx_.interaction.stop(this, q(e.what()), q(kSystemInfo));
-  }
-  chosen_.nproff1code.clear();
+  data::CodeList list;
+  tables([&] { list = data_.secondTitles(draft_.nproffcode); });
+  w_->nproff1->setList(std::move(list));
+  draft_.nproff1code.clear();
 }
 
 void ApplicantForm::leaveEducation(int which) {
-  ApplicantFormCodeField* educ = which == 1 ? w_->educ1 : w_->educ2;
-  ApplicantFormTextField* subject = which == 1 ? w_->sspec1 : w_->sspec2;
-  std::string& code = which == 1 ? chosen_.educ1code : chosen_.educ2code;
+  ui::CodeListEditor* educ = which == 1 ? w_->educ1 : w_->educ2;
+  ui::TextEditor* subject = which == 1 ? w_->sspec1 : w_->sspec2;
+  std::string& code = which == 1 ? draft_.educ1.code : draft_.educ2.code;
   if (educ->hasChoice()) code = educ->chosenCode();
-  const bool lawCommittee = chosen_.specgrpcode == "236" || chosen_.specgrpcode == "237";
-  if (!lawCommittee || code != "07") return;
-  if (which == 2 && beginsWith(ctx_.state.dspec_1, "1")) return;
-  pickers_->qualifier(ctx_, {chosen_.nproffcode, chosen_.specgrpcode, chosen_.dspeccode}, this);
-  subject->setValue(Rules::lawSubject(subject->value(), beginsWith(ctx_.state.dspec_1, "1")));
+  if (!Cascade::lawCommittee(draft_.specgrpcode) || !Cascade::collegeEducation(code)) return;
+  if (which == 2 && beginsWith(qualifier(), "1")) return;
+  pickers_->qualifier(context(), {draft_.nproffcode, draft_.specgrpcode, draft_.dspeccode}, this);
+  subject->setValue(Rules::lawSubject(subject->value(), beginsWith(qualifier(), "1")));
 }
 
 void ApplicantForm::enterPosition() {
-  if (!EntrySave::needsSchoolPosition(chosen_.nproffcode)) return;
-  pickers_->position(ctx_, this);
-  w_->position->setValue(Rules::positionText(ctx_.state.position_1));
+  if (!EntrySave::needsSchoolPosition(draft_.nproffcode)) return;
+  pickers_->position(context(), this);
+  w_->position->setValue(Rules::positionText(context().state.position_1));
 }
 
 void ApplicantForm::enterId() {
+  Cascade::enteringId(draft_);
   w_->english->clearChoice();
   w_->computer->clearChoice();
   w_->klass->clearChoice();
-  chosen_.englishcode.clear();
-  chosen_.computercode.clear();
-  chosen_.classcode.clear();
 }
 
 void ApplicantForm::leaveName() {
@@ -391,63 +434,51 @@ void ApplicantForm::leaveName() {
 }
 
 void ApplicantForm::resultLists(bool male, int age) {
-  const std::string& unit = ctx_.state.mycompcode;
+  const std::string& unit = context().state.mycompcode;
   w_->english->setList(
-      Rules::resultList(languages_, EntryChecks::languageAgeExemptionOffered(male, age, unit)));
+      Rules::resultList(lists_.languages, EntryChecks::languageAgeExemptionOffered(male, age, unit)));
   w_->computer->setList(
-      Rules::resultList(computers_, EntryChecks::computerAgeExemptionOffered(male, age, unit)));
-  chosen_.englishcode.clear();
-  chosen_.computercode.clear();
+      Rules::resultList(lists_.computers, EntryChecks::computerAgeExemptionOffered(male, age, unit)));
+  draft_.englishcode.clear();
+  draft_.computercode.clear();
 }
 
 void ApplicantForm::leaveId() {
   const IdReading id = EntryChecks::readId(w_->id->value());
   if (id.fault == IdReading::Fault::Length) {
-    complain(mode_ == Mode::Entry ? kIdLengthComplaint : kIdLengthComplaintModify, w_->id);
+    complain(wording_.idLengthComplaint, w_->id);
     return photoLookup(false);
   }
   if (id.fault == IdReading::Fault::BirthDate) {
     complain(kIdBirthDateComplaint, w_->id);
     return photoLookup(false);
   }
-  const EntrySaveStore store(ctx_.places, ctx_.state, thresholds_);
-  if (store.idTaken(id.id)) complain(kIdDuplicateComplaint, w_->id);
+  if (!idAtOpening_ || id.id != *idAtOpening_) {
+    const EntrySaveStore store(context().places, context().state, lists_.thresholds);
+    if (store.idTaken(id.id, ownRecord_)) complain(kIdDuplicateComplaint, w_->id);
+  }
   w_->birthdate->setValue(id.birthDate);
   w_->sex->setText(id.male ? q("男") : q("女"));
-  chosen_.sex_input = id.male;
-  chosen_.birthYear = id.birthYear;
+  draft_.sex = id.male;
+  draft_.birthdate = id.birthDate;
   const int age = text::today().year - id.birthYear;
-  if (EntryChecks::tooOld(age, ctx_.state.mycompcode))
-    ctx_.interaction.stop(this, q(kTooOldMessage), q(kSystemInfo));
+  if (EntryChecks::tooOld(age, context().state.mycompcode))
+    context().interaction.stop(this, q(kTooOldMessage), q(kSystemInfo));
   resultLists(id.male, age);
   photoLookup(false);
 }
 
 void ApplicantForm::leaveForeignLanguage() {
-  if (w_->english->hasChoice()) chosen_.englishcode = w_->english->chosenCode();
-  if (chosen_.englishcode != "05") return;
-  const std::string level = w_->level->hasChoice() ? w_->level->chosenCode() : chosen_.levelcode;
+  if (w_->english->hasChoice()) draft_.englishcode = w_->english->chosenCode();
+  if (draft_.englishcode != "05") return;
+  const std::string level = w_->level->hasChoice() ? w_->level->chosenCode() : draft_.levelcode;
   const int birthYear = text::readTextDate(w_->birthdate->value()).year;
-  if (EntryChecks::regionalExemptionOk(ctx_.state.mycompcode, level,
-                                       chosen_.sex_input.value_or(false), birthYear,
+  if (EntryChecks::regionalExemptionOk(context().state.mycompcode, level,
+                                       draft_.sex.value_or(false), birthYear,
                                        text::today().year))
     return;
-  ctx_.interaction.stop(this, q(kRegionalMessage), q(kSystemInfo));
-  w_->english->setFocus(Qt::OtherFocusReason);
-}
-
-void ApplicantForm::photoLookup(bool afterName) {
-  const std::string name = text::trim(w_->name->value());
-  const std::string id = text::trim(w_->id->value());
-  if (text::gbkWidth(name) < 4 || id.size() != 18) return;
-  const auto photo = data::PhotoLookup::find(ctx_.places, ctx_.state.folders, id, name);
-  if (photo.exists && photo.path) {
-    w_->photo->setPixmap(QPixmap(QString::fromStdString(photo.path->string())));
-    setWindowState(windowState() | Qt::WindowMaximized);
-    return;
-  }
-  w_->photo->clear();
-  ctx_.interaction.stop(this, photoMessage(afterName), q(kSystemInfo));
+  context().interaction.stop(this, q(kRegionalMessage), q(kSystemInfo));
+  fields().keepFocus();
 }
 
 }  // namespace lanshan::applicants

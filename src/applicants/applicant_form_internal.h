@@ -4,10 +4,12 @@
 #include <string>
 
 #include "applicants/applicant_form_rules.h"
+#include "data/applicant_cascade.h"
 
 namespace lanshan::applicants::applicant_form_internal {
 
 using Rules = ApplicantFormRules;
+using Cascade = data::ApplicantCascade;
 
 inline constexpr const char* kSystemInfo = "系统信息";
 inline constexpr const char* kPrefilledYear = "19";

@@ -9,17 +9,17 @@ namespace lanshan::applicants {
 void ApplicantFormPickers::qualifier(ui::Context& ctx, const Dspec1::Choices& choices,
                                      QWidget* parent) {
   Dspec1 dialog(ctx, choices, parent);
-  dialog.exec();
+  ctx.forms().run(dialog);
 }
 
 void ApplicantFormPickers::stage(ui::Context& ctx, QWidget* parent) {
   Dspec2 dialog(ctx, parent);
-  dialog.exec();
+  ctx.forms().run(dialog);
 }
 
 void ApplicantFormPickers::position(ui::Context& ctx, QWidget* parent) {
   Dspec3Position dialog(ctx, parent);
-  dialog.exec();
+  ctx.forms().run(dialog);
 }
 
 bool ApplicantFormPickers::course(ui::Context& ctx,
@@ -30,7 +30,7 @@ bool ApplicantFormPickers::course(ui::Context& ctx,
 
 void ApplicantFormPickers::policy(ui::Context& ctx, const QString& text, QWidget* parent) {
   Tjshow viewer(ctx, text, QStringLiteral("政策查询"), parent);
-  viewer.exec();
+  ctx.forms().run(viewer);
 }
 
 }  // namespace lanshan::applicants

@@ -78,9 +78,16 @@ TypedQualifier ApplicantFormRules::typedQualifier(bool teacherCommittee,
                                                   std::string_view dspeccode,
                                                   std::string_view before,
                                                   std::string_view typed) {
-  const std::string name = text::trim(typed);
+  std::string name = text::trim(typed);
   TypedQualifier q;
   if (teacherCommittee && text::trim(dspeccode) == "716") {
+    // The stage the box showed is no part of the name: the form adds it.
+    for (const char* stage : {"(高中)", "(初中)", "(小学)", "(幼儿园)"}) {
+      const std::string_view suffix(stage);
+      if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+        name = text::trim(name.substr(0, name.size() - suffix.size()));
+      if (beginsWith(name, suffix)) name = text::trim(name.substr(suffix.size()));
+    }
     const std::string stage(before.substr(0, 1));
     const std::string kept = text::cutToWidth(name, kQualifierWidth - stage.size());
     q.dspec_1 = stage + kept;

@@ -54,7 +54,7 @@ void Dspec432List::confirm() {
 bool Dspec432List::choose(ui::Context& ctx, std::vector<Course> courses, std::string& token,
                           std::string& token1, QWidget* parent) {
   Dspec432List dialog(ctx, std::move(courses), parent);
-  if (dialog.exec() != QDialog::Accepted || !dialog.chosen()) return false;
+  if (ctx.forms().run(dialog) != QDialog::Accepted || !dialog.chosen()) return false;
   token = dialog.chosen()->token;
   token1 = dialog.chosen()->token1;
   return true;

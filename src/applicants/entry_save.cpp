@@ -12,7 +12,6 @@ namespace {
 constexpr const char* kPositionTexts[] = {"学校党政领导正职", "学校党政领导副职",
                                           "教研机构领导正职", "教研机构领导副职",
                                           "未担任校级领导职务"};
-constexpr std::size_t kPositionWidth = 20;
 
 bool blank(std::string_view s) { return text::trim(s).empty(); }
 bool beginsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
@@ -39,8 +38,6 @@ bool idUsable(const EntrySaveInput& in) {
   return r.fault == IdReading::Fault::None && data::ApplicantId::isWellFormed(r.id);
 }
 
-std::string gradDate(const EntryEducation& e, char sep) { return e.year + sep + e.month; }
-
 }  // namespace
 
 bool EntrySave::needsSchoolPosition(std::string_view nproffcode) {
@@ -58,7 +55,8 @@ std::vector<std::string> EntrySave::errors(const EntrySaveInput& in, const Entry
   };
   add(blank(in.name), "申报人员姓名没有输入，请输入！");
   add(blank(in.id), "申报人员身份证号码没有输入，请输入！");
-  add(!blank(in.id) && !idUsable(in), "申报人员身份证号码不正确，请输入！");
+  add(!blank(in.id) && (!in.sex || blank(in.birthdate) || !idUsable(in)),
+      "申报人员身份证号码不正确，请输入！");
   add(!blank(in.id) && s.idTaken, kIdDuplicateComplaint);
   add(blank(in.company), "申报人员所属法人单位没有输入，请输入！");
   add(blank(in.ownercode), "申报人员所属法人单位的性质没选择，请选择！");
@@ -137,47 +135,7 @@ EligibilityInput EntrySave::eligibility(const EntrySaveInput& in, int checkType,
 }
 
 void EntrySave::compose(table::Record& r, const EntrySaveInput& in, char sep) {
-  const IdReading id = EntryChecks::readId(in.id);
-  r.setText("NAME", text::trim(in.name));
-  r.setText("ID", id.id);
-  r.setLogical("SEX", id.male);
-  r.setText("BIRTHDATE", id.birthDate);
-  r.setText("COMPANY", text::trim(in.company));
-  r.setText("OWNER", text::trim(in.ownercode));
-  r.setText("LEVEL", text::trim(in.levelcode));
-  r.setText("SPECGRP", text::trim(in.specgrpcode));
-  r.setText("CLASS", text::trim(in.classcode));
-  r.setLogical("FENLIU", in.fenliu);
-  r.setText("GRADDATE1", gradDate(in.educ1, sep));
-  r.setText("COLLEGE1", text::trim(in.educ1.college));
-  r.setText("SSPEC1", text::trim(in.educ1.subject));
-  r.setText("EDUC1", text::trim(in.educ1.code));
-  // GRADDATE2 is written also without a second education: the year box as
-  // it stands, the separator and the empty month.
-  const EntryEducation none{in.educ2.year, in.secondEducation ? in.educ2.month : "", "", "", ""};
-  const EntryEducation& e2 = in.secondEducation ? in.educ2 : none;
-  r.setText("GRADDATE2", gradDate(e2, sep));
-  r.setText("COLLEGE2", text::trim(e2.college));
-  r.setText("SSPEC2", text::trim(e2.subject));
-  r.setText("EDUC2", text::trim(e2.code));
-  r.setText("DSPEC", text::trim(in.dspeccode));
-  r.setText("DSPEC1", in.dspec_1);
-  r.setNumber("DAGE", wholeNumber(in.dage));
-  r.setText("OPROFF1", text::trim(in.oproff1));
-  r.setNumber("TOTAL1", wholeNumber(in.total1));
-  r.setText("OPROFF2", in.earlierPost ? text::trim(in.oproff2) : "");
-  r.setNumber("TOTAL2", in.earlierPost ? wholeNumber(in.total2) : 0);
-  r.setText("NPROFF", text::trim(in.nproffcode));
-  r.setText("NPROFF1", in.secondTitle ? text::trim(in.nproff1code) : "");
-  r.setNumber("EXCELLENT", wholeNumber(in.excellent));
-  r.setNumber("GOOD", wholeNumber(in.good));
-  r.setNumber("PASS", wholeNumber(in.pass));
-  r.setText("ENGLISH", text::trim(in.englishcode));
-  r.setText("COMPUTER", text::trim(in.computercode));
-  const std::string noeduc = text::trim(in.noeduccode);
-  r.setText("NOEDUC", noeduc.empty() ? "00" : noeduc);
-  r.setLogical("REEDUC", in.reeduc);
-  r.setText("POSITION", text::cutToWidth(text::trim(in.position), kPositionWidth));
+  in.writeTo(r, sep);
 }
 
 }  // namespace lanshan::applicants

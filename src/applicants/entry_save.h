@@ -35,9 +35,9 @@ class EntrySave {
   static EligibilityInput eligibility(const EntrySaveInput& in, int checkType,
                                       const std::string& mycompcode, int currentYear);
 
-  // Gives `record` the 35 fields. The entry joins year and month of the
-  // graduation dates with '.', the modification with '/'. SEX and BIRTHDATE
-  // come from the ID itself. The caller has checked the input.
+  // Gives `record` the 35 fields (data::ApplicantDraft::writeTo). The entry
+  // joins year and month of the graduation dates with '.', the modification
+  // with '/'. The caller has checked the input.
   static void compose(table::Record& record, const EntrySaveInput& in, char dateSeparator);
 
   // The titles whose applicants choose a school position.

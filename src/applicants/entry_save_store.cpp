@@ -67,7 +67,12 @@ EntrySaveOutcome EntrySaveStore::append(const EntrySaveInput& in, int currentYea
   try {
     auto table = table::Table::open(perbase());
     auto record = table.blank();
-    EntrySave::compose(record, in, '.');
+    // A new applicant's sex and birth date are what the ID tells.
+    EntrySaveInput fromId = in;
+    fromId.sex.reset();
+    fromId.birthdate.clear();
+    EntrySave::compose(record, fromId, '.');
+    record.setLogical("PRINTID", false);
     out.recno = table.append(record);
   } catch (const table::TableError& e) {
     out.kind = EntrySaveOutcome::Kind::WriteFailed;
@@ -76,13 +81,24 @@ EntrySaveOutcome EntrySaveStore::append(const EntrySaveInput& in, int currentYea
   return out;
 }
 
-EntrySaveOutcome EntrySaveStore::rewrite(std::uint32_t recno, const EntrySaveInput& in,
-                                         int currentYear) const {
-  EntrySaveOutcome out = check(in, currentYear, recno);
-  if (out.kind != EntrySaveOutcome::Kind::Saved) return out;
+EntrySaveOutcome EntrySaveStore::rewrite(std::uint32_t recno, const std::string& loadedId,
+                                         const EntrySaveInput& in, int currentYear) const {
+  EntrySaveOutcome out;
   try {
+    // A pack elsewhere renumbers the records: the number may now hold
+    // another applicant, or none. That is told before anything else, since
+    // the checks of such a save would be about another record.
     auto table = table::Table::open(perbase());
-    auto record = table.read(recno);
+    const bool present = recno >= 1 && recno <= table.recordCount();
+    auto record = present ? table.read(recno) : table.blank();
+    if (!present || record.deleted() || !text::sameIdentity(record.text("ID"), loadedId) ||
+        !text::trim(record.text("CODE")).empty()) {
+      out.kind = EntrySaveOutcome::Kind::Stale;
+      out.failure = kStaleRecord;
+      return out;
+    }
+    out = check(in, currentYear, recno);
+    if (out.kind != EntrySaveOutcome::Kind::Saved) return out;
     EntrySave::compose(record, in, '/');
     table.write(record);
     out.recno = recno;

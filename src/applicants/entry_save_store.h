@@ -18,10 +18,12 @@
 namespace lanshan::applicants {
 
 struct EntrySaveOutcome {
-  enum class Kind { Saved, FieldErrors, NotEligible, WriteFailed };
+  // Stale: the record to rewrite is no longer the applicant the form
+  // loaded (deleted, packed away, numbered or given another ID meanwhile).
+  enum class Kind { Saved, FieldErrors, NotEligible, WriteFailed, Stale };
   Kind kind = Kind::Saved;
   std::vector<std::string> lines;  // FieldErrors: the lines in order
-  std::string failure;             // WriteFailed: what the operator is told
+  std::string failure;             // WriteFailed, Stale: what the operator is told
   std::uint32_t recno = 0;         // Saved: the record written
 };
 
@@ -39,8 +41,14 @@ class EntrySaveStore {
   // The entry's save: appends a new record with '.' in the graduation dates.
   EntrySaveOutcome append(const EntrySaveInput& in, int currentYear) const;
   // The modification's save: rewrites record `recno` with '/' in the
-  // graduation dates; the duplicate search leaves that record out.
-  EntrySaveOutcome rewrite(std::uint32_t recno, const EntrySaveInput& in, int currentYear) const;
+  // graduation dates; the duplicate search leaves that record out. The
+  // record is read again first and written only while it is live, still
+  // holds `loadedId` and is still unnumbered.
+  EntrySaveOutcome rewrite(std::uint32_t recno, const std::string& loadedId,
+                           const EntrySaveInput& in, int currentYear) const;
+
+  static constexpr const char* kStaleRecord =
+      "该申报人员已被删除、编码或改变，本次修改未存盘，请重新选择！";
 
  private:
   EntrySaveOutcome check(const EntrySaveInput& in, int currentYear,

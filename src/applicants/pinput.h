@@ -12,6 +12,10 @@ class Pinput : public ApplicantForm {
  public:
   explicit Pinput(ui::Context& ctx, std::shared_ptr<ApplicantFormPickers> pickers = nullptr,
                   QWidget* parent = nullptr);
+
+ protected:
+  bool store(const data::ApplicantDraft& draft) override;
+  void stored() override { resetForNext(true); }
 };
 
 }  // namespace lanshan::applicants

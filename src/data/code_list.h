@@ -22,6 +22,11 @@ class CodeList {
   const std::string& codeAt(std::size_t index) const { return codes_.at(index); }
   const std::string& nameAt(std::size_t index) const { return names_.at(index); }
 
+  // The width in bytes of the NAME field of the table the rows came from
+  // (0 when not known), so that a list box is made wide enough for any name.
+  int nameWidth() const { return nameWidth_; }
+  void setNameWidth(int bytes) { nameWidth_ = bytes; }
+
   // The first row whose code equals `code` (both trimmed); nullopt when none.
   std::optional<std::size_t> indexOfCode(std::string_view code) const;
   // The first row whose trimmed name equals `name` trimmed.
@@ -30,6 +35,7 @@ class CodeList {
  private:
   std::vector<std::string> codes_;
   std::vector<std::string> names_;
+  int nameWidth_ = 0;
 };
 
 }  // namespace lanshan::data

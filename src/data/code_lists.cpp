@@ -1,5 +1,7 @@
 #include "data/code_lists.h"
 
+#include <algorithm>
+
 #include "data/initial_committee_tables.h"
 #include "text/strings.h"
 
@@ -22,7 +24,13 @@ bool inRange(std::string_view code, long from, long to) {
   return n >= from && n <= to;
 }
 
+int nameWidthOf(const table::Table& t) {
+  const int i = t.fieldIndex("NAME");
+  return i < 0 ? 0 : t.fields()[static_cast<std::size_t>(i)].length;
+}
+
 void addRange(CodeList& list, const table::Table& t, long from, long to) {
+  list.setNameWidth(std::max(list.nameWidth(), nameWidthOf(t)));
   t.forEach([&](const table::Record& r) {
     if (inRange(r.text("CODE"), from, to)) list.add(text::trim(r.text("CODE")), r.text("NAME"));
   });
@@ -35,13 +43,16 @@ long CodeLists::wholeNumber(std::string_view s) {
   while (i < s.size() && s[i] == ' ') ++i;
   bool negative = false;
   if (i < s.size() && (s[i] == '-' || s[i] == '+')) negative = s[i++] == '-';
+  // Clamped, so that a long run of digits from a damaged file cannot overflow.
+  constexpr long kLimit = 2'000'000'000L;
   long n = 0;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + (s[i] - '0');
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = std::min(kLimit, n * 10 + (s[i] - '0'));
   return negative ? -n : n;
 }
 
 CodeList CodeLists::load(const table::Table& codeTable, const table::Predicate& where) {
   CodeList list;
+  list.setNameWidth(nameWidthOf(codeTable));
   codeTable.forEach([&](const table::Record& r) {
     if (!where || where(r)) list.add(text::trim(r.text("CODE")), r.text("NAME"));
   });
@@ -76,6 +87,7 @@ CodeList CodeLists::committees(const table::Table& specgrp, std::string_view lev
   }
   CodeList list = load(specgrp, where);
   if (kind == '3' && pointer) {
+    list.setNameWidth(std::max(list.nameWidth(), nameWidthOf(*pointer)));
     pointer->forEach([&](const table::Record& r) {
       list.add(text::trim(r.text("CODE")), text::trim(r.text("NAME")));
     });
@@ -113,6 +125,7 @@ CodeList CodeLists::initialCommitteeTitles(const table::Table& firstgrp,
                                            const table::Table& proff,
                                            std::string_view committee) {
   CodeList list;
+  list.setNameWidth(nameWidthOf(proff));
   for (const auto& member : InitialCommitteeTables::members(firstgrp, committee)) {
     CodeList own = titles(specgrp, proff, member);
     for (std::size_t i = 0; i < own.size(); ++i)
@@ -140,6 +153,7 @@ CodeList CodeLists::secondTitles(const table::Table& proff1, std::string_view fi
 
 CodeList CodeLists::courses(const table::Table& courseTable) {
   CodeList list;
+  list.setNameWidth(nameWidthOf(courseTable));
   courseTable.forEach([&](const table::Record& r) {
     list.add(text::trim(r.text("CODE1")), text::trim(r.text("NAME")));
   });

@@ -9,10 +9,20 @@ GbkLimitValidator::GbkLimitValidator(int maxBytes, Kind kind, QObject* parent)
 
 QValidator::State GbkLimitValidator::validate(QString& input, int&) const {
   const std::string utf8 = input.toStdString();
-  if (!text::isGbkEncodable(utf8)) return Invalid;
-  if (text::gbkWidth(utf8) > static_cast<std::size_t>(maxBytes_)) return Invalid;
+  lastRefusal_ = Refusal::None;
+  if (!text::isGbkEncodable(utf8)) {
+    lastRefusal_ = Refusal::Unencodable;
+    return Invalid;
+  }
+  if (text::gbkWidth(utf8) > static_cast<std::size_t>(maxBytes_)) {
+    lastRefusal_ = Refusal::TooWide;
+    return Invalid;
+  }
   for (int i = 0; i < input.size(); ++i)
-    if (!takes(input[i], i)) return Invalid;
+    if (!takes(input[i], i)) {
+      lastRefusal_ = Refusal::NotTaken;
+      return Invalid;
+    }
   return Acceptable;
 }
 

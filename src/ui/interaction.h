@@ -21,8 +21,13 @@ class Interaction {
   virtual Answer message(QWidget* parent, const QString& text, const QString& title,
                          Icon icon = Icon::Stop, Buttons buttons = Buttons::Ok) = 0;
 
+  // MESSSHOW: the message window with a text of one or more lines under a
+  // title, left by its button "退出".
+  virtual void messshow(QWidget* parent, const QString& text, const QString& title) = 0;
+
   // The timed pause after a field complaint: waits `seconds` or until a key
-  // is pressed; rings the bell first when asked.
+  // is pressed; rings the bell first when asked. Keys and clicks made during
+  // the pause reach no field.
   virtual void pause(double seconds, bool bell) = 0;
 
   // The printer dialog; false when the operator cancels.

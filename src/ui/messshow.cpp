@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/qt_interaction.h"
 
 namespace lanshan::ui {
 namespace {
@@ -57,16 +56,6 @@ void Messshow::showEvent(QShowEvent* event) {
 void Messshow::closeEvent(QCloseEvent* event) {
   // No close box: the window is left by "退出" only.
   event->ignore();
-}
-
-void Messshow::show(Interaction& interaction, QWidget* parent, const QString& content,
-                    const QString& title) {
-  if (dynamic_cast<QtInteraction*>(&interaction) == nullptr) {
-    interaction.message(parent, content, title, Icon::None, Buttons::Ok);
-    return;
-  }
-  Messshow window(content, title, parent);
-  window.exec();
 }
 
 }  // namespace lanshan::ui

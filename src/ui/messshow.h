@@ -19,12 +19,12 @@ class Messshow : public QDialog {
   QPlainTextEdit* contentBox() const { return content_; }
   QPushButton* quitButton() const { return quit_; }
 
-  // Shows the window modally and returns when "退出" is pressed. Through the
-  // real interaction service this is the window itself; through any other
-  // (the tests' scripted one) it is handed over as a box without icon,
-  // with the same title and text, so that it is recorded and answered.
+  // Shows the window through the interaction service (the real one shows
+  // this window modally and returns when "退出" is pressed).
   static void show(Interaction& interaction, QWidget* parent, const QString& content,
-                   const QString& title);
+                   const QString& title) {
+    interaction.messshow(parent, content, title);
+  }
 
  public slots:
   void reject() override {}  // Esc does not close it; only "退出" does

@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "ui/messshow.h"
+
 namespace lanshan::ui {
 namespace {
 
@@ -43,13 +45,31 @@ Answer fromQt(int button) {
   }
 }
 
-// Ends the pause at the first key press anywhere in the program.
-class KeyWatcher : public QObject {
+// During the pause every key and click is swallowed, so that what the
+// operator types meanwhile lands in no field; the first key press ends the
+// pause. Keys held with Ctrl pass, so that the program's hot keys work
+// during the pause as everywhere.
+class PauseWatcher : public QObject {
  public:
-  explicit KeyWatcher(QEventLoop& loop) : loop_(loop) {}
+  explicit PauseWatcher(QEventLoop& loop) : loop_(loop) {}
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) loop_.quit();
-    return false;
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::ControlModifier) return false;
+        if (event->type() == QEvent::KeyPress) loop_.quit();
+        return true;
+      }
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+        return true;
+      default:
+        return false;
+    }
   }
 
  private:
@@ -65,13 +85,18 @@ Answer QtInteraction::message(QWidget* parent, const QString& text, const QStrin
   return fromQt(box.exec());
 }
 
+void QtInteraction::messshow(QWidget* parent, const QString& text, const QString& title) {
+  Messshow window(text, title, parent);
+  window.exec();
+}
+
 void QtInteraction::pause(double seconds, bool ringBell) {
   if (ringBell) bell();
   QEventLoop loop;
-  KeyWatcher watcher(loop);
+  PauseWatcher watcher(loop);
   qApp->installEventFilter(&watcher);
   QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
-  loop.exec(QEventLoop::ExcludeUserInputEvents);
+  loop.exec();
   qApp->removeEventFilter(&watcher);
 }
 

@@ -8,6 +8,7 @@ class QtInteraction : public Interaction {
  public:
   Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
                  Buttons buttons) override;
+  void messshow(QWidget* parent, const QString& text, const QString& title) override;
   void pause(double seconds, bool bell) override;
   bool printDialog(QWidget* parent, QPrinter& printer) override;
   void bell() override;

@@ -26,6 +26,11 @@ Answer ScriptedInteraction::message(QWidget*, const QString& text, const QString
   return answer;
 }
 
+void ScriptedInteraction::messshow(QWidget*, const QString& text, const QString& title) {
+  messages_.push_back(ShownMessage{text, title, Icon::None, Buttons::Ok, Answer::Ok, true});
+  if (onMessage) onMessage(messages_.back());
+}
+
 void ScriptedInteraction::pause(double seconds, bool ringBell) {
   if (ringBell) ++bells_;
   pauses_.push_back(seconds);

@@ -16,6 +16,7 @@ struct ShownMessage {
   Icon icon;
   Buttons buttons;
   Answer answer;
+  bool messshow = false;  // the message window MESSSHOW, not a box
 };
 
 class ScriptedInteraction : public Interaction {
@@ -31,6 +32,8 @@ class ScriptedInteraction : public Interaction {
 
   Answer message(QWidget* parent, const QString& text, const QString& title, Icon icon,
                  Buttons buttons) override;
+  // Recorded as a message without icon, with `messshow` set.
+  void messshow(QWidget* parent, const QString& text, const QString& title) override;
   void pause(double seconds, bool bell) override;
   bool printDialog(QWidget* parent, QPrinter& printer) override;
   void bell() override { ++bells_; }

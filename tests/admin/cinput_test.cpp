@@ -55,7 +55,8 @@ class OwnUnitFormTest : public ::testing::Test {
 
 TEST_F(OwnUnitFormTest, CinputAppendsTheChosenUnit) {
   int menuSwitches = 0;
-  Cinput form(ctx, "1", [&](bool) { ++menuSwitches; });
+  ctx.setMenuBar = [&](bool) { ++menuSwitches; };
+  Cinput form(ctx, "1");
   form.show();
   EXPECT_EQ(form.objectName(), "CINPUT");
   EXPECT_EQ(form.windowTitle(), QStringLiteral("主管部门数据录入"));

@@ -217,9 +217,9 @@ TEST_F(UserForms, UserchoiModifyOpensPassrighWithTheChosenRow) {
   add("1", "1", 0);
   add("2", "2", 2 | 16);
   auto c = ctx();
-  Userchoi form(c, QStringLiteral("MODIFY"));
   int opened = 0;
-  form.setRightsRunner([&](Passrigh& rights) {
+  c.forms().runModal = [&](QDialog& dialog) {
+    auto& rights = static_cast<Passrigh&>(dialog);
     ++opened;
     activate(rights);
     EXPECT_EQ(rights.windowTitle(), QStringLiteral("修改用户口令和权限"));
@@ -229,7 +229,9 @@ TEST_F(UserForms, UserchoiModifyOpensPassrighWithTheChosenRow) {
       EXPECT_EQ(child<QCheckBox>(&rights, QStringLiteral("chkRight%1").arg(n).toLatin1().constData())->isChecked(),
                 n == 2 || n == 5)
           << n;
-  });
+    return static_cast<int>(QDialog::Accepted);
+  };
+  Userchoi form(c, QStringLiteral("MODIFY"));
   activate(form);
   clickRow(child<QListWidget>(&form, "lstUsers"), 1);
   click(child<QPushButton>(&form, "cmdOk"));

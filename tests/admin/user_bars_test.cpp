@@ -34,12 +34,16 @@ class UserBars : public AdminFormsTest {
     const UserAdmin admin(UserAdmin::filesFor(inst_.places(), state_.folders));
     ASSERT_TRUE(admin.addUser({code, "用户", "1", "1", 0}).done);
   }
-  // Records which form a bar opened, without running it.
-  ModalRunner recorder() {
-    return [this](QDialog& form) {
+  // A context whose form runner records which form a bar opened, without
+  // running it.
+  ui::Context recording() {
+    ui::Context c = ctx();
+    c.forms().runModal = [this](QDialog& form) {
       opened_.push_back(form.objectName());
       if (onOpen_) onOpen_(form);
+      return static_cast<int>(QDialog::Rejected);
     };
+    return c;
   }
 
   std::vector<QString> opened_;
@@ -48,7 +52,7 @@ class UserBars : public AdminFormsTest {
 
 struct EmptyCase {
   const char* name;
-  std::function<void(ui::Context&, QWidget*, const ModalRunner&)> bar;
+  std::function<void(ui::Context&, QWidget*)> bar;
   const char* refusal;
   friend void PrintTo(const EmptyCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -56,8 +60,8 @@ struct EmptyCase {
 class EmptyUserTable : public UserBars, public ::testing::WithParamInterface<EmptyCase> {};
 
 TEST_P(EmptyUserTable, BarRefusesAndOpensNothing) {
-  auto c = ctx();
-  GetParam().bar(c, nullptr, recorder());
+  auto c = recording();
+  GetParam().bar(c, nullptr);
   EXPECT_TRUE(opened_.empty());
   ASSERT_EQ(interaction_.messages().size(), 1u);
   const auto& m = interaction_.messages()[0];
@@ -75,17 +79,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserBars, AddUserOpensAdduserWithoutAnyCheck) {
-  auto c = ctx();
-  addUserBar(c, nullptr, recorder());
+  auto c = recording();
+  addUserBar(c, nullptr);
   EXPECT_EQ(opened_, std::vector<QString>{QStringLiteral("ADDUSER")});
   EXPECT_TRUE(interaction_.messages().empty());
 }
 
 TEST_F(UserBars, DeleteAsksThatNobodyElseIsUsingTheSystem) {
   addUser("1");
-  auto c = ctx();
+  auto c = recording();
   interaction_.answerNext(ui::Answer::Cancel);
-  deleteUsersBar(c, nullptr, recorder());
+  deleteUsersBar(c, nullptr);
   EXPECT_TRUE(opened_.empty());
   ASSERT_EQ(interaction_.messages().size(), 1u);
   EXPECT_EQ(interaction_.messages()[0].text,
@@ -93,13 +97,13 @@ TEST_F(UserBars, DeleteAsksThatNobodyElseIsUsingTheSystem) {
   EXPECT_EQ(interaction_.messages()[0].icon, ui::Icon::Question);
   EXPECT_EQ(interaction_.messages()[0].buttons, ui::Buttons::OkCancel);
 
-  deleteUsersBar(c, nullptr, recorder());
+  deleteUsersBar(c, nullptr);
   EXPECT_EQ(opened_, std::vector<QString>{QStringLiteral("USERCHOI")});
 }
 
 TEST_F(UserBars, EachChoiceBarOpensUserchoiInItsMode) {
   addUser("1");
-  auto c = ctx();
+  auto c = recording();
   std::vector<bool> confirmEnabled;
   onOpen_ = [&](QDialog& form) {
     form.show();
@@ -110,15 +114,15 @@ TEST_F(UserBars, EachChoiceBarOpensUserchoiInItsMode) {
                       list->visualItemRect(list->item(0)).center());
     confirmEnabled.push_back(form.findChild<QPushButton*>(QStringLiteral("cmdOk"))->isEnabled());
   };
-  modifyUsersBar(c, nullptr, recorder());
-  browseUsersBar(c, nullptr, recorder());
-  deleteUsersBar(c, nullptr, recorder());
+  modifyUsersBar(c, nullptr);
+  browseUsersBar(c, nullptr);
+  deleteUsersBar(c, nullptr);
   EXPECT_EQ(opened_.size(), 3u);
   EXPECT_EQ(confirmEnabled, (std::vector<bool>{true, false, true})) << "only 浏览用户 never enables 确认";
 }
 
 TEST_F(UserBars, OwnPasswordOfTheAdministratorNeedsAPass1Record) {
-  auto c = ctx();
+  auto c = recording();
   EXPECT_EQ(changeOwnPasswordBar(c, nullptr), nullptr);
   ASSERT_EQ(interaction_.messages().size(), 1u);
   EXPECT_EQ(interaction_.messages()[0].text,
@@ -136,7 +140,7 @@ TEST_F(UserBars, OwnPasswordOfTheAdministratorNeedsAPass1Record) {
 
 TEST_F(UserBars, OwnPasswordOfAUserAsksOnlyWhetherPass2HasAnyRecord) {
   state_.usercode = "5";
-  auto c = ctx();
+  auto c = recording();
   setAdministratorPassword(inst_.path(".\\CODE\\PASS1.DBF"), "123");
   EXPECT_EQ(changeOwnPasswordBar(c, nullptr), nullptr);
   ASSERT_EQ(interaction_.messages().size(), 1u);
@@ -151,7 +155,7 @@ TEST_F(UserBars, OwnPasswordOfAUserAsksOnlyWhetherPass2HasAnyRecord) {
 
 TEST_F(UserBars, AMissingUserTableIsReportedByThePreCheck) {
   std::filesystem::remove(inst_.path(".\\CODE\\PASS2.DBF"));
-  auto c = ctx();
+  auto c = recording();
   EXPECT_FALSE(mayBrowseUsers(c, nullptr));
   ASSERT_EQ(interaction_.messages().size(), 1u);
   EXPECT_NE(interaction_.messages()[0].text.indexOf(QStringLiteral("PASS2.DBF")), -1);

@@ -67,7 +67,7 @@ class MenuWindow : public ::testing::Test {
   ui::ScriptedInteraction interaction;
   ui::Context ctx{state, places, interaction};
   QMainWindow window;
-  ActionRegistry registry;
+  ui::ActionRegistry registry;
   std::unique_ptr<MainMenu> menu;
 };
 

@@ -65,7 +65,7 @@ TEST_F(PasswordFormTest, UserLogsInWithTitleRightsAndLockedReceiving) {
   form.show();
   EXPECT_EQ(form.objectName(), "PASSWORD");
   EXPECT_EQ(form.windowTitle(), QStringLiteral("身份验证"));
-  QSignalSpy finished(&form, &Password::finished);
+  QSignalSpy finished(&form, &Password::loginEnded);
   login(form, "1", "111111");
   EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("|").toStdString();
   EXPECT_EQ(state.usercode, "1");

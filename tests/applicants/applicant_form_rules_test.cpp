@@ -81,6 +81,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"TeacherKindergarten716", true, "716", "4", " 舞蹈 ", "4舞蹈", "舞蹈(幼儿园)"},
         TypedCase{"TeacherHighSchool716", true, "716", "1", "通用技术", "1通用技术",
                   "通用技术(高中)"},
+        // The box showed the stage before the name was typed, or shows the
+        // name with its stage again at the modification: the stage is
+        // added once, never kept inside the qualifier.
+        TypedCase{"StageShownBeforeTheName716", true, "716", "3", "(小学)舞蹈", "3舞蹈",
+                  "舞蹈(小学)"},
+        TypedCase{"NameWithItsStage716", true, "716", "3舞蹈", "舞蹈(小学)", "3舞蹈",
+                  "舞蹈(小学)"},
         TypedCase{"Plain411", false, "411", "  ", "汽车维修 ", "汽车维修", "汽车维修"},
         TypedCase{"LaboratoryKeepsItsDigit", false, "543", "2", "化学实验", "2化学实验",
                   "化学实验"},

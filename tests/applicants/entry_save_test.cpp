@@ -19,6 +19,8 @@ EntrySaveInput complete() {
   EntrySaveInput in;
   in.name = "张三";
   in.id = "110101198507150031";
+  in.sex = true;
+  in.birthdate = "1985.07.15";
   in.company = "东城区建筑设计院";
   in.ownercode = "02";
   in.levelcode = "03";
@@ -354,7 +356,7 @@ TEST_F(EntrySaveStoreTest, RewriteKeepsNumberAndResultsAndUsesSlashes) {
   }
   EntrySaveInput in = complete();
   in.company = "西城区设计院";
-  const auto out = store.rewrite(1, in, kYear);
+  const auto out = store.rewrite(1, in.id, in, kYear);
   ASSERT_EQ(out.kind, EntrySaveOutcome::Kind::Saved) << EntrySave::joined(out.lines);
   EXPECT_EQ(count(), 1u);
   EXPECT_EQ(last().text("COMPANY"), "西城区设计院");

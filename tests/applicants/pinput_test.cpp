@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include "applicants/applicant_form_fixture.h"
 #include "applicants/pinput_bar.h"
 #include "data/perbase.h"
 #include "data/table_paths.h"
@@ -23,167 +26,11 @@
 namespace lanshan::applicants {
 namespace {
 
-// The application lives until the process ends, so that no test tears
-// down the Qt globals another still needs.
-class ApplicationEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (QApplication::instance()) return;
-    static int argc = 1;
-    static char name[] = "test_applicants";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-  }
-};
-const auto* const kEnvironment =
-    ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
-
-// Answers the pickers as an operator would, and records what was asked.
-class ScriptedPickers : public ApplicantFormPickers {
- public:
-  std::string qualifierAnswer = "1";
-  std::string stageAnswer = "1";
-  int positionAnswer = 1;
-  bool courseConfirmed = true;
-  int stages = 0, qualifiers = 0, courses = 0;
-  std::vector<Dspec1::Choices> asked;  // what each qualifier question was told
-  QString policyText;
-
-  void qualifier(ui::Context& ctx, const Dspec1::Choices& choices, QWidget*) override {
-    ++qualifiers;
-    asked.push_back(choices);
-    ctx.state.dspec_1 = qualifierAnswer;
-  }
-  void stage(ui::Context& ctx, QWidget*) override {
-    ++stages;
-    ctx.state.dspec_1 = stageAnswer;
-  }
-  void position(ui::Context& ctx, QWidget*) override { ctx.state.position_1 = positionAnswer; }
-  bool course(ui::Context&, const std::vector<Dspec432List::Course>& list, std::string& token,
-              std::string& token1, QWidget*) override {
-    ++courses;
-    if (!courseConfirmed) return false;
-    token = list.at(2).name;
-    token1 = list.at(2).code1 + list.at(2).name;
-    return true;
-  }
-  void policy(ui::Context&, const QString& text, QWidget*) override { policyText = text; }
-};
-
 using ::lanshan::testing::typeText;
 
-class PinputTest : public ::testing::Test {
+class PinputTest : public ApplicantFormTest {
  protected:
-  PinputTest() {
-    state.mycompcode = "701";
-    ctx.setMenuBar = [this](bool on) { menu.push_back(on); };
-  }
-
-  std::unique_ptr<Pinput> open() {
-    auto form = std::make_unique<Pinput>(ctx, pickers);
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    return form;
-  }
-  template <class T>
-  T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  void type(QWidget* form, const char* name, const QString& text) {
-    auto* e = child<QLineEdit>(form, name);
-    enter(e);
-    e->selectAll();
-    typeText(e, text);
-  }
-  void choose(QWidget* form, const char* name, const QString& row) {
-    auto* c = child<QComboBox>(form, name);
-    enter(c);
-    const int i = c->findText(row);
-    ASSERT_GE(i, 0) << name << " has no row " << row.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-  }
-  void leave(QWidget* form) {
-    enter(child<QPushButton>(form, "cmdPolicy")->isEnabled()
-              ? static_cast<QWidget*>(child<QLineEdit>(form, "POSITION"))
-              : child<QLineEdit>(form, "POSITION"));
-  }
-  QString panel(QWidget* form) { return child<QPlainTextEdit>(form, "MESSAGE")->toPlainText(); }
-  QString textOf(QWidget* form, const char* name) { return child<QLineEdit>(form, name)->text(); }
-
-  // A junior applicant through the boxes, as an operator types it.
-  void fillJunior(QWidget* f) {
-    type(f, "NAME", QStringLiteral("张三"));
-    type(f, "ID", "110101198507150031");
-    type(f, "COMPANY", QStringLiteral("东城区建筑设计院"));
-    choose(f, "OWNER", QStringLiteral("事业单位"));
-    choose(f, "LEVEL", QStringLiteral("初级"));
-    choose(f, "SPECGRP", QStringLiteral("工程技术初级评委会"));
-    choose(f, "CLASS", QStringLiteral("正常申报"));
-    type(f, "GRADDATE1_YEAR", "2007");
-    type(f, "GRADDATE1_MONTH", "07");
-    type(f, "COLLEGE1", QStringLiteral("东岭理工大学"));
-    type(f, "SSPEC1", QStringLiteral("土木工程"));
-    choose(f, "EDUC1", QStringLiteral("大学本科"));
-    choose(f, "DSPEC", QStringLiteral("建筑工程"));
-    type(f, "DAGE", "8");
-    type(f, "OPROFF1", QStringLiteral("技术员"));
-    type(f, "TOTAL1", "5");
-    choose(f, "NPROFF", QStringLiteral("助理工程师"));
-    type(f, "EXCELLENT", "2");
-    type(f, "GOOD", "3");
-    choose(f, "ENGLISH", QStringLiteral("A级合格"));
-    choose(f, "COMPUTER", QStringLiteral("考试合格"));
-  }
-  void save(QWidget* f) { QTest::mouseClick(child<QPushButton>(f, "cmdSave"), Qt::LeftButton); }
-
-  std::filesystem::path perbase() {
-    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
-  }
-  std::uint32_t count() { return table::Table::open(perbase()).count(); }
-  table::Record last() {
-    auto t = table::Table::open(perbase());
-    return t.read(t.recordCount());
-  }
-  void addCommittee(const char* code, const char* name, const char* proff, const char* specialties) {
-    auto t = table::Table::open(
-        data::TablePaths::code(inst.places(), state.folders, "SPECGRP.DBF"));
-    auto r = t.blank();
-    r.setText("CODE", code);
-    r.setText("NAME", name);
-    r.setText("STARTPROFF", std::string(proff).substr(0, 3));
-    r.setText("ENDPROFF", std::string(proff).substr(4, 3));
-    r.setText("STARTSPEC", std::string(specialties).substr(0, 3));
-    r.setText("ENDSPEC", std::string(specialties).substr(4, 3));
-    t.append(r);
-  }
-  // Moves the focus on to `next`, so that the field left runs its cascade.
-  void leaveTo(QWidget* form, const char* next) {
-    enter(child<QWidget>(form, next));
-    QApplication::processEvents();
-  }
-  void addApplicant(const char* id, const char* company, const char* owner) {
-    auto t = table::Table::open(perbase());
-    auto r = t.blank();
-    r.setText("ID", id);
-    r.setText("COMPANY", company);
-    r.setText("OWNER", owner);
-    t.append(r);
-  }
-
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
-  std::shared_ptr<ScriptedPickers> pickers = std::make_shared<ScriptedPickers>();
-  std::vector<bool> menu;
+  std::unique_ptr<Pinput> open() { return shown(std::make_unique<Pinput>(ctx, pickers)); }
 };
 
 TEST_F(PinputTest, OpensAtItsStartStateAndLeavesWithQuit) {
@@ -402,7 +249,7 @@ TEST_F(PinputTest, ApplicationTypeSixPresetsTheAbilityTest) {
   EXPECT_TRUE(noeduc->isEnabled());
   EXPECT_EQ(noeduc->currentText(), QStringLiteral("应测试"));
   EXPECT_EQ(noeduc->findText(QStringLiteral("不需测试")), -1);
-  EXPECT_EQ(ApplicantForm::Chosen(f->chosen()).noeduccode, "01");
+  EXPECT_EQ(f->draft().noeduccode, "01");
 }
 
 TEST_F(PinputTest, WomanOfFortyNineSeesNoAgeExemption) {
@@ -461,7 +308,7 @@ TEST_F(PinputTest, Committee117AsksTheScopeQuestionInAPlainBox) {
   EXPECT_EQ(m.title, QStringLiteral("系统提示"));
   EXPECT_EQ(m.icon, ui::Icon::None);
   EXPECT_EQ(m.buttons, ui::Buttons::Ok);
-  EXPECT_EQ(f->chosen().specgrpcode, "117");
+  EXPECT_EQ(f->draft().specgrpcode, "117");
 }
 
 TEST_F(PinputTest, LawMajorQuestionMarksTheSubjectsOfCollegeEducations) {
@@ -524,7 +371,7 @@ TEST_F(PinputTest, CollegeLengthQuestionFollowsTheTitle) {
   leaveTo(f.get(), "POSITION");
   EXPECT_EQ(pickers->qualifiers, 2);
   EXPECT_EQ(child<QComboBox>(f.get(), "EDUC1")->currentText(), QStringLiteral("大学(二年制)"));
-  EXPECT_EQ(f->input().educ1.code, "07") << "the code stays behind the text shown";
+  EXPECT_EQ(f->draft().educ1.code, "07") << "the code stays behind the text shown";
 }
 
 TEST_F(PinputTest, NameTypedFor411SurvivesATitleChangeAndIsSaved) {

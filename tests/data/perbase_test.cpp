@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "data/initial_committee_tables.h"
+#include "data/installation_tables.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
@@ -46,15 +47,14 @@ void expectSameStructure(const Structure& kit, const Structure& code) {
   }
 }
 
-TEST(PerbaseStructure, KitSourceAndProgramAgree) {
-  expectSameStructure(kitStructure("DBF/PERBASE.txt"), Perbase::structure());
-}
-
-TEST(PerbaseStructure, CommitteeTablesOfTheKitAgree) {
-  expectSameStructure(kitStructure("CODE/FIRSTGRP.txt"),
-                      InitialCommitteeTables::firstgrpStructure());
-  expectSameStructure(kitStructure("CODE/POINTER.txt"),
-                      InitialCommitteeTables::pointerStructure());
+// Every table the program defines agrees with the kit source that makes it.
+TEST(TableDefinitions, KitSourcesAndProgramAgree) {
+  const auto all = InstallationTables::all();
+  ASSERT_GE(all.size(), 11u);
+  for (const auto& d : all) {
+    SCOPED_TRACE(d.source);
+    expectSameStructure(kitStructure(d.source), d.structure);
+  }
 }
 
 TEST(PerbaseStructure, EntrySetHasItsThirtyFiveFieldsInUpwardOrder) {

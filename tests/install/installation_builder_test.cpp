@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "admin/login_rules.h"
+#include "admin/password_hash.h"
 #include "kit/source_error.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
@@ -126,6 +128,87 @@ TEST_F(Builder, AFaultySourceStopsTheBuildBeforeAnythingIsWritten) {
 TEST_F(Builder, AMissingPictureStopsTheBuild) {
   fs::remove(kit_ / "pictures/scrlck.bmp");
   EXPECT_THROW(InstallationBuilder(sources(false)).build(root_), std::runtime_error);
+  EXPECT_FALSE(fs::exists(root_));
+}
+
+TEST_F(Builder, AMissingFolderOfSourcesStopsTheBuildBeforeAnythingIsWritten) {
+  struct Case {
+    const char* name;
+    fs::path missing;
+    bool demo;
+  };
+  for (const auto& c : {Case{"tables", kit_ / "tables", false}, Case{"demo", kit_ / "demo", true},
+                        Case{"reports", reports_, false}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path aside = dir_ / "aside";
+    fs::rename(c.missing, aside);
+    try {
+      InstallationBuilder(sources(c.demo)).build(root_);
+      ADD_FAILURE() << "built without " << c.missing;
+    } catch (const SourceError& e) {
+      EXPECT_EQ(e.file(), c.missing.string());
+      EXPECT_NE(std::string(e.what()).find("does not exist"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(root_));
+    fs::rename(aside, c.missing);
+  }
+  // Without --demo a kit need not have demo/.
+  fs::remove_all(kit_ / "demo");
+  EXPECT_NO_THROW(InstallationBuilder(sources(false)).build(root_));
+}
+
+class BuilderWithUsers : public Builder {
+ protected:
+  void SetUp() override {
+    Builder::SetUp();
+    admin::setHashCost(admin::minimumHashCost());
+    write(kit_ / "tables/CODE/PASS1.txt", "FIELD WORD C 128\n");
+    write(kit_ / "tables/CODE/PASS2.txt",
+          "FIELD CODE C 3\nFIELD NAME C 8\nFIELD WORD C 128\nFIELD RIGHT C 128\n");
+    write(kit_ / "tables/CODE/ZC_PASS.txt", "FIELD WORD C 128\n");
+    write(kit_ / "tables/TEMP/000.txt", "FIELD CODE C 10\nFIELD NAME C 8\n");
+  }
+  void TearDown() override { admin::setHashCost(admin::interactiveHashCost()); }
+};
+
+TEST_F(BuilderWithUsers, AddsTheUsersOfTheDemoAsTheAdministrationAddsThem) {
+  write(kit_ / "demo/users.txt", "# the demo's users\n7|录入员|123456|1\n8|签收员|654321|2,5\n");
+  const auto made = InstallationBuilder(sources(true)).build(root_);
+  const auto users = std::find_if(made.begin(), made.end(), [](const Made& m) { return m.what == "users"; });
+  ASSERT_NE(users, made.end());
+  EXPECT_EQ(users->records, 2u);
+
+  auto pass2 = table::Table::open(root_ / "CODE/PASS2.DBF");
+  ASSERT_EQ(pass2.recordCount(), 2u);
+  EXPECT_EQ(pass2.read(1).text("WORD").find("123456"), std::string::npos) << "stored in the clear";
+  admin::LoginFiles files;
+  files.pass1 = root_ / "CODE/PASS1.DBF";
+  files.pass2 = root_ / "CODE/PASS2.DBF";
+  EXPECT_TRUE(admin::checkCredentials(files, "7", "123456").accepted);
+  EXPECT_TRUE(admin::checkCredentials(files, "8", "654321").accepted);
+  EXPECT_EQ(admin::rightsOfUser(files.pass2, "8").flags, (std::array<int, 8>{0, 1, 0, 0, 1, 0, 0, 0}));
+  EXPECT_TRUE(fs::exists(root_ / "TEMP/7.DBF")) << "right 1 has its receipt list";
+  EXPECT_FALSE(fs::exists(root_ / "TEMP/8.DBF"));
+  // The list is neither a table nor a file of the installation.
+  EXPECT_FALSE(fs::exists(root_ / "users.txt"));
+  EXPECT_FALSE(fs::exists(root_ / "USERS.DBF"));
+}
+
+TEST_F(BuilderWithUsers, TheUsersOfTheDemoAreNotAddedWithoutIt) {
+  write(kit_ / "demo/users.txt", "7|录入员|123456|1\n");
+  InstallationBuilder(sources(false)).build(root_);
+  EXPECT_EQ(table::Table::open(root_ / "CODE/PASS2.DBF").recordCount(), 0u);
+}
+
+TEST_F(BuilderWithUsers, AFaultyUserStopsTheBuildBeforeAnythingIsWritten) {
+  write(kit_ / "demo/users.txt", "7|录入员|123456|1\n000|管理员|1|1\n");
+  try {
+    InstallationBuilder(sources(true)).build(root_);
+    FAIL() << "built with the administrator's code among the users";
+  } catch (const SourceError& e) {
+    EXPECT_EQ(e.file(), "demo/users.txt");
+    EXPECT_EQ(e.line(), 2);
+  }
   EXPECT_FALSE(fs::exists(root_));
 }
 

@@ -1,11 +1,11 @@
 // The tool lanshan-kit as an office runs it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 
 #include "kit/installation_builder.h"
+#include "kit_tool.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
@@ -14,25 +14,11 @@ namespace fs = std::filesystem;
 namespace lanshan::kit {
 namespace {
 
-const fs::path tool = fs::path(LANSHAN_BINARY_DIR) / "install" / "lanshan-kit";
+using testing::quoted;
+using testing::Run;
 
-struct Run {
-  int status;
-  std::string output;
-};
-
-Run run(const std::string& arguments) {
-  const std::string command = "'" + tool.string() + "' " + arguments + " </dev/null 2>&1";
-  Run r{-1, {}};
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  char buffer[4096];
-  while (const auto n = fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-  r.status = pclose(pipe);
-  return r;
-}
-
-std::string quoted(const fs::path& p) { return "'" + p.string() + "'"; }
+Run run(const std::string& arguments) { return testing::runKit(arguments); }
+const fs::path& tool = testing::kitTool();
 
 class KitTool : public ::testing::Test {
  protected:
@@ -101,6 +87,42 @@ INSTANTIATE_TEST_SUITE_P(
                       PasswordCase{"gate_eleven_digits", "--admin-password 1 --gate-password 12345678901"},
                       PasswordCase{"none_given_none_typed", ""},
                       PasswordCase{"gate_not_typed", "--admin-password 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A folder of sources that the kit is told to read and that is not there
+// is an error, before any password is asked for and before anything is made.
+struct MissingFolderCase {
+  const char* name;
+  const char* arguments;  // "KIT" stands for a kit without demo/, "NONE" for a missing folder
+};
+void PrintTo(const MissingFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class KitToolMissingFolders : public KitTool, public ::testing::WithParamInterface<MissingFolderCase> {};
+
+TEST_P(KitToolMissingFolders, AreRefusedWithAMessageAndNothingIsMade) {
+  const fs::path kit = dir_ / "kit";
+  fs::create_directories(kit / "tables/CODE");
+  std::ofstream(kit / "tables/CODE/ONE.txt") << "FIELD A C 1\nROWS\nx\n";
+  fs::create_directories(kit / "pictures");
+  for (const auto& p : InstallationBuilder::pictures()) std::ofstream(kit / "pictures" / p) << "picture";
+  std::string arguments = GetParam().arguments;
+  for (const auto& [word, path] : {std::pair{std::string("KIT"), kit}, {std::string("NONE"), dir_ / "nowhere"}})
+    for (auto at = arguments.find(word); at != std::string::npos; at = arguments.find(word))
+      arguments.replace(at, word.size(), quoted(path));
+
+  const auto r = run(arguments + " --admin-password 1 --gate-password 1234567890 " + quoted(folder_));
+  EXPECT_NE(r.status, 0) << r.output;
+  EXPECT_NE(r.output.find("the folder of sources does not exist"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("nothing was made"), std::string::npos) << r.output;
+  EXPECT_EQ(leftovers(), std::vector<std::string>{"kit"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KitTool, KitToolMissingFolders,
+    ::testing::Values(MissingFolderCase{"sources_missing", "--sources NONE"},
+                      MissingFolderCase{"demo_missing_from_the_sources", "--demo --sources KIT"},
+                      MissingFolderCase{"reports_missing", "--sources KIT --reports NONE"},
+                      MissingFolderCase{"reports_missing_with_the_shipped_sources", "--demo --reports NONE"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(KitTool, ReadsThePasswordsFromAPipeWhenNotGiven) {

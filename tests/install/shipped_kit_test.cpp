@@ -6,6 +6,7 @@
 
 #include "kit/installation_builder.h"
 #include "kit/table_source.h"
+#include "kit/user_source.h"
 #include "support/installation.h"
 #include "table/table.h"
 
@@ -24,7 +25,7 @@ std::string head(const fs::path& file, std::size_t n) {
   return bytes;
 }
 
-// The sources of the kit, demo's replacing tables' by target, whatever the case.
+// The table sources of the kit, demo's replacing tables' by target, whatever the case.
 std::map<std::string, fs::path> shippedSources(bool demo) {
   std::map<std::string, fs::path> out;
   const auto add = [&](const fs::path& dir) {
@@ -34,6 +35,7 @@ std::map<std::string, fs::path> shippedSources(bool demo) {
       std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
       if (!e.is_regular_file() || ext != ".txt" || e.path().filename().string()[0] == '.') continue;
       auto rel = fs::relative(e.path(), dir);
+      if (rel == UserSource::kFileName) continue;  // the list of users, not a table
       auto key = (rel.parent_path() / (rel.stem().string() + ".DBF")).generic_string();
       std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
       out[key] = e.path();
@@ -42,6 +44,10 @@ std::map<std::string, fs::path> shippedSources(bool demo) {
   add(defaultSources().kit / "tables");
   if (demo) add(defaultSources().kit / "demo");
   return out;
+}
+
+std::size_t demoUsers() {
+  return UserSource::read(defaultSources().kit / "demo" / UserSource::kFileName, "demo/users.txt").users().size();
 }
 
 class ShippedKit : public ::testing::TestWithParam<Installation::Tables> {};
@@ -56,15 +62,21 @@ TEST_P(ShippedKit, BuildsAndEveryTableOpensWithTheRecordsOfItsSource) {
     SCOPED_TRACE(source.string());
     const auto expected = TableSource::read(source, source.filename().string());
     auto t = table::Table::open(inst->path(".\\" + target));
-    EXPECT_EQ(t.recordCount(), expected.rows().size());
+    // The users of demo/users.txt are added to PASS2.DBF beside its rows.
+    const std::size_t users = demo && target == "CODE/PASS2.DBF" ? demoUsers() : 0;
+    EXPECT_EQ(t.recordCount(), expected.rows().size() + users);
     ASSERT_EQ(t.fields().size(), expected.fields().size());
     for (std::size_t i = 0; i < expected.fields().size(); ++i) {
       EXPECT_EQ(t.fields()[i].name, expected.fields()[i].name);
       EXPECT_EQ(t.fields()[i].type, expected.fields()[i].type);
       EXPECT_EQ(t.fields()[i].length, expected.fields()[i].length);
     }
-    t.forEach([](const table::Record& r) {
-      for (std::size_t i = 0; i < r.fields().size(); ++i) (void)r.text(static_cast<int>(i));
+    t.forEach([&](const table::Record& r) {
+      for (std::size_t i = 0; i < r.fields().size(); ++i) {
+        // The rights word holds bytes, not text.
+        if (target == "CODE/PASS2.DBF" && r.fields()[i].name == "RIGHT") continue;
+        (void)r.text(static_cast<int>(i));
+      }
     });
   }
 }

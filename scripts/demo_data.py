@@ -1,0 +1,863 @@
+#!/usr/bin/env python3
+"""Generates the applicants of the demo office, once, from a fixed seed.
+
+Usage: demo_data.py [--kit DIR] [--out DIR]
+
+Reads the code tables of the kit (DIR/tables/CODE and DIR/demo/CODE, by
+default the install/ folder beside this script) and writes, under --out
+(the kit folder unless given):
+
+  demo/DBF/PERBASE.txt         the applicants, in the kit's table format
+  demo/CODE/POINTER.txt        the counters of the initial committees,
+                               standing at the last bag number issued
+  pictures/demo-photos.txt     who has a photo in EMAIL/照片库 (drawn by
+                               lanshan-kit-photos; scripts/demo_data.sh)
+
+Every applicant is written as the installation's own save would store it:
+the entry's 35 fields for those entered here, and the receipt's fields too
+for those received from a department or from basic units (the applicants of
+the initial committees received from a department numbered on receipt).
+Each is checked against the eligibility rule and the entry's save checks
+before it is written; a few are refused on purpose, each marked by a
+comment line "# refused ID KEY: why" just above its row, which the kit's
+test reads.
+
+The output depends on nothing but the seed, the code tables and this file,
+so the demo is the same on every machine: run it again after changing one
+of them, then scripts/demo_data.sh draws the photos.
+"""
+import argparse
+import os
+import random
+import sys
+
+SEED = 810
+REFERENCE_YEAR = 2026  # the year the applicants' ages and careers are told in
+APPLICANTS = 320
+PHOTOS = 16
+OWN_UNIT = "810"
+
+# Area codes of a province that does not exist (39), so that no ID of the
+# demo can be a real person's.
+AREAS = ["390102", "390103", "390105", "390111", "390112", "390121", "390181"]
+ID_WEIGHTS = [7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2]
+ID_CHECK = "10X98765432"
+
+SURNAMES = ("王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘"
+            "于蒋蔡余杜叶程苏魏吕丁任沈姚卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹")
+MALE_GIVEN = "伟强磊军勇杰涛明超刚平辉鹏华飞鑫波斌宇浩凯健俊帆帅旭宁龙林峰建国志新海东文斌"
+FEMALE_GIVEN = "芳娜敏静丽艳娟霞燕玲丹萍红琳雪慧颖倩婷晶洁岚瑶琪璐蕾薇欣悦怡佳梅兰莉菲"
+
+POSITION_TEXTS = ["学校党政领导正职", "学校党政领导副职", "教研机构领导正职",
+                  "教研机构领导副职", "未担任校级领导职务"]
+SCHOOL_POSITION_TITLES = {"149", "150", "249", "250"}
+LAW_COMMITTEES = {"236", "237"}
+COLLEGE_LENGTH_TITLES = {"187", "259", "243"}
+STAGES = {"1": ("GZ", "ZX", "GCX"), "2": ("CZ", "ZX", "CX", "GCX"),
+          "3": ("CX", "XX", "GCX"), "4": ("YEY",)}
+
+# Families of work: where the applicants work, what they studied and where,
+# and which department of the district reports them upward.
+FAMILIES = {
+    "engineering": dict(
+        dept="004",
+        companies=[("西郊区建筑设计院", "02"), ("东岭建工集团西郊分公司", "03"),
+                   ("西郊区市政工程管理处", "02"), ("西郊区电力工程公司", "03"),
+                   ("东岭精工机械有限公司", "04"), ("西郊区住房和城乡建设局", "01")],
+        colleges={"01": "东岭理工大学", "02": "东岭理工大学", "22": "东岭大学", "24": "东岭理工大学",
+                  "06": "东岭建筑大学", "07": "东岭工业职业技术学院", "08": "西郊区职业中专",
+                  "09": "西郊区第二中学"},
+        subjects={"101": "机械设计制造及其自动化", "102": "电气工程及其自动化", "103": "土木工程",
+                  "104": "化学工程与工艺", "105": "电子信息工程", "541": "物理学", "542": "化学",
+                  "543": "生物科学", "544": "医学检验技术", "545": "计算机科学与技术"}),
+    "health": dict(
+        dept="002",
+        companies=[("西郊区人民医院", "02"), ("西郊区中医院", "02"), ("西郊区妇幼保健院", "02"),
+                   ("西郊区疾病预防控制中心", "02"), ("西郊区社区卫生服务中心", "02"),
+                   ("西郊仁和医院有限公司", "04")],
+        colleges={"01": "东岭医科大学", "02": "东岭医科大学", "22": "东岭中医药大学", "24": "东岭医科大学",
+                  "06": "东岭医科大学", "07": "东岭卫生职业学院", "08": "东岭卫生学校", "09": "西郊区第一中学"},
+        subjects={"601": "临床医学", "602": "临床医学", "603": "药学", "604": "护理学",
+                  "605": "医学检验技术", "751": "公共事业管理", "752": "预防医学", "753": "预防医学",
+                  "754": "卫生监督", "755": "妇幼保健医学", "756": "全科医学", "757": "职业卫生",
+                  "758": "卫生信息管理"}),
+    "teaching": dict(
+        dept="001",
+        companies=[("西郊区第一中学", "02"), ("西郊区第二中学", "02"), ("西郊区实验中学", "02")],
+        companies_by={"3": [("西郊区实验小学", "02"), ("西郊区育才小学", "02"), ("西郊区城关小学", "02")],
+                      "4": [("西郊区中心幼儿园", "02"), ("西郊区阳光幼儿园", "04")]},
+        colleges={"01": "东岭师范大学", "02": "东岭师范大学", "22": "东岭师范大学", "24": "东岭师范大学",
+                  "06": "东岭师范学院", "07": "东岭幼儿师范专科学校", "08": "东岭幼儿师范学校",
+                  "09": "西郊区第一中学"},
+        subjects={"701": "汉语言文学", "702": "数学与应用数学", "703": "英语", "704": "物理学",
+                  "705": "化学", "706": "生物科学", "707": "思想政治教育", "708": "历史学",
+                  "709": "地理科学", "710": "科学教育", "711": "小学教育", "712": "音乐学",
+                  "713": "体育教育", "714": "美术学", "715": "计算机科学与技术", "716": "心理学",
+                  "717": "学前教育"}),
+    "vocational": dict(
+        dept="001",
+        companies=[("西郊区职业中专", "02"), ("西郊区卫生学校", "02"), ("东岭华信职业学校", "04")],
+        colleges={"01": "东岭师范大学", "02": "东岭理工大学", "22": "东岭师范大学", "24": "东岭师范大学",
+                  "06": "东岭师范学院", "07": "东岭工业职业技术学院", "08": "西郊区职业中专",
+                  "09": "西郊区第二中学"},
+        subjects={"401": "汉语言文学", "402": "数学与应用数学", "403": "英语", "411": "机械电子工程",
+                  "432": "职业技术教育"}),
+    "agriculture": dict(
+        dept="003",
+        companies=[("西郊区农业技术推广中心", "02"), ("西郊区畜牧兽医站", "02"),
+                   ("西郊区林业工作站", "02"), ("东岭丰禾农业科技有限公司", "04"),
+                   ("西郊区农业农村局", "01")],
+        colleges={"01": "东岭农业大学", "02": "东岭农业大学", "22": "东岭农业大学", "24": "东岭农业大学",
+                  "06": "东岭农业大学", "07": "东岭农业职业技术学院", "08": "东岭农业学校",
+                  "09": "西郊区第二中学"},
+        subjects={"201": "农学", "202": "植物保护", "203": "动物医学", "204": "林学"}),
+    "finance": dict(
+        dept="005",
+        companies=[("西郊区财政局", "01"), ("西郊区统计局", "01"), ("西郊区审计局", "01"),
+                   ("东岭农商银行西郊支行", "03"), ("西郊区国有资产经营公司", "03"),
+                   ("东岭信达会计师事务所", "04")],
+        colleges={"01": "东岭财经学院", "02": "东岭财经学院", "22": "东岭大学", "24": "东岭财经学院",
+                  "06": "东岭财经学院", "07": "东岭经济管理干部学院", "08": "东岭财会学校",
+                  "09": "西郊区第一中学"},
+        subjects={"301": "经济学", "302": "金融学", "303": "统计学", "304": "审计学", "305": "会计学",
+                  "306": "税收学"}),
+    "security": dict(
+        dept=None,
+        companies=[("西郊区公安分局", "01"), ("西郊区司法局", "01"), ("东岭明正司法鉴定所", "04")],
+        colleges={"01": "东岭政法学院", "02": "东岭政法学院", "22": "东岭政法学院", "24": "东岭政法学院",
+                  "06": "东岭政法学院", "07": "东岭警官职业学院", "08": "东岭警官职业学院",
+                  "09": "西郊区第一中学"},
+        subjects={"801": "刑事科学技术", "802": "法医学", "803": "法学"}),
+    "culture": dict(
+        dept="006",
+        companies=[("西郊区文化馆", "02"), ("西郊区艺术团", "02")],
+        companies_by={"571": [("西郊区业余体校", "02")], "581": [("西郊区业余体校", "02"), ("西郊区武术馆", "02")],
+                      "901": [("西郊区档案馆", "02"), ("西郊区城建档案馆", "02")],
+                      "911": [("西郊区融媒体中心", "02")], "921": [("东岭出版社西郊分社", "03")]},
+        colleges={"01": "东岭大学", "02": "东岭大学", "22": "东岭大学", "24": "东岭大学",
+                  "06": "东岭艺术学院", "07": "东岭文化艺术职业学院", "08": "东岭艺术学校",
+                  "09": "西郊区第一中学"},
+        subjects={"351": "舞蹈表演", "352": "音乐表演", "353": "音乐表演", "571": "运动训练",
+                  "581": "武术与民族传统体育", "901": "档案学", "911": "新闻学", "921": "编辑出版学"}),
+}
+
+# What the applicants apply for: committee, family, weight, and the titles
+# with the post held now and the specialties that go with each.
+TRACKS = [
+    # senior
+    ("101", "engineering", 7, [("101", "工程师", None), ("102", "高级工程师", None)]),
+    ("109", "health", 8, [("120", "副主任医师", ["601", "602", "605"]), ("121", "主治医师", ["601", "602", "605", "752", "753", "756"]),
+                          ("125", "副主任药师", ["603"]), ("126", "主管药师", ["603"])]),
+    ("116", "vocational", 3, [("140", "讲师", None)]),
+    ("117", "agriculture", 3, [("160", "高级农艺师", None), ("161", "农艺师", None)]),
+    ("123", "teaching", 7, [("145", "中学高级教师", None), ("149", "中学一级教师", None), ("150", "小学一级教师", None)]),
+    ("133", "finance", 3, [("130", "经济师", ["301", "302", "306"]), ("131", "审计师", ["304"])]),
+    ("144", "finance", 4, [("180", "高级会计师", ["305"]), ("187", "会计师", ["305", "304"])]),
+    # intermediate
+    ("201", "engineering", 10, [("201", "助理工程师", None)]),
+    ("209", "health", 12, [("220", "医师", ["601", "602", "605"]), ("224", "药师", ["603"]), ("225", "护师", ["604"])]),
+    ("216", "vocational", 3, [("240", "助理讲师", None)]),
+    ("217", "agriculture", 4, [("260", "助理农艺师", ["201", "202", "204"]), ("261", "助理畜牧师", ["203"])]),
+    ("223", "teaching", 9, [("249", "中学二级教师", None), ("250", "小学二级教师", None)]),
+    ("501", "teaching", 2, [("249", "中学二级教师", None)]),
+    ("502", "teaching", 2, [("250", "小学二级教师", None)]),
+    ("236", "security", 2, [("230", "警务技术员", ["801", "802"])]),
+    ("237", "security", 2, [("235", "法医士", ["802", "803"])]),
+    ("244", "finance", 6, [("255", "助理会计师", ["306"]), ("259", "助理会计师", ["305", "304"])]),
+    ("245", "finance", 3, [("243", "助理统计师", ["303"])]),
+    # junior: the district's initial committees and a few junior committees of the city
+    ("401", "engineering", 11, [("301", "技术员", ["101", "102", "103", "104", "105"]), ("302", "见习技术员", ["101", "102", "103", "105"]),
+                                ("343", "实验员", ["541", "542", "543", "544", "545"]), ("344", "见习实验员", ["541", "542", "545"])]),
+    ("402", "health", 12, [("310", "医士", ["601", "602"]), ("311", "药士", ["603"]), ("312", "护士", ["604"]), ("313", "见习医士", ["601", "605"])]),
+    ("403", "teaching", 12, [("320", "见习教师", None), ("321", "见习教师", None), ("322", "见习教师", None)]),
+    ("404", "finance", 10, [("325", "经济员", ["301", "302", "306"]), ("330", "会计员", ["305", "304"]), ("331", "见习会计员", ["305"])]),
+    ("405", "agriculture", 6, [("335", "技术员", ["201", "202", "204"]), ("336", "见习技术员", ["201", "203", "204"])]),
+    ("307", "vocational", 2, [("340", "见习教师", None)]),
+    ("309", "culture", 3, [("346", "四级演员", ["351", "352", "353"])]),
+    ("310", "culture", 3, [("356", "见习教练", ["571"]), ("357", "见习演员", ["581"])]),
+    ("360", "culture", 2, [("350", "管理员", ["901"])]),
+    ("362", "culture", 2, [("352", "见习记者", ["911"])]),
+    ("363", "culture", 1, [("354", "见习编辑", ["921"])]),
+]
+
+TEACHER_STAGES = {"145": "1234", "149": "12", "150": "3", "249": "12", "250": "3",
+                  "320": "12", "321": "3", "322": "4"}
+TYPED_716 = ["心理健康", "书法", "综合实践", "劳动教育", "科学探究"]
+TYPED_411 = ["机电一体化", "数控技术", "汽车运用与维修", "电子商务"]
+FREE_POSITIONS = ["科长", "副科长", "主任", "副主任", "组长", "副院长", "教研组长", "年级组长"]
+TRANSFER_POSTS = {"01": ["经济师", "讲师", "会计师"], "02": ["助理经济师", "助理会计师", "技术员"]}
+
+BIRTH_RANGE = {"01": (1976, 1988), "02": (1980, 1996), "03": (1990, 2003)}
+GRADUATION_AGE = {"01": 29, "02": 25, "22": 25, "24": 25, "04": 23, "06": 22, "07": 21, "08": 19, "09": 18}
+EDUCATIONS = {"01": [("06", 55), ("02", 20), ("01", 5), ("22", 5), ("24", 3), ("07+06", 12)],
+              "02": [("06", 50), ("07", 25), ("02", 8), ("22", 4), ("07+06", 13)],
+              "03": [("07", 40), ("06", 30), ("08", 22), ("09", 8)]}
+ENGLISH = {"01": [("01", 55), ("06", 12), ("07", 10), ("05", 18), ("04", 5)],
+           "02": [("02", 50), ("01", 15), ("05", 15), ("06", 8), ("07", 8), ("04", 4)],
+           "03": [("03", 60), ("02", 20), ("07", 15), ("06", 5)]}
+COMPUTER = [("01", 60), ("04", 15), ("05", 10), ("03", 7), ("07", 5), ("02", 3)]
+CLASSES = {"01": [("01", 80), ("03", 5), ("04", 5), ("05", 5), ("07", 5)],
+           "02": [("01", 80), ("03", 5), ("04", 5), ("05", 5), ("07", 5)],
+           "03": [("01", 80), ("05", 6), ("06", 7), ("07", 7)]}
+
+
+class Rng:
+    """Draws from random.random() only, whose sequence for a seed every Python 3 keeps."""
+
+    def __init__(self, seed):
+        self.r = random.Random(seed)
+
+    def below(self, n):
+        return min(int(self.r.random() * n), n - 1)
+
+    def pick(self, seq):
+        return seq[self.below(len(seq))]
+
+    def between(self, lo, hi):
+        return lo + self.below(hi - lo + 1)
+
+    def weighted(self, pairs):
+        total = sum(w for _, w in pairs)
+        x = self.r.random() * total
+        for value, w in pairs:
+            x -= w
+            if x < 0:
+                return value
+        return pairs[-1][0]
+
+    def chance(self, p):
+        return self.r.random() < p
+
+
+# ---- the kit's table sources -------------------------------------------------
+
+def split_values(line):
+    values, cur, i = [], "", 0
+    while i < len(line):
+        c = line[i]
+        if c == "\\" and i + 1 < len(line):
+            nxt = line[i + 1]
+            cur += {"|": "|", "\\": "\\", "n": "\n"}.get(nxt, "\\" + nxt)
+            i += 2
+            continue
+        if c == "|":
+            values.append(cur)
+            cur = ""
+        else:
+            cur += c
+        i += 1
+    values.append(cur)
+    return values
+
+
+def read_source(path):
+    fields, rows, in_rows = [], [], False
+    with open(path, encoding="utf-8-sig") as f:
+        for raw in f:
+            line = raw.rstrip("\r\n")
+            if line.startswith("#") or not line.strip():
+                continue
+            if not in_rows:
+                if line.strip() == "ROWS":
+                    in_rows = True
+                elif line.startswith("FIELD"):
+                    fields.append(line.split()[1:])
+                continue
+            values = split_values(line)
+            rows.append(dict(zip([f[0] for f in fields], [v.strip() for v in values])))
+    return fields, rows
+
+
+class Tables:
+    def __init__(self, kit):
+        def table(name):
+            for folder in ("demo/CODE", "tables/CODE"):
+                path = os.path.join(kit, folder, name + ".txt")
+                if os.path.exists(path):
+                    return read_source(path)[1]
+            raise SystemExit("demo_data: no source for %s in %s" % (name, kit))
+
+        self.specgrp = {r["CODE"]: r for r in table("SPECGRP")}
+        self.specgrp_order = [r["CODE"] for r in table("SPECGRP")]
+        self.proff = {}
+        for r in table("PROFF"):
+            self.proff.setdefault(r["CODE"], r)
+        self.proff_order = [r["CODE"] for r in table("PROFF")]
+        self.spefield = [r for r in table("SPEFIELD")]
+        self.proff1 = [r["CODE"] for r in table("PROFF1")]
+        self.educ = {r["CODE"] for r in table("EDUC")}
+        self.english = {r["CODE"] for r in table("ENGLISH")} | {"07"}
+        self.computer = {r["CODE"] for r in table("COMPUTER")} | {"07"}
+        self.noans = {r["CODE"] for r in table("NOANS")}
+        self.klass = {r["CODE"] for r in table("CLASS")}
+        self.owner = {r["CODE"] for r in table("OWNER")}
+        self.level = {r["CODE"] for r in table("LEVEL")}
+        self.courses = [(r["CODE1"], r["NAME"]) for r in table("2021中职专业表")]
+        self.firstgrp = table("FIRSTGRP")
+        self.subcomp = {r["CODE"][3:]: r["NAME"] for r in table("SUBCOMP")}
+        company = table("COMPANY")
+        if not company or company[0]["DEPART"] != OWN_UNIT:
+            raise SystemExit("demo_data: the demo's own unit is not %s" % OWN_UNIT)
+        check = table("CHECK")
+        self.check = [[0] * 23 for _ in range(26)]  # 1-based rows and columns
+        for n, r in enumerate(check[:24], start=1):
+            for k in range(1, 12):
+                self.check[n][k] = int(r["A%d" % k] or 0)
+                self.check[n][k + 11] = int(r["B%d" % k] or 0)
+
+    def committee_name(self, code):
+        if code.startswith("4"):
+            for r in self.firstgrp:
+                if r["CODE"] == code:
+                    return r["NAME"]
+            raise SystemExit("demo_data: committee %s is not in FIRSTGRP" % code)
+        return self.specgrp[code]["NAME"]
+
+    def members(self, code):
+        return [r["SUBCODE"] for r in self.firstgrp if r["CODE"] == code]
+
+    def in_range(self, code, committee, start, end):
+        lo, hi = int(self.specgrp[committee][start]), int(self.specgrp[committee][end])
+        return lo <= int(code) <= hi
+
+    def titles(self, committee):
+        groups = self.members(committee) if committee.startswith("4") else [committee]
+        return {c for g in groups for c in self.proff_order if self.in_range(c, g, "STARTPROFF", "ENDPROFF")}
+
+    def specialties(self, committee, stage):
+        """The codes the entry form's specialty list offers."""
+        if "中小学教师" in self.committee_name(committee):
+            tags = STAGES[stage]
+            return {r["CODE"] for r in self.spefield if r["XUEDUAN"].startswith(tags)}
+        groups = self.members(committee) if committee.startswith("4") else [committee]
+        codes = {r["CODE"] for g in groups for r in self.spefield
+                 if self.in_range(r["CODE"], g, "STARTSPEC", "ENDSPEC")}
+        if committee == "109":
+            codes |= {str(c) for c in range(751, 759)}
+        return codes
+
+    def a(self, row, educ):
+        return self.check[row][educ] if 1 <= row <= 25 and 1 <= educ <= 22 else 0
+
+    def b(self, row, educ):
+        return self.check[row][educ + 11] if 1 <= row <= 25 and 1 <= educ + 11 <= 22 else 0
+
+
+# ---- the rules the save applies ----------------------------------------------
+
+def check_digit(first17):
+    return ID_CHECK[sum(int(d) * w for d, w in zip(first17, ID_WEIGHTS)) % 11]
+
+
+def eligible(t, p, year=REFERENCE_YEAR, unit=OWN_UNIT):
+    """The eligibility rule over an applicant's stored values (as the save reads them)."""
+    T = int(t.proff[p["NPROFF"]]["CHECKID"] or 0)
+    D = int(p["DAGE"])
+    P = int(p["TOTAL1"]) + int(p["TOTAL2"] or 0)
+    g1 = int(p["GRADDATE1"][:4] or 0)
+    g2 = int(p["GRADDATE2"][:4].strip() or 0) if p["EDUC2"] else 0
+    G1, G2 = year - g1, year - g2
+    if T == 5 and p["OPROFF1"].startswith("主管"):
+        T = 4
+    E1 = int(p["EDUC1"] or 0)
+    E2 = int(p["EDUC2"] or 0) or 11
+    E1, E2 = (4 if E1 == 24 else E1), (4 if E2 == 24 else E2)
+    if E1 == 21 or E2 == 21 or ((E1 == 22 or E2 == 22) and min(E1, E2) > 1):
+        D, P = D + 1, P + 1
+    E1, E2 = {21: 1, 22: 2}.get(E1, E1), {21: 1, 22: 2}.get(E2, E2)
+    old = (T == 11 and E1 >= 7) or T == 16
+    if not old:
+        Y1, Y2 = (0 if G1 > 60 else P), (0 if G2 > 60 else P)
+    elif p["FENLIU"] == "T":
+        Y1, Y2 = (0 if G1 > 60 else G1), (0 if G2 > 60 else G2)
+    else:
+        Y1, Y2 = G1, G2
+    if E1 == 7 and 1972 <= g1 <= 1981:
+        E1 = 6
+    if E2 == 7 and 1972 <= g2 <= 1981:
+        E2 = 6
+    q = p["DSPEC1"][:1]
+    klass, level = p["CLASS"], p["LEVEL"]
+    ok = False
+
+    def passes(oldrule, R, E, Y, d):
+        if not 1 <= E <= 12:
+            return False
+        if oldrule:
+            return P >= t.b(R, E) and min(d, Y) >= t.a(R, E)
+        return Y >= t.b(R, E) and d >= t.a(R, E)
+
+    if klass == "01" and 1 <= T <= 25:
+        R = T
+        if R in (13, 14) and q == "1":
+            R = 12
+        if p["DSPEC"] == "581" and q == "2":
+            R -= 1
+        if R == 2 and q == "1":
+            R = 6
+        if R == 15 and q == "1":
+            R = 13
+        if 1 <= R <= 25:
+            d1 = D - 1 if R in (18, 9) and q == "2" and E1 == 7 else D
+            d2 = D - 1 if R in (17, 9) and q == "2" and E2 == 7 and E1 != 7 else D
+            ok = passes(old, R, E1, Y1, d1) or passes(old, R, E2, Y2, d2)
+    elif klass == "03" and 1 <= T <= 25:
+        ok = any(1 <= E <= 12 and Y >= max(6, t.b(T, E)) and D >= t.a(T, E) - 20
+                 for E, Y in ((E1, Y1), (E2, Y2)))
+    elif klass == "04":
+        ok = int(p["EXCELLENT"]) >= 1
+    elif klass in ("05", "07"):
+        ok = True
+    if level == "03":
+        ok = True
+    born = int(p["BIRTHDATE"][:4])
+    total = int(p["EXCELLENT"]) + int(p["GOOD"]) + int(p["PASS"])
+    if (year - born > 60 and not unit.startswith("724")) or not 1 <= total <= 5 or (level != "03" and int(p["PASS"]) > 1):
+        ok = False
+    return ok
+
+
+def regional_ok(p, year=REFERENCE_YEAR):
+    male = p["SEX"] == "T"
+    limit = (50 if male else 45) if p["LEVEL"] == "01" else (45 if male else 40)
+    return year - int(p["BIRTHDATE"][:4]) >= limit
+
+
+def age_exemption_offered(male, age, computer):
+    return age >= 50 if computer else age >= (55 if male else 50)
+
+
+def gbk_width(s):
+    return len(s.encode("gbk"))
+
+
+WIDTHS = {"NAME": 8, "COMPANY": 40, "COLLEGE1": 24, "SSPEC1": 24, "COLLEGE2": 24, "SSPEC2": 24,
+          "DSPEC1": 36, "OPROFF1": 18, "OPROFF2": 18, "POSITION": 20, "GRADDATE1": 7, "GRADDATE2": 7}
+
+
+def save_problems(t, p):
+    """What the entry's save would refuse in the stored values (the widths too)."""
+    problems = []
+    for field, width in WIDTHS.items():
+        if gbk_width(p[field]) > width:
+            problems.append("%s is %d bytes wide, the field %d" % (field, gbk_width(p[field]), width))
+    if p["OWNER"] not in t.owner or p["LEVEL"] not in t.level or p["CLASS"] not in t.klass:
+        problems.append("a code outside its table")
+    if p["EDUC1"] not in t.educ or (p["EDUC2"] and p["EDUC2"] not in t.educ):
+        problems.append("an education outside EDUC")
+    if p["CLASS"] != "05" and (p["ENGLISH"] not in t.english or p["COMPUTER"] not in t.computer):
+        problems.append("a result outside its list")
+    if p["NOEDUC"] not in t.noans:
+        problems.append("an ability-test state outside NOANS")
+    if p["NPROFF"] not in t.titles(p["SPECGRP"]):
+        problems.append("title %s is not offered by committee %s" % (p["NPROFF"], p["SPECGRP"]))
+    stage = p["DSPEC1"][:1] if "中小学教师" in t.committee_name(p["SPECGRP"]) else None
+    if p["DSPEC"] not in t.specialties(p["SPECGRP"], stage):
+        problems.append("specialty %s is not offered by committee %s" % (p["DSPEC"], p["SPECGRP"]))
+    if p["NPROFF1"] and (p["NPROFF1"] not in t.proff1 or p["NPROFF1"] == p["NPROFF"]):
+        problems.append("a second title outside PROFF1")
+    if max(int(p["DAGE"]), int(p["TOTAL1"]), int(p["TOTAL2"])) >= 50:
+        problems.append("years of 50 or more")
+    if p["ENGLISH"] == "05" and not regional_ok(p):
+        problems.append("请检查是否符合远城区高、中级外语年龄免试（地域免试）条件！")
+    if p["NPROFF"] in SCHOOL_POSITION_TITLES and not any(p["POSITION"].startswith(x) for x in POSITION_TEXTS):
+        problems.append("中小学教师申报需选择输入行政职务！")
+    return problems
+
+
+# ---- one applicant -----------------------------------------------------------
+
+class Generator:
+    def __init__(self, tables):
+        self.t = tables
+        self.rng = Rng(SEED)
+        self.ids = set()
+
+    def person(self, level, born_range=None):
+        rng = self.rng
+        male = rng.chance(0.5)
+        lo, hi = born_range or BIRTH_RANGE[level]
+        year = rng.between(lo, hi)
+        month, day = rng.between(1, 12), rng.between(1, 28)
+        while True:
+            seq = rng.between(0, 99) * 10 + int(rng.pick("13579") if male else rng.pick("02468"))
+            first17 = "%s%04d%02d%02d%03d" % (rng.pick(AREAS), year, month, day, int(seq))
+            pid = first17 + check_digit(first17)
+            if pid not in self.ids:
+                self.ids.add(pid)
+                break
+        given = MALE_GIVEN if male else FEMALE_GIVEN
+        name = rng.pick(SURNAMES) + "".join(rng.pick(given) for _ in range(1 if rng.chance(0.35) else 2))
+        return dict(NAME=name, ID=pid, SEX="T" if male else "F",
+                    BIRTHDATE="%04d.%02d.%02d" % (year, month, day))
+
+    def education(self, fam, educ, born, subject, grad_age=None):
+        rng = self.rng
+        year = born + (grad_age or GRADUATION_AGE[educ]) + rng.between(0, 1)
+        year = min(year, REFERENCE_YEAR - 1)
+        month = rng.weighted([("07", 70), ("06", 20), ("01", 5), ("12", 5)])
+        school = "" if educ == "11" else fam["colleges"].get(educ, fam["colleges"]["06"])
+        if educ in ("09", "11", "12"):
+            subject = ""
+        return "%04d.%s" % (year, month), school, subject
+
+    def applicant(self, track, force=None):
+        """One applicant of the track; `force` sets values for the marked ones."""
+        t, rng = self.t, self.rng
+        committee, family, _, titles = track
+        fam = FAMILIES[family]
+        level = "01" if committee[0] == "1" else "03" if committee[0] in "34" else "02"
+        title, post, specialties = rng.pick(titles)
+        force = force or {}
+        p = self.person(level, force.get("born"))
+        born = int(p["BIRTHDATE"][:4])
+        male = p["SEX"] == "T"
+        age = REFERENCE_YEAR - born
+        klass = force.get("CLASS") or rng.weighted(CLASSES[level])
+        teacher = "中小学教师" in t.committee_name(committee)
+
+        # specialty and its qualifier
+        qualifier = ""
+        if teacher:
+            stage = rng.pick(TEACHER_STAGES[title])
+            offered = sorted(t.specialties(committee, stage))
+            dspec = "717" if stage == "4" else rng.pick([c for c in offered if c in fam["subjects"] and c != "717"])
+            qualifier = stage + (rng.pick(TYPED_716) if dspec == "716" else "")
+        else:
+            dspec = rng.pick(specialties or sorted(c for c in t.specialties(committee, None) if c in fam["subjects"]))
+            if dspec == "581":
+                qualifier = rng.pick("12")
+            elif dspec == "411":
+                qualifier = rng.pick(TYPED_411)
+            elif dspec == "432":
+                code1, cname = rng.pick(t.courses)
+                qualifier = code1 + cname
+        subject = fam["subjects"].get(dspec, "")
+        by = fam.get("companies_by", {})
+        company, owner = rng.pick(by.get(qualifier[:1] if teacher else dspec, fam["companies"]))
+
+        # educations
+        plan = force.get("educ") or rng.weighted(EDUCATIONS[level])
+        second = None
+        if plan == "07+06":
+            g2, c2, s2 = self.education(fam, "07", born, subject)
+            g1, c1, s1 = self.education(fam, "06", born, subject, GRADUATION_AGE["07"] + 3)
+            c1 = "东岭广播电视大学"
+            second = (g2, c2, s2, "07")
+            educ1 = "06"
+        else:
+            educ1 = plan
+            g1, c1, s1 = self.education(fam, educ1, born, subject)
+        grad1 = int(g1[:4])
+        # Leaving a junior-college education at 236 or 237 asks whether it was law.
+        if committee in LAW_COMMITTEES and (educ1 == "07" or (second and second[3] == "07")):
+            qualifier = rng.pick("12")
+            if qualifier == "1" and educ1 == "07":
+                s1 = "法律事务(法律)"
+            elif qualifier == "1":
+                second = (second[0], second[1], "法律事务(法律)", second[3])
+        if title in COLLEGE_LENGTH_TITLES and (educ1 == "07" or (second and second[3] == "07")):
+            qualifier = rng.pick("12")
+
+        career = REFERENCE_YEAR - (int(second[0][:4]) if second else grad1)
+        if career < 1:
+            return None
+        dage = max(1, career - rng.between(0, 2))
+        if level == "03":
+            total1 = rng.between(1, max(1, min(dage, 4)))
+        else:
+            total1 = rng.between(max(1, dage // 3), max(1, dage - 1))
+        if force.get("TOTAL1") is not None:
+            total1 = force["TOTAL1"]
+        oproff1 = post
+        if klass == "03":
+            oproff1 = rng.pick(TRANSFER_POSTS[level])
+        fenliu = "F"
+        if klass == "07" and rng.chance(0.25):
+            fenliu, oproff1, total1, company, owner = "T", "", 0, "西郊区机关事务管理局", "01"
+        oproff2, total2 = "", 0
+        if oproff1 and total1 >= 4 and rng.chance(0.15):
+            total2 = rng.between(1, total1 - 2)
+            total1 -= total2
+            oproff2 = oproff1
+
+        # appraisals of the last five years
+        total = max(1, min(5, career))
+        excellent = rng.weighted([(0, 45), (1, 35), (2, 15), (3, 5)])
+        excellent = min(excellent, total)
+        pazz = 1 if rng.chance(0.06) and total - excellent >= 1 else 0
+        if klass == "04":
+            excellent = max(excellent, 2)
+        if "EXCELLENT" in force:
+            excellent = force["EXCELLENT"]
+        if "PASS" in force:
+            pazz = force["PASS"]
+        excellent = min(excellent, total)
+        good = max(0, total - excellent - pazz)
+
+        # results
+        english = computer = ""
+        if klass != "05":
+            while True:
+                english = force.get("ENGLISH") or rng.weighted(ENGLISH[level])
+                if english == "05" and not force.get("ENGLISH"):
+                    if not regional_ok(dict(p, LEVEL=level)):
+                        continue
+                if english == "04" and not age_exemption_offered(male, age, False):
+                    continue
+                break
+            while True:
+                computer = rng.weighted(COMPUTER)
+                if computer == "02" and not age_exemption_offered(male, age, True):
+                    continue
+                break
+        if klass in ("04", "06"):
+            noeduc = rng.weighted([("01", 60), ("05", 40)])
+        else:
+            noeduc = rng.weighted([("00", 85), ("05", 10), ("01", 5)])
+
+        if title in SCHOOL_POSITION_TITLES:
+            position = rng.weighted([(POSITION_TEXTS[4], 70), (POSITION_TEXTS[1], 10), (POSITION_TEXTS[0], 5),
+                                     (POSITION_TEXTS[3], 10), (POSITION_TEXTS[2], 5)])
+        else:
+            position = rng.pick(FREE_POSITIONS) if rng.chance(0.2) else ""
+        if "POSITION" in force:
+            position = force["POSITION"]
+
+        second_title = ""
+        if level != "03" and rng.chance(0.06):
+            choices = [c for c in t.proff1 if c != title and c[0] == title[0]]
+            if choices:
+                second_title = rng.pick(choices)
+
+        p.update(COMPANY=company, OWNER=owner, LEVEL=level, SPECGRP=committee, CLASS=klass, FENLIU=fenliu,
+                 GRADDATE1=g1, COLLEGE1=c1, SSPEC1=s1, EDUC1=educ1,
+                 GRADDATE2=second[0] if second else "19.", COLLEGE2=second[1] if second else "",
+                 SSPEC2=second[2] if second else "", EDUC2=second[3] if second else "",
+                 DSPEC=dspec, DSPEC1=qualifier, DAGE=str(dage), OPROFF1=oproff1, TOTAL1=str(total1),
+                 OPROFF2=oproff2, TOTAL2=str(total2), NPROFF=title, NPROFF1=second_title,
+                 EXCELLENT=str(excellent), GOOD=str(good), PASS=str(pazz), ENGLISH=english,
+                 COMPUTER=computer, NOEDUC=noeduc, REEDUC="T" if rng.chance(0.8) else "F",
+                 POSITION=position, PRINTID="F")  # the entry stores PRINTID false
+        return p
+
+
+# ---- the office's year --------------------------------------------------------
+
+def track_of(committee):
+    return next(tr for tr in TRACKS if tr[0] == committee)
+
+
+# The applicants refused on purpose: the committee, what is forced, the key
+# the test reads and why.
+REFUSED = [
+    ("201", dict(born=(1963, 1963), CLASS="01"), "age",
+     "born in 1963, older than 60: the age veto, which only installations of unit 724 escape"),
+    ("209", dict(CLASS="01", PASS=2), "basic-competence",
+     "two 基本称职 ratings at level 02: the basic-competence veto"),
+    ("101", dict(CLASS="04", EXCELLENT=0), "no-excellent",
+     "an exceptional promotion (04) without an 优秀 rating"),
+    ("109", dict(CLASS="01", TOTAL1=2, educ="06"), "years-in-post",
+     "two years in post, fewer than its check type asks of a bachelor"),
+    ("223", dict(CLASS="01", POSITION=""), "error:中小学教师申报需选择输入行政职务！",
+     "a school teacher's title without the school position"),
+    ("201", dict(CLASS="01", born=(1994, 1996), ENGLISH="05"),
+     "error:请检查是否符合远城区高、中级外语年龄免试（地域免试）条件！",
+     "the regional exemption claimed by an applicant under 40"),
+]
+
+
+def refused_ok(t, p, key):
+    """Whether a marked applicant fails for the reason it is marked with, and for no other."""
+    problems = save_problems(t, p)
+    if key.startswith("error:"):
+        return problems == [key[len("error:"):]]
+    if problems or eligible(t, p):
+        return False
+    mended = dict(p)
+    if key == "age":
+        return eligible(t, p, unit="724")
+    if key == "basic-competence":
+        mended["PASS"], mended["GOOD"] = "1", str(int(p["GOOD"]) + 1)
+    elif key == "no-excellent":
+        mended["EXCELLENT"], mended["GOOD"] = "1", str(max(0, int(p["GOOD"]) - 1))
+    elif key == "years-in-post":
+        mended["TOTAL1"] = str(int(p["TOTAL1"]) + 10)
+    return eligible(t, mended)
+
+
+def make_year(t):
+    gen = Generator(t)
+    rng = gen.rng
+    weights = [(tr, tr[2]) for tr in TRACKS]
+    people = []
+    while len(people) < APPLICANTS - len(REFUSED):
+        track = rng.weighted(weights)
+        p = gen.applicant(track)
+        if p is None or save_problems(t, p) or not eligible(t, p):
+            continue
+        people.append(p)
+    refused = []
+    for committee, force, key, why in REFUSED:
+        for _ in range(1000):
+            p = gen.applicant(track_of(committee), force)
+            if p is not None and refused_ok(t, p, key):
+                break
+        else:
+            raise SystemExit("demo_data: no applicant fails for %s" % key)
+        p["_refused"] = (key, why)
+        refused.append(p)
+
+    # Who came how: entered here, or received from a department (by the
+    # family's department) or from basic units, in batches over the year.
+    local, by_dept, basic = [], {}, []
+    for p in people + refused:
+        dept = FAMILIES[next(tr[1] for tr in TRACKS if tr[0] == p["SPECGRP"])]["dept"]
+        way = rng.weighted([("local", 50), ("dept", 38), ("basic", 12)]) if dept else \
+            rng.weighted([("local", 70), ("basic", 30)])
+        if "_refused" in p:
+            way = "basic" if way == "local" else way
+        if way == "dept":
+            by_dept.setdefault(dept, []).append(p)
+        elif way == "basic":
+            basic.append(p)
+        else:
+            local.append(p)
+
+    events = []  # (date, time, applicant)
+    for p in local:
+        events.append((entry_day(rng), "%02d:%02d:%02d" % (rng.between(8, 17), rng.between(0, 59), rng.between(0, 59)), p))
+    batches = [("NONE", basic[i:i + 8]) for i in range(0, len(basic), 8)]
+    for dept in sorted(by_dept):
+        group = by_dept[dept]
+        size = max(6, (len(group) + 2) // 3)
+        batches += [(dept, group[i:i + size]) for i in range(0, len(group), size)]
+    for sender, group in batches:
+        day = entry_day(rng)
+        user = rng.weighted([("102", 70), ("104", 30)])
+        seconds = rng.between(9, 15) * 3600 + rng.between(0, 59) * 60
+        for p in group:
+            seconds += rng.between(40, 150)
+            p["_received"] = dict(SUBCOMP="E" if sender == "NONE" else sender, USERID=user, RCVDATE=day,
+                                  RCVTIME="%02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60),
+                                  PRINTID="T")
+            events.append((day, p["_received"]["RCVTIME"], p))
+    events.sort(key=lambda e: (e[0], e[1]))
+    order = [p for _, _, p in events]
+
+    # Numbering on receipt: an initial committee's applicant received from a
+    # department takes the committee's next bag number.
+    counters = {}
+    for p in order:
+        r = p.get("_received")
+        if r and r["SUBCOMP"] != "E" and p["SPECGRP"].startswith("4"):
+            counters[p["SPECGRP"]] = counters.get(p["SPECGRP"], 0) + 1
+            p["CODE"] = r["SUBCOMP"] + p["SPECGRP"] + "%04d" % counters[p["SPECGRP"]]
+        if r and not p["EDUC2"]:
+            p["GRADDATE2"] = "."  # the receipt writes "." alone without a second education
+    photos = [p for p in order if "_refused" not in p]
+    chosen = []
+    while len(chosen) < PHOTOS:
+        p = rng.pick(photos)
+        if p not in chosen:
+            chosen.append(p)
+    return order, counters, chosen
+
+
+def entry_day(rng):
+    month = rng.between(3, 11)
+    return "2026%02d%02d" % (month, rng.between(1, 28))
+
+
+# The applicant that a newcomer (and scripts/screenshots.sh) types into the
+# entry form: not in the table yet, her photo already in the library.
+WALK_IN = dict(NAME="林雨桐", ID_FIRST17="39011219910514122", SEX="F")
+
+
+# ---- writing -----------------------------------------------------------------
+
+def escape(v):
+    return v.replace("\\", "\\\\").replace("|", "\\|").replace("\n", "\\n")
+
+
+def write_perbase(kit, out, order):
+    fields, _ = read_source(os.path.join(kit, "tables/DBF/PERBASE.txt"))
+    names = [f[0] for f in fields]
+    lines = [
+        "# The demo office's applicants, made by scripts/demo_data.py (seed %d) as" % SEED,
+        "# the installation's own save would store them: those entered here with",
+        "# the 35 fields of the entry, those received from a department (SUBCOMP its",
+        "# own part) or from basic units (SUBCOMP E) with the fields of the receipt",
+        "# too, and the applicants of the initial committees received from a",
+        "# department numbered on receipt. Do not edit: run the script again.",
+        "#",
+        "# A few are refused by the entry's save on purpose: the comment line",
+        "# above each names its ID, the key of the reason and the reason.",
+        "#",
+    ]
+    lines += ["FIELD " + " ".join(f) for f in fields]
+    lines.append("ROWS")
+    for p in order:
+        row = dict(p)
+        row.update(p.get("_received", {}))
+        if "_refused" in p:
+            key, why = p["_refused"]
+            lines.append("# refused %s %s: %s" % (p["ID"], key, why))
+        lines.append("|".join(escape(row.get(n, "")) for n in names))
+    write(os.path.join(out, "demo/DBF/PERBASE.txt"), lines)
+
+
+def write_pointer(t, out, counters):
+    lines = [
+        "# The counters of the demo's initial committees: the last bag number",
+        "# issued to each, as its receipts left it. Made by scripts/demo_data.py.",
+        "FIELD CODE C 3", "FIELD NAME C 24", "FIELD POINTER N 4", "ROWS",
+    ]
+    seen = []
+    for r in t.firstgrp:
+        if r["CODE"] not in seen:
+            seen.append(r["CODE"])
+            lines.append("%s|%s|%d" % (r["CODE"], r["NAME"], counters.get(r["CODE"], 0)))
+    write(os.path.join(out, "demo/CODE/POINTER.txt"), lines)
+
+
+def write_photos(out, chosen):
+    walk_in = WALK_IN["ID_FIRST17"] + check_digit(WALK_IN["ID_FIRST17"])
+    lines = [
+        "# The persons whose photos lie in EMAIL/照片库 of the demo, ID|NAME|SEX",
+        "# (T male); the last, marked walk-in, is not in PERBASE.DBF yet: she is",
+        "# the applicant to type into the entry form. Made by scripts/demo_data.py;",
+        "# lanshan-kit-photos draws the photos from it (scripts/demo_data.sh).",
+    ]
+    lines += ["%s|%s|%s" % (p["ID"], p["NAME"], p["SEX"]) for p in chosen]
+    lines.append("%s|%s|%s|walk-in" % (walk_in, WALK_IN["NAME"], WALK_IN["SEX"]))
+    write(os.path.join(out, "pictures/demo-photos.txt"), lines)
+
+
+def write(path, lines):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--kit", default=os.path.join(here, "..", "install"))
+    parser.add_argument("--out")
+    args = parser.parse_args()
+    kit = os.path.normpath(args.kit)
+    out = os.path.normpath(args.out or kit)
+    t = Tables(kit)
+    order, counters, chosen = make_year(t)
+    write_perbase(kit, out, order)
+    write_pointer(t, out, counters)
+    write_photos(out, chosen)
+    numbered = sum(1 for p in order if p.get("CODE"))
+    received = sum(1 for p in order if "_received" in p)
+    print("demo_data: %d applicants (%d received, %d numbered, %d refused), %d photos"
+          % (len(order), received, numbered, len(REFUSED), len(chosen) + 1))
+
+
+if __name__ == "__main__":
+    sys.exit(main())

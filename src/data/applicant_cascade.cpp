@@ -1,0 +1,82 @@
+#include "data/applicant_cascade.h"
+
+#include "text/strings.h"
+
+namespace lanshan::data {
+namespace {
+
+bool is(std::string_view code, std::string_view wanted) { return text::trim(code) == wanted; }
+
+void clearSecondTitle(ApplicantDraft& d) {
+  d.secondTitle = false;
+  d.nproff1code.clear();
+}
+
+}  // namespace
+
+void ApplicantCascade::enteringLevel(ApplicantDraft& d) {
+  d.nproffcode.clear();
+  clearSecondTitle(d);
+  d.classcode.clear();
+  d.specgrpcode.clear();
+  d.dspeccode.clear();
+  d.noeduccode.clear();
+  d.abilityTestShown = false;
+}
+
+void ApplicantCascade::leavingLevel(ApplicantDraft& d, std::string_view levelcode) {
+  d.levelcode = text::trim(levelcode);
+  d.classcode.clear();
+}
+
+void ApplicantCascade::enteringCommittee(ApplicantDraft& d, Mode mode) {
+  if (mode == Mode::Entry) d.dspec_1 = "  ";
+  if (text::trim(d.levelcode).empty()) return;
+  d.dspeccode.clear();
+  d.nproffcode.clear();
+  clearSecondTitle(d);
+}
+
+void ApplicantCascade::enteringClass(ApplicantDraft& d, Mode mode) {
+  d.nproffcode.clear();
+  if (mode == Mode::Modify) {
+    d.noeduccode.clear();
+    d.abilityTestShown = false;
+  }
+}
+
+void ApplicantCascade::enteringId(ApplicantDraft& d) {
+  d.englishcode.clear();
+  d.computercode.clear();
+  d.classcode.clear();
+}
+
+bool ApplicantCascade::tickingSecondTitle(ApplicantDraft& d, bool ticked) {
+  d.nproff1code.clear();
+  d.secondTitle = ticked && !text::trim(d.nproffcode).empty();
+  return d.secondTitle;
+}
+
+void ApplicantCascade::tickingSecondEducation(ApplicantDraft& d, bool ticked) {
+  d.secondEducation = ticked;
+  d.educ2 = {};
+}
+
+void ApplicantCascade::tickingEarlierPost(ApplicantDraft& d, bool ticked) {
+  d.earlierPost = ticked;
+  d.oproff2.clear();
+  d.total2.clear();
+}
+
+bool ApplicantCascade::asksTrialScope(std::string_view c) { return is(c, "117"); }
+bool ApplicantCascade::martialSpecialty(std::string_view c) { return is(c, "581"); }
+bool ApplicantCascade::courseSpecialty(std::string_view c) { return is(c, "432"); }
+bool ApplicantCascade::heldQualification(std::string_view c) { return is(c, "04"); }
+bool ApplicantCascade::lawCommittee(std::string_view c) { return is(c, "236") || is(c, "237"); }
+bool ApplicantCascade::collegeEducation(std::string_view c) { return is(c, "07"); }
+
+bool ApplicantCascade::postIsQualification(const ApplicantDraft& d) {
+  return heldQualification(d.ownercode) || d.fenliu;
+}
+
+}  // namespace lanshan::data

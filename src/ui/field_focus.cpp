@@ -1,0 +1,189 @@
+#include "ui/field_focus.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "ui/field_editor.h"
+#include "ui/interaction.h"
+#include "ui/text_editor.h"
+
+namespace lanshan::ui {
+namespace {
+
+// More moves than this in one settling are a loop of hooks sending the
+// focus back and forth; the focus then stays where it is.
+constexpr int kMaxMoves = 16;
+
+}  // namespace
+
+FieldFocus::FieldFocus(QWidget* form, Interaction& interaction)
+    : QObject(form), form_(form), interaction_(interaction) {
+  connect(qApp, &QApplication::focusChanged, this, &FieldFocus::focusChanged);
+}
+
+FieldFocus::~FieldFocus() { stopped_ = true; }
+
+void FieldFocus::setPanel(QPlainTextEdit* panel) { panel_ = panel; }
+
+void FieldFocus::add(FieldEditor& editor) {
+  editors_.push_back(&editor);
+  editor.widget()->installEventFilter(this);
+  for (QWidget* child : editor.widget()->findChildren<QWidget*>()) child->installEventFilter(this);
+  if (auto* text = dynamic_cast<TextEditor*>(&editor); text && !text->onUnencodable)
+    text->onUnencodable = [this] { notice(TextEditor::unencodableComplaint()); };
+}
+
+void FieldFocus::addPassThrough(QWidget* button) { passThrough_.emplace_back(button); }
+
+void FieldFocus::tabOrder(const std::vector<QWidget*>& widgets) {
+  for (std::size_t i = 1; i < widgets.size(); ++i)
+    QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void FieldFocus::say(const QString& text) {
+  if (panel_) panel_->setPlainText(text);
+}
+
+QString FieldFocus::panelText() const { return panel_ ? panel_->toPlainText() : QString(); }
+
+void FieldFocus::complain(const QString& text, FieldEditor* focusTo) {
+  say(text);
+  keepPanel_ = true;
+  const bool wasBusy = busy_;
+  busy_ = true;
+  interaction_.pause(1.0, true);
+  busy_ = wasBusy;
+  if (stopped_ || !focusTo) return;
+  setFocusQuietly(focusTo->widget());
+  if (leaving_ && focusTo == leaving_) {
+    // The field was never left; its complaint stays until the operator
+    // moves on again.
+    sentBack_ = true;
+    keepPanel_ = false;
+  } else if (entering_ && focusTo != entering_) {
+    refused_ = entering_;
+  } else if (!busy_) {
+    current_ = focusTo;
+    currentWidget_ = focusTo->widget();
+    keepPanel_ = false;
+  }
+}
+
+void FieldFocus::notice(const QString& text) {
+  say(text);
+  interaction_.bell();
+}
+
+void FieldFocus::keepFocus() {
+  if (!leaving_) return;
+  setFocusQuietly(leaving_->widget());
+  sentBack_ = true;
+}
+
+void FieldFocus::moveTo(FieldEditor& editor) {
+  if (busy_) {
+    setFocusQuietly(editor.widget());
+    return;
+  }
+  editor.widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FieldFocus::stop() { stopped_ = true; }
+
+void FieldFocus::setFocusQuietly(QWidget* w) {
+  const bool wasBusy = busy_;
+  busy_ = true;
+  w->setFocus(Qt::OtherFocusReason);
+  busy_ = wasBusy;
+}
+
+void FieldFocus::focusChanged(QWidget*, QWidget* now) {
+  if (busy_ || stopped_ || !now || now->window() != form_) return;
+  busy_ = true;
+  settle();
+  busy_ = false;
+}
+
+void FieldFocus::settle() {
+  for (int moves = 0; moves < kMaxMoves && !stopped_; ++moves) {
+    QWidget* focused = form_->focusWidget();
+    if (passesThrough(focused)) return;  // the field left stays pending
+    FieldEditor* now = editorAt(focused);
+    if (now == current_) {
+      // Another button of the same option group: its own guidance.
+      if (now && focused != currentWidget_) {
+        currentWidget_ = focused;
+        if (now->guidance) say(now->guidance());
+      }
+      return;
+    }
+    if (FieldEditor* leaving = current_) {
+      if (refused_ == leaving) {
+        refused_ = nullptr;
+      } else {
+        sentBack_ = false;
+        leaving_ = leaving;
+        runLeave(leaving);
+        leaving_ = nullptr;
+        if (stopped_) return;
+        if (sentBack_) {
+          sentBack_ = false;
+          currentWidget_ = form_->focusWidget();
+          return;
+        }
+      }
+    }
+    current_ = editorAt(form_->focusWidget());
+    currentWidget_ = form_->focusWidget();
+    if (!current_) return;
+    entering_ = current_;
+    runEnter(current_);
+    entering_ = nullptr;
+  }
+}
+
+void FieldFocus::runEnter(FieldEditor* editor) {
+  if (keepPanel_) {
+    keepPanel_ = false;
+  } else if (editor->guidance) {
+    say(editor->guidance());
+  }
+  if (editor->onEnter) editor->onEnter();
+}
+
+void FieldFocus::runLeave(FieldEditor* editor) {
+  if (editor->check) {
+    if (const auto complaint = editor->check()) {
+      complain(*complaint, editor);
+      return;
+    }
+  }
+  if (editor->onLeave) editor->onLeave();
+}
+
+FieldEditor* FieldFocus::editorAt(QWidget* w) const {
+  for (; w && w != form_; w = w->parentWidget())
+    for (FieldEditor* e : editors_)
+      if (e->widget() == w) return e;
+  return nullptr;
+}
+
+bool FieldFocus::passesThrough(QWidget* w) const {
+  for (const auto& p : passThrough_)
+    if (p && p == w) return true;
+  return false;
+}
+
+bool FieldFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && !stopped_) {
+    // Only the editor's own widget, so that a click heard by a child and
+    // then by its parent counts once.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (FieldEditor* e = editorAt(w); e && e->widget() == w && e->onClick) e->onClick();
+  }
+  return false;
+}
+
+}  // namespace lanshan::ui

@@ -1,0 +1,96 @@
+#include "ui/system_form.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace lanshan::ui {
+
+void coverScreen(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen) window->setGeometry(screen->availableGeometry());
+  window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+void centreOnScreen(QWidget* window) {
+  QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (screen) window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+SystemForm::SystemForm(Context& ctx, const Options& options, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      ctx_(ctx),
+      behaviour_(options.behaviour),
+      fields_(new FieldFocus(this, ctx.interaction)) {
+  setObjectName(QString::fromLatin1(options.name));
+  setWindowTitle(options.title);
+  setModal(behaviour_.modal);
+  if (!behaviour_.modal) setAttribute(Qt::WA_DeleteOnClose);
+  // Maximised however it is shown; the geometry follows when it is shown.
+  if (behaviour_.maximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+SystemForm::~SystemForm() {
+  fields_->stop();
+  restore();
+}
+
+int SystemForm::run() {
+  if (!loaded_) return QDialog::Rejected;
+  return ctx_.forms().run(*this);
+}
+
+void SystemForm::showEvent(QShowEvent* event) {
+  if (behaviour_.maximised) coverScreen(this);
+  QDialog::showEvent(event);
+  opened();
+}
+
+void SystemForm::opened() {
+  if (behaviour_.menuBarOff && !menuOff_) {
+    ctx_.menuBar(false);
+    menuOff_ = true;
+  }
+  if (!behaviour_.helpTopic.empty() && !topicSet_) {
+    ctx_.state.syshelpcode = behaviour_.helpTopic;
+    topicSet_ = true;
+  }
+}
+
+void SystemForm::restore() {
+  if (menuOff_) {
+    menuOff_ = false;
+    ctx_.menuBar(true);
+  }
+  if (topicSet_) {
+    topicSet_ = false;
+    ctx_.state.syshelpcode = "001";
+  }
+}
+
+void SystemForm::leave(int result) {
+  if (leaving_) return;
+  leaving_ = true;
+  fields_->stop();
+  aboutToLeave(result);
+  done(result);
+}
+
+void SystemForm::done(int result) {
+  // Whatever closes the window (leave(), or the program ending the
+  // operator's session) closes it the same way.
+  leaving_ = true;
+  fields_->stop();
+  restore();
+  QDialog::done(result);
+}
+
+void SystemForm::closeEvent(QCloseEvent* event) {
+  if (leaving_) {
+    QDialog::closeEvent(event);
+    return;
+  }
+  event->ignore();  // no close box: the form is left by its buttons
+}
+
+}  // namespace lanshan::ui

@@ -1,0 +1,84 @@
+#pragma once
+// The base of the system's forms: a window with a title and nothing else
+// (no close box, no minimise or maximise box), named as the system names
+// the form; it may switch the main menu bar off while it is open and set a
+// help topic, and it is left by one path only, leave(), which switches the
+// menu bar on again, sets the help topic back to "001" and stops the
+// form's fields. Esc and the window manager's close do nothing: a form is
+// left by its own buttons. A form that opens maximised covers the screen
+// also where no window manager maximises it.
+//
+//   class Pshow : public ui::SystemForm {
+//     Pshow(ui::Context& ctx, QWidget* parent)
+//         : SystemForm(ctx, {"PSHOW", "…", {.menuBarOff = true}}, parent) {}
+//   };
+#include <QDialog>
+#include <string>
+
+#include "ui/context.h"
+#include "ui/field_focus.h"
+
+namespace lanshan::ui {
+
+class SystemForm : public QDialog {
+  Q_OBJECT
+ public:
+  struct Behaviour {
+    bool menuBarOff = false;  // the main menu bar is off while the form is open
+    std::string helpTopic;    // set while the form is open; empty: left alone
+    bool maximised = false;
+    bool modal = true;
+  };
+  struct Options {
+    const char* name;  // the form's name, its objectName
+    QString title;
+    Behaviour behaviour;
+  };
+
+  SystemForm(Context& ctx, const Options& options, QWidget* parent = nullptr);
+  ~SystemForm() override;
+
+  Context& context() const { return ctx_; }
+  FieldFocus& fields() { return *fields_; }
+
+  // False when the form could not read what it shows (the operator has
+  // been told); such a form is never shown.
+  bool loaded() const { return loaded_; }
+  // Modal: shows the form and returns when it is left; Rejected at once
+  // when it did not load.
+  int run();
+
+  // The one way a form is left.
+  void leave(int result = QDialog::Accepted);
+  bool leaving() const { return leaving_; }
+
+ public slots:
+  void reject() override {}  // Esc does nothing
+
+ protected:
+  void setLoaded(bool loaded) { loaded_ = loaded; }
+  // Called once by leave(), before the window closes.
+  virtual void aboutToLeave(int result) { (void)result; }
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void done(int result) override;
+
+ private:
+  void opened();
+  void restore();
+
+  Context& ctx_;
+  Behaviour behaviour_;
+  FieldFocus* fields_;
+  bool loaded_ = true;
+  bool leaving_ = false;
+  bool menuOff_ = false;
+  bool topicSet_ = false;
+};
+
+// Fits a window to the available area of its screen (what maximising does,
+// also without a window manager).
+void coverScreen(QWidget* window);
+void centreOnScreen(QWidget* window);
+
+}  // namespace lanshan::ui

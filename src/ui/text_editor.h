@@ -1,0 +1,52 @@
+#pragma once
+// A text box of a form: named after its field, limited to the field's width
+// in GBK bytes with its kind of input (text, digits, digits or blanks, ID),
+// and wide enough to show the longest text the field holds. A character
+// GBK cannot hold is refused, and the box says so through onUnencodable.
+#include <QLineEdit>
+#include <string>
+#include <string_view>
+
+#include "table/field.h"
+#include "ui/field_editor.h"
+#include "ui/gbk_limit_validator.h"
+
+namespace lanshan::ui {
+
+class TextEditor : public QLineEdit, public FieldEditor {
+  Q_OBJECT
+ public:
+  using Kind = GbkLimitValidator::Kind;
+
+  // A box for `field` of a table's structure: its limit is the field's width.
+  TextEditor(const table::Structure& structure, std::string_view field, Kind kind,
+             QWidget* parent);
+  // A box of a width of its own (a part of a field, such as a date's year).
+  TextEditor(const QString& name, int bytes, Kind kind, QWidget* parent);
+
+  std::string value() const override { return text().toStdString(); }
+  void setValue(const std::string& value) override { setText(QString::fromStdString(value)); }
+  int limit() const { return validator_->maxBytes(); }
+  Kind kind() const { return validator_->kind(); }
+
+  // A display box: shows what it is given, takes no focus and no input.
+  void makeDisplay();
+
+  // Called when a typed character is refused because GBK cannot hold it.
+  std::function<void()> onUnencodable;
+
+  // The text shown when a typed character is refused for GBK.
+  static QString unencodableComplaint();
+
+ private:
+  void setUp(const QString& name, int bytes, Kind kind);
+  void fitWidth();
+
+  GbkLimitValidator* validator_ = nullptr;
+};
+
+// The width in bytes of `field` in `structure`; throws std::logic_error for
+// a field the structure lacks (a form built against the wrong table).
+int fieldWidth(const table::Structure& structure, std::string_view field);
+
+}  // namespace lanshan::ui
