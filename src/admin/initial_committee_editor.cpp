@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QScrollBar>
 
 #include "data/initial_committee_tables.h"
 #include "text/gbk.h"
-#include "ui/gbk_limit_validator.h"
+#include "ui/text_editor.h"
 
 namespace lanshan::admin {
 
@@ -20,18 +20,11 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   fixed->setReadOnly(true);
   fixed->setFocusPolicy(Qt::NoFocus);
   fixed->setMaximumWidth(24);
-  digits_ = new QLineEdit(this);
-  digits_->setObjectName("CODE");
-  digits_->setMaxLength(2);
-  digits_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), digits_));
-  digits_->setMaximumWidth(40);
-  name_ = new QLineEdit(this);
-  name_->setObjectName("NAME");
-  // A character GBK cannot hold is refused as it is typed.
-  name_->setValidator(
-      new ui::GbkLimitValidator(data::InitialCommitteeTables::kNameWidth,
-                                ui::GbkLimitValidator::Kind::Text, name_));
+  // The two digits after the fixed "4" of the code.
+  digits_ = new ui::TextEditor(QStringLiteral("CODE"), 2, ui::TextEditor::Kind::Digits, this);
+  // A character GBK cannot hold is refused as it is typed, with a word.
+  name_ = new ui::TextEditor(data::InitialCommitteeTables::pointerStructure(), "NAME",
+                             ui::TextEditor::Kind::Text, this);
   connect(name_, &QLineEdit::textEdited, this, &InitialCommitteeEditor::limitName);
 
   candidateList_ = new QListWidget(this);
@@ -60,14 +53,27 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   layout->addWidget(toCandidates_, 4, 2);
   layout->addWidget(chosenList_, 3, 3, 2, 1);
 
-  connect(candidateList_, &QListWidget::itemClicked, this, [this] { toChosen_->setEnabled(true); });
-  connect(chosenList_, &QListWidget::itemClicked, this, [this] { toCandidates_->setEnabled(true); });
+  // The buttons follow the selection, made by the mouse or the arrow keys.
+  for (auto [list, button] :
+       {std::pair{candidateList_, toChosen_}, std::pair{chosenList_, toCandidates_}}) {
+    showTenRows(list);
+    connect(list, &QListWidget::itemSelectionChanged, button,
+            [list, button] { button->setEnabled(!list->selectedItems().isEmpty()); });
+  }
   connect(toChosen_, &QPushButton::clicked, this, [this] {
     moveRow(candidateList_, candidates_, chosenList_, chosen_, toChosen_);
   });
   connect(toCandidates_, &QPushButton::clicked, this, [this] {
     moveRow(chosenList_, chosen_, candidateList_, candidates_, toCandidates_);
   });
+}
+
+void InitialCommitteeEditor::showTenRows(QListWidget* list) {
+  list->addItem(QStringLiteral("国"));
+  const int row = list->sizeHintForRow(0);
+  list->clear();
+  list->setMinimumHeight(10 * row + 2 * list->frameWidth() +
+                         list->horizontalScrollBar()->sizeHint().height());
 }
 
 void InitialCommitteeEditor::fill(QListWidget* list, const std::vector<SubCommitteeRow>& rows) {
@@ -100,6 +106,8 @@ void InitialCommitteeEditor::clear() {
   setChosen({});
 }
 
+std::vector<ui::FieldEditor*> InitialCommitteeEditor::editors() const { return {digits_, name_}; }
+
 CommitteeDraft InitialCommitteeEditor::draft() const {
   CommitteeDraft d;
   d.digits = digits_->text().toStdString();
@@ -111,7 +119,9 @@ CommitteeDraft InitialCommitteeEditor::draft() const {
 void InitialCommitteeEditor::moveRow(QListWidget* from, std::vector<SubCommitteeRow>& fromRows,
                                      QListWidget* to, std::vector<SubCommitteeRow>& toRows,
                                      QPushButton* used) {
-  const int row = from->currentRow();
+  const QList<QListWidgetItem*> selected = from->selectedItems();
+  if (selected.isEmpty()) return;
+  const int row = from->row(selected.front());
   if (row < 0 || static_cast<std::size_t>(row) >= fromRows.size()) return;
   const std::size_t at =
       InitialCommitteeMover::move(fromRows, static_cast<std::size_t>(row), toRows);

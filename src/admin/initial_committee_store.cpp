@@ -6,7 +6,9 @@
 #include "data/initial_committee_tables.h"
 #include "data/perbase.h"
 #include "data/table_paths.h"
+#include "data/table_replacement.h"
 #include "platform/places.h"
+#include "table/text_match.h"
 #include "text/gbk.h"
 #include "text/strings.h"
 
@@ -18,13 +20,21 @@ using data::InitialCommitteeTables;
 using table::Access;
 using table::Record;
 using table::Table;
+using table::TextMatch;
 
 std::string storedName(std::string_view typed) {
   return text::trim(text::cutToWidth(text::trim(typed), InitialCommitteeTables::kNameWidth));
 }
 
-bool isCommittee(const Record& r, const InitialCommittee& c) {
-  return text::sameIdentity(r.text("CODE"), c.code) && text::trim(r.text("NAME")) == c.name;
+// The rows of a committee in FIRSTGRP.DBF or POINTER.DBF: exact code and
+// exact trimmed name, compared as GBK bytes.
+table::Predicate rowsOf(const Table& t, const InitialCommittee& c) {
+  return [code = TextMatch::exact(t, "CODE", c.code), name = TextMatch::exact(t, "NAME", c.name)](
+             const Record& r) { return code(r) && name(r); };
+}
+
+table::Predicate otherThan(const Table& t, const InitialCommittee& c) {
+  return [of = rowsOf(t, c)](const Record& r) { return !of(r); };
 }
 
 std::vector<std::string> allSubcodes(const Table& firstgrp) {
@@ -47,29 +57,57 @@ std::vector<SubCommitteeRow> juniorCandidates(const Table& specgrp, const Table&
   return rows;
 }
 
-void deleteWhere(Table& t, const table::Predicate& where) {
-  for (std::uint32_t recno : t.select(where)) t.setDeleted(recno, true);
+// Both tables rewritten whole: the live rows that stay, then the new ones,
+// put in place together.
+class Rewrite {
+ public:
+  Rewrite(const Table& firstgrp, const Table& pointer)
+      : firstgrp_(data::TableReplacement::sameStructure(firstgrp)),
+        pointer_(data::TableReplacement::sameStructure(pointer)) {}
+
+  void keepFirstgrp(const Table& firstgrp, const table::Predicate& stays) {
+    firstgrp.forEach([&](const Record& r) {
+      if (stays(r)) firstgrp_.add(r);
+    });
+  }
+  void keepPointer(const Table& pointer, const table::Predicate& stays) {
+    pointer.forEach([&](const Record& r) {
+      if (stays(r)) pointer_.add(r);
+    });
+  }
+  void addCommittee(const std::string& code, const std::string& name,
+                    const std::vector<std::string>& members, int counter) {
+    for (const auto& member : members) {
+      Record r = firstgrp_.table().blank();
+      r.setText("CODE", code);
+      r.setText("NAME", name);
+      r.setText("SUBCODE", member);
+      firstgrp_.table().append(r);
+    }
+    Record r = pointer_.table().blank();
+    r.setText("CODE", code);
+    r.setText("NAME", name);
+    r.setNumber("POINTER", counter);
+    pointer_.table().append(r);
+  }
+  void commit() { data::TableReplacement::commit({&firstgrp_, &pointer_}); }
+
+ private:
+  data::TableReplacement firstgrp_;
+  data::TableReplacement pointer_;
+};
+
+bool exists(const Table& firstgrp, const Table& pointer, const InitialCommittee& c) {
+  return firstgrp.locate(rowsOf(firstgrp, c)).has_value() ||
+         pointer.locate(rowsOf(pointer, c)).has_value();
 }
 
-Record committeeRow(const Table& firstgrp, const std::string& code, const std::string& name,
-                    const std::string& member) {
-  Record r = firstgrp.blank();
-  r.setText("CODE", code);
-  r.setText("NAME", name);
-  r.setText("SUBCODE", member);
-  return r;
-}
+constexpr const char* kGoneFromModify =
+    "该初评会已不存在（可能已被其他操作员修改或删除），本次修改未保存！";
+constexpr const char* kGoneFromRemove =
+    "该初评会已不存在（可能已被其他操作员修改或删除），不必删除！";
 
-Record counterRow(const Table& pointer, const std::string& code, const std::string& name,
-                  int counter) {
-  Record r = pointer.blank();
-  r.setText("CODE", code);
-  r.setText("NAME", name);
-  r.setNumber("POINTER", counter);
-  return r;
-}
-
-CommitteeOutcome failed(const table::TableError& e) {
+CommitteeOutcome failed(const std::exception& e) {
   return {CommitteeOutcome::Kind::Failed, e.what()};
 }
 
@@ -80,7 +118,8 @@ InitialCommitteeStore::Paths InitialCommitteeStore::pathsFor(const platform::Pla
   return {data::TablePaths::code(places, f, "SPECGRP.DBF"),
           data::TablePaths::code(places, f, InitialCommitteeTables::kFirstgrp),
           data::TablePaths::code(places, f, InitialCommitteeTables::kPointer),
-          data::TablePaths::dbf(places, f, data::Perbase::kFileName)};
+          data::TablePaths::dbf(places, f, data::Perbase::kFileName),
+          data::InstallationLock::fileFor(places, f)};
 }
 
 std::string InitialCommitteeStore::codeOf(std::string_view digits) {
@@ -100,12 +139,12 @@ std::vector<SubCommitteeRow> InitialCommitteeStore::membersOf(
   const Table specgrp = Table::open(paths_.specgrp);
   const Table firstgrp = Table::open(paths_.firstgrp);
   std::vector<SubCommitteeRow> rows;
+  const auto ofCommittee = rowsOf(firstgrp, committee);
   firstgrp.forEach([&](const Record& r) {
-    if (!isCommittee(r, committee)) return;
+    if (!ofCommittee(r)) return;
     const std::string sub = text::trim(r.text("SUBCODE"));
     std::string name;
-    if (auto at = specgrp.locate(
-            [&](const Record& s) { return text::sameIdentity(s.text("CODE"), sub); }))
+    if (auto at = specgrp.locate(TextMatch::exact(specgrp, "CODE", sub)))
       name = text::trim(specgrp.read(*at).text("NAME"));
     rows.push_back({sub, name});
   });
@@ -154,27 +193,42 @@ std::string InitialCommitteeStore::refusals(const Table& firstgrp, const Table& 
   // A counter row outlives its committee only until the next first add
   // clears the "4" rows, so it counts as taken while FIRSTGRP.DBF has rows.
   const bool pointerKept = firstgrp.count() > 0 || old;
-  auto taken = [&](const table::Predicate& bears) {
-    return firstgrp.locate(bears).has_value() || (pointerKept && pointer.locate(bears));
+  // Whether a row of either table bears the value, apart from the rows of
+  // the committee being modified.
+  auto taken = [&](const char* field, const std::string& value, const std::string& oldValue) {
+    auto bears = [&](const Table& t) {
+      return t.locate([same = TextMatch::exact(t, field, value),
+                       own = TextMatch::exact(t, field, oldValue),
+                       modifying = old != nullptr](const Record& r) {
+                 return same(r) && !(modifying && own(r));
+               })
+          .has_value();
+    };
+    return bears(firstgrp) || (pointerKept && bears(pointer));
   };
   if (digits.empty()) {
     lines += "初评会代码空！\n";
   } else if (!InitialCommitteeTables::isCommitteeCode(code)) {
     // The code field takes digits only; anything else never reaches a table.
     lines += "初评会代码只能是数字！\n";
-  } else if (taken([&](const Record& r) {
-               return text::sameIdentity(r.text("CODE"), code) &&
-                      (!old || !text::sameIdentity(r.text("CODE"), old->code));
-             })) {
+  } else if (taken("CODE", code, old ? old->code : "")) {
     lines += "初评会代码重复！\n";
   }
   if (name.empty()) {
     lines += "初评会名称空！\n";
-  } else if (taken([&](const Record& r) {
-               const std::string stored = text::trim(r.text("NAME"));
-               return stored == name && (!old || stored != old->name);
-             })) {
+  } else if (taken("NAME", name, old ? old->name : "")) {
     lines += "初评会名称重复！\n";
+  }
+  // A sub-committee may stand in one committee only: the one being modified
+  // gives its own up.
+  const table::Predicate ownRow = old ? rowsOf(firstgrp, *old) : table::Predicate();
+  for (const auto& member : draft.members) {
+    const TextMatch same = TextMatch::exact(firstgrp, "SUBCODE", member);
+    const auto owner =
+        firstgrp.locate([&](const Record& r) { return same(r) && !(ownRow && ownRow(r)); });
+    if (owner)
+      lines += "小类评委会" + text::trim(member) + "已属于初评会“" +
+               text::trim(firstgrp.read(*owner).text("NAME")) + "”！\n";
   }
   return lines;
 }
@@ -187,38 +241,35 @@ int InitialCommitteeStore::counterAfterModify(const Table& pointer, const Table&
   if (!text::sameIdentity(old.code, code)) return issued;
   // POINTER holds the last bag number issued, also to applicants deleted since.
   int kept = 0;
+  const auto ofOld = rowsOf(pointer, old);
   pointer.forEach([&](const Record& r) {
-    if (isCommittee(r, old)) kept = std::max(kept, static_cast<int>(r.number("POINTER")));
+    if (ofOld(r)) kept = std::max(kept, static_cast<int>(r.number("POINTER")));
   });
   return std::max(issued, kept);
 }
 
 CommitteeOutcome InitialCommitteeStore::add(const CommitteeDraft& draft) const {
   try {
-    Table firstgrp = Table::open(paths_.firstgrp, Access::Shared);
-    Table pointer = Table::open(paths_.pointer, Access::Exclusive);
+    const data::InstallationLock lock(paths_.lock, "增加初评会", lockTimeout_);
+    const Table firstgrp = Table::open(paths_.firstgrp, Access::Shared);
+    const Table pointer = Table::open(paths_.pointer, Access::Exclusive);
     const Table perbase = Table::open(paths_.perbase, Access::Shared);
     if (std::string lines = refusals(firstgrp, pointer, draft, nullptr); !lines.empty())
       return {CommitteeOutcome::Kind::Refused, lines};
 
     const std::string code = codeOf(draft.digits);
-    const std::string name = storedName(draft.name);
-    std::vector<Record> rows;
-    for (const auto& member : draft.members)
-      rows.push_back(committeeRow(firstgrp, code, name, member));
-    const Record counter = counterRow(pointer, code, name, highestIssued(perbase, code));
-
+    // The first committee after the table became empty clears the counters
+    // of any "4" committees left.
     const bool hadRows = firstgrp.count() > 0;
-    for (const auto& r : rows) firstgrp.append(r);
-    if (!hadRows) {
-      deleteWhere(pointer, [](const Record& r) {
-        return text::prefixEquals(text::trim(r.text("CODE")), "4");
-      });
-      pointer.pack();
-    }
-    pointer.append(counter);
+    Rewrite rewrite(firstgrp, pointer);
+    rewrite.keepFirstgrp(firstgrp, [](const Record&) { return true; });
+    rewrite.keepPointer(pointer, [&](const Record& r) {
+      return hadRows || !text::prefixEquals(text::trim(r.text("CODE")), "4");
+    });
+    rewrite.addCommittee(code, storedName(draft.name), draft.members, highestIssued(perbase, code));
+    rewrite.commit();
     return {};
-  } catch (const table::TableError& e) {
+  } catch (const std::exception& e) {
     return failed(e);
   }
 }
@@ -226,45 +277,45 @@ CommitteeOutcome InitialCommitteeStore::add(const CommitteeDraft& draft) const {
 CommitteeOutcome InitialCommitteeStore::modify(const InitialCommittee& old,
                                                const CommitteeDraft& draft) const {
   try {
-    Table firstgrp = Table::open(paths_.firstgrp, Access::Exclusive);
-    Table pointer = Table::open(paths_.pointer, Access::Exclusive);
+    const data::InstallationLock lock(paths_.lock, "修改初评会", lockTimeout_);
+    const Table firstgrp = Table::open(paths_.firstgrp, Access::Exclusive);
+    const Table pointer = Table::open(paths_.pointer, Access::Exclusive);
     const Table perbase = Table::open(paths_.perbase, Access::Shared);
+    if (!exists(firstgrp, pointer, old)) return {CommitteeOutcome::Kind::Gone, kGoneFromModify};
     if (std::string lines = refusals(firstgrp, pointer, draft, &old); !lines.empty())
       return {CommitteeOutcome::Kind::Refused, lines};
 
     const std::string code = codeOf(draft.digits);
-    const std::string name = storedName(draft.name);
-    std::vector<Record> rows;
-    for (const auto& member : draft.members)
-      rows.push_back(committeeRow(firstgrp, code, name, member));
-    const Record counter =
-        counterRow(pointer, code, name, counterAfterModify(pointer, perbase, old, code));
-
-    deleteWhere(firstgrp, [&](const Record& r) { return isCommittee(r, old); });
-    firstgrp.pack();
-    for (const auto& r : rows) firstgrp.append(r);
-    deleteWhere(pointer, [&](const Record& r) { return isCommittee(r, old); });
-    pointer.pack();
-    pointer.append(counter);
+    Rewrite rewrite(firstgrp, pointer);
+    rewrite.keepFirstgrp(firstgrp, otherThan(firstgrp, old));
+    rewrite.keepPointer(pointer, otherThan(pointer, old));
+    rewrite.addCommittee(code, storedName(draft.name), draft.members,
+                         counterAfterModify(pointer, perbase, old, code));
+    rewrite.commit();
     return {};
-  } catch (const table::TableError& e) {
+  } catch (const std::exception& e) {
     return failed(e);
   }
 }
 
 CommitteeOutcome InitialCommitteeStore::remove(const InitialCommittee& committee) const {
   try {
-    Table firstgrp = Table::open(paths_.firstgrp, Access::Exclusive);
-    Table pointer = Table::open(paths_.pointer, Access::Exclusive);
-    deleteWhere(firstgrp, [&](const Record& r) { return isCommittee(r, committee); });
-    firstgrp.pack();
-    if (firstgrp.count() == 0)
-      deleteWhere(pointer, {});
-    else
-      deleteWhere(pointer, [&](const Record& r) { return isCommittee(r, committee); });
-    pointer.pack();
+    const data::InstallationLock lock(paths_.lock, "删除初评会", lockTimeout_);
+    const Table firstgrp = Table::open(paths_.firstgrp, Access::Exclusive);
+    const Table pointer = Table::open(paths_.pointer, Access::Exclusive);
+    if (!exists(firstgrp, pointer, committee))
+      return {CommitteeOutcome::Kind::Gone, kGoneFromRemove};
+
+    const auto others = otherThan(firstgrp, committee);
+    const bool othersLeft = firstgrp.locate(others).has_value();
+    Rewrite rewrite(firstgrp, pointer);
+    rewrite.keepFirstgrp(firstgrp, others);
+    // Deleting the last committee empties POINTER.DBF.
+    const auto otherCounters = otherThan(pointer, committee);
+    rewrite.keepPointer(pointer, [&](const Record& r) { return othersLeft && otherCounters(r); });
+    rewrite.commit();
     return {};
-  } catch (const table::TableError& e) {
+  } catch (const std::exception& e) {
     return failed(e);
   }
 }

@@ -6,15 +6,25 @@
 // Committee codes are "4" and the typed digits and are compared exactly. A
 // committee's counter restarts at 0 only while none of its applicants is
 // numbered; otherwise it keeps the highest bag number already issued, so no
-// bag number is issued twice.
-// Every table a change writes is opened before any of them is written; when
-// one cannot be opened nothing changes.
+// bag number is issued twice. A junior sub-committee belongs to at most one
+// committee.
+//
+// Add, modify and delete run their tests and their writes under the
+// installation's lock, so two windows or two copies of the program can
+// never both pass a test; modify and delete work on the committee as it is
+// then, and refuse when it is no longer there. FIRSTGRP.DBF and POINTER.DBF
+// change together or not at all: both are written whole beside their files
+// and put in place together (data::TableReplacement). Every table a change
+// writes is opened before any of them is written; when one cannot be opened
+// nothing changes.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "admin/initial_committee_mover.h"
+#include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "platform/places.h"
 #include "table/table.h"
@@ -37,10 +47,12 @@ struct CommitteeDraft {
 };
 
 struct CommitteeOutcome {
-  enum class Kind { Done, Refused, Failed };
+  enum class Kind { Done, Refused, Gone, Failed };
   Kind kind = Kind::Done;
-  // Refused: the collected lines, each followed by a line feed. Failed: the
-  // sentence that says which table could not be opened or written.
+  // Refused: the collected lines, each followed by a line feed. Gone: the
+  // committee to modify or delete is no longer in the tables. Failed: the
+  // sentence that says which table could not be opened or written, or what
+  // holds the installation's lock.
   std::string message;
   bool done() const { return kind == Kind::Done; }
 };
@@ -52,6 +64,7 @@ class InitialCommitteeStore {
     std::filesystem::path firstgrp;
     std::filesystem::path pointer;
     std::filesystem::path perbase;
+    std::filesystem::path lock;  // the installation's lock file
   };
   static Paths pathsFor(const platform::Places& places, const data::FolderSettings& folders);
 
@@ -74,8 +87,12 @@ class InitialCommitteeStore {
   std::uint32_t firstgrpCount() const;
 
   CommitteeOutcome add(const CommitteeDraft& draft) const;
+  // `old` is the committee as the form was opened on it.
   CommitteeOutcome modify(const InitialCommittee& old, const CommitteeDraft& draft) const;
   CommitteeOutcome remove(const InitialCommittee& committee) const;
+
+  // How long a change waits for the installation's lock.
+  void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
   // The highest bag number issued in PERBASE.DBF to an applicant whose
   // number carries `code` as its committee part; 0 when none is numbered.
@@ -91,6 +108,7 @@ class InitialCommitteeStore {
                        const CommitteeDraft& draft, const InitialCommittee* old) const;
 
   Paths paths_;
+  std::chrono::milliseconds lockTimeout_ = data::InstallationLock::kDefaultTimeout;
 };
 
 }  // namespace lanshan::admin

@@ -27,25 +27,40 @@ CredentialCheck refused(bool compared, std::optional<LoginNotice> notice = std::
   return c;
 }
 
-// Stores an accepted word of the earlier form again in the hashed form.
-// A failure here does not undo the login; the operator is told.
-std::optional<LoginNotice> restoreHashed(table::Table& t, table::Record rec,
+// Stores an accepted word of the earlier form again in the hashed form, in
+// the same record (widening a table too narrow for it). A failure here does
+// not undo the login; the operator is told, and the earlier word stays.
+std::optional<LoginNotice> restoreHashed(table::Table& t, std::uint32_t recno,
                                          std::string_view password, bool withRights) {
   try {
+    const table::Record before = t.read(recno);
+    int rights = 0;
     if (withRights) {
-      const auto rights = recordRights(rec);
-      if (!rights) return std::nullopt;
-      storeUserPassword(rec, password, *rights);
-    } else {
-      const std::string word = hashPassword(password);
-      rec.setRaw("WORD", word);
-      if (rec.hasField("RIGHT")) rec.setRaw("RIGHT", makeRightsWord(word, 0));
+      const auto stored = recordRights(before);
+      if (!stored) return std::nullopt;
+      rights = *stored;
     }
+    const std::string word = hashPassword(password);
+    makeRoomForWord(t, word.size());
+    table::Record rec = t.read(recno);
+    // Another copy of the program may have changed the record meanwhile.
+    if (rec.deleted() || storedWord(rec) != storedWord(before)) return std::nullopt;
+    if (withRights)
+      putUserWord(rec, word, rights);
+    else
+      putStoredWord(rec, word);
     t.write(rec);
   } catch (const std::exception& e) {
-    return stopNotice(e.what(), kTitleInfo);
+    return stopNotice(std::string("口令未能改存为新的形式（原口令仍可使用）：") + e.what(),
+                      kTitleInfo);
   }
   return std::nullopt;
+}
+
+LoginNotice damagedWord(bool administrator) {
+  return stopNotice(administrator ? "系统管理员的口令记录已损坏，无法校验口令！"
+                                  : "该用户的口令记录已损坏，无法校验口令，请系统管理员重新设置！",
+                    kTitleInfo);
 }
 
 CredentialCheck checkAdministrator(const LoginFiles& files, std::string_view password) {
@@ -54,12 +69,14 @@ CredentialCheck checkAdministrator(const LoginFiles& files, std::string_view pas
   if (!first) return refused(true, stopNotice("系统的管理员口令被非法删除，无法进入系统！", kTitleInfo));
   const table::Record rec = t.read(*first);
   const std::string word = storedWord(rec);
-  if (!passwordMatches(WordOwner::Administrator, word, password)) return refused(true);
+  const WordCheck check = checkPassword(WordOwner::Administrator, word, password);
+  if (check == WordCheck::Damaged) return refused(true, damagedWord(true));
+  if (check != WordCheck::Matches) return refused(true);
   CredentialCheck ok;
   ok.accepted = true;
   ok.usercode = kAdministratorCode;
   ok.username = kAdministratorName;
-  if (!isHashedWord(word)) ok.notice = restoreHashed(t, rec, password, false);
+  if (!isHashedWord(word)) ok.notice = restoreHashed(t, *first, password, false);
   return ok;
 }
 
@@ -71,12 +88,14 @@ CredentialCheck checkUser(const LoginFiles& files, std::string_view code, std::s
   if (!found) return refused(true, stopNotice("系统中没有该用户，您无法进入系统！", kTitleHint));
   const table::Record rec = t.read(*found);
   const std::string word = storedWord(rec);
-  if (!passwordMatches(WordOwner::User, word, password)) return refused(true);
+  const WordCheck check = checkPassword(WordOwner::User, word, password);
+  if (check == WordCheck::Damaged) return refused(true, damagedWord(false));
+  if (check != WordCheck::Matches) return refused(true);
   CredentialCheck ok;
   ok.accepted = true;
   ok.usercode = text::trim(rec.raw("CODE"));
   ok.username = text::trim(rec.text("NAME"));
-  if (!isHashedWord(word)) ok.notice = restoreHashed(t, rec, password, true);
+  if (!isHashedWord(word)) ok.notice = restoreHashed(t, *found, password, true);
   return ok;
 }
 

@@ -78,15 +78,51 @@ std::string legacyEncode(WordOwner owner, std::string_view password) {
   return out;
 }
 
-bool passwordMatches(WordOwner owner, std::string_view storedWord, std::string_view typed) {
+HashCost highestAcceptedCost() {
+  const HashCost stored = interactiveHashCost();
+  return {2 * stored.opsLimit, 2 * stored.memLimit};
+}
+
+bool isDamagedWord(std::string_view storedWord) {
   const std::string stored = text::trimRight(storedWord);
-  if (stored.empty() || typed.empty()) return false;
+  if (!isHashedWord(stored)) return false;
+  std::string_view rest = std::string_view(stored).substr(kHashedPrefix.size());
+  // Each parameter: its text, then at most ten digits.
+  auto take = [&rest](std::string_view label, unsigned long long& value) {
+    if (rest.substr(0, label.size()) != label) return false;
+    rest.remove_prefix(label.size());
+    std::size_t n = 0;
+    value = 0;
+    while (n < rest.size() && n < 11 && rest[n] >= '0' && rest[n] <= '9')
+      value = value * 10 + static_cast<unsigned long long>(rest[n++] - '0');
+    rest.remove_prefix(n);
+    return n >= 1 && n <= 10;
+  };
+  unsigned long long version = 0, memKiB = 0, ops = 0, lanes = 0;
+  if (!take("v=", version) || !take("$m=", memKiB) || !take(",t=", ops) ||
+      !take(",p=", lanes) || rest.substr(0, 1) != "$")
+    return true;
+  const HashCost bound = highestAcceptedCost();
+  return version != 19 || lanes != 1 || ops < 1 || ops > bound.opsLimit || memKiB < 8 ||
+         memKiB * 1024 > bound.memLimit;
+}
+
+WordCheck checkPassword(WordOwner owner, std::string_view storedWord, std::string_view typed) {
+  const std::string stored = text::trimRight(storedWord);
+  if (stored.empty() || typed.empty()) return WordCheck::DoesNotMatch;
   if (isHashedWord(stored)) {
+    if (isDamagedWord(stored)) return WordCheck::Damaged;
     ensureSodium();
-    return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
+    return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0
+               ? WordCheck::Matches
+               : WordCheck::DoesNotMatch;
   }
   const std::string encoded = legacyEncode(owner, typed);
-  return !encoded.empty() && encoded == stored;
+  return !encoded.empty() && encoded == stored ? WordCheck::Matches : WordCheck::DoesNotMatch;
+}
+
+bool passwordMatches(WordOwner owner, std::string_view storedWord, std::string_view typed) {
+  return checkPassword(owner, storedWord, typed) == WordCheck::Matches;
 }
 
 }  // namespace lanshan::admin

@@ -5,6 +5,10 @@
 // WORD (C 128) holds the stored word; RIGHT (C 128, raw bytes) the rights
 // word bound to it (rights_word.h). Only the first live record of PASS1.DBF
 // and ZC_PASS.DBF counts.
+//
+// A stored word is never cut to fit: older tables of the offices hold WORD
+// and RIGHT one character per password digit, too narrow for a hash, and
+// such a table is widened before a hash is stored in it.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -40,7 +44,30 @@ std::string storedWord(const table::Record& record);
 
 // Writes WORD (a new hash of the password) and RIGHT (bound to it) into the
 // record; the caller stores it with Table::write or Table::append.
+// std::length_error when the record's WORD or RIGHT cannot hold them whole
+// (makeRoomForWord first).
 void storeUserPassword(table::Record& record, std::string_view password, int rights);
+// The same for a stored word already made.
+void putUserWord(table::Record& record, std::string_view word, int rights);
+// WORD of a PASS1.DBF or ZC_PASS.DBF record, and a rights word of no rights
+// when the table has RIGHT.
+void putStoredWord(table::Record& record, std::string_view word);
+
+// Whether WORD (and RIGHT, when the table has it) can hold a stored word of
+// `length` bytes.
+bool holdsWord(const table::Table& table, std::size_t length);
+
+// Rewrites a user table whose WORD or RIGHT is narrower than kWordWidth with
+// both kWordWidth wide: every record kept, with its number and its deletion
+// mark, and the table replaced whole (data::TableReplacement). It opens the
+// table exclusively, so it fails (TableError Locked) while another handle
+// has it open, and then changes nothing.
+void widenWordFields(const std::filesystem::path& table);
+
+// Makes sure the table, open shared in `table`, can hold a stored word of
+// `length` bytes: a narrower one is closed, widened and opened again (its
+// record numbers stay). A TableError says why the word cannot be stored.
+void makeRoomForWord(table::Table& table, std::size_t length);
 
 // The rights number of a PASS2.DBF record, nullopt when its rights word
 // fails the integrity test.

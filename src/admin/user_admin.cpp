@@ -159,7 +159,8 @@ UserAdmin::Files UserAdmin::filesFor(const platform::Places& places,
                                      const data::FolderSettings& folders) {
   const auto code = [&](const char* name) { return places.native(folders.code_path + name); };
   fs::path temp = places.native(folders.temp_path);
-  return {code("PASS1.DBF"), code("PASS2.DBF"), code("ZC_PASS.DBF"), temp};
+  return {code("PASS1.DBF"), code("PASS2.DBF"), code("ZC_PASS.DBF"), temp,
+          data::InstallationLock::fileFor(places, folders)};
 }
 
 UserAdmin::UserAdmin(Files files) : files_(std::move(files)) {}
@@ -210,15 +211,18 @@ AdminOutcome UserAdmin::addUser(const NewUser& typed) const {
   if (auto refusal = codeShapeRefusal(u)) return AdminOutcome::refusal(*refusal);
   if (u.rights < 0 || u.rights > kMaxRightsNumber) throw std::invalid_argument("rights number");
   try {
+    const data::InstallationLock lock(files_.lock, "增加用户", lockTimeout_);
     auto pass2 = Table::open(files_.pass2, Access::Shared);
     if (findUser(pass2, u.code)) return AdminOutcome::refusal("该作业号已存在！");
     if (u.password != u.confirmation) return AdminOutcome::refusal("口令不一致！");
     if (auto refusal = shapeRefusal(u)) return AdminOutcome::refusal(*refusal);
 
+    const std::string word = hashPassword(u.password);
+    makeRoomForWord(pass2, word.size());
     table::Record rec = pass2.blank();
     rec.setText("CODE", u.code);
     rec.setText("NAME", u.name);
-    storeUserPassword(rec, u.password, u.rights);
+    putUserWord(rec, word, u.rights);
 
     ReceiptListChange list;
     const fs::path file = *receiptList(u.code);
@@ -262,10 +266,12 @@ AdminOutcome UserAdmin::setPasswordAndRights(std::uint32_t recno, std::string_vi
   try {
     auto pass2 = Table::open(files_.pass2, Access::Shared);
     if (recno == 0 || recno > pass2.recordCount()) return AdminOutcome::box(kUserChanged, kAdminTitle);
+    const std::string word = hashPassword(p);
+    makeRoomForWord(pass2, word.size());
     table::Record rec = pass2.read(recno);
     if (rec.deleted() || !text::sameIdentity(text::trim(rec.raw("CODE")), text::trim(code)))
       return AdminOutcome::box(kUserChanged, kAdminTitle);
-    storeUserPassword(rec, p, rights);
+    putUserWord(rec, word, rights);
 
     ReceiptListChange change;
     if (const auto file = receiptList(rec.raw("CODE"))) {
@@ -355,17 +361,20 @@ AdminOutcome UserAdmin::changeOwnPassword(std::string_view usercode, std::string
       return done;
     }
     auto pass2 = Table::open(files_.pass2, Access::Shared);
-    const auto found = findUser(pass2, usercode);
-    if (!found) {
+    if (!findUser(pass2, usercode)) {
       AdminOutcome o;
       o.notice = window(kNoUserAtChange, kAdminTitle);
       o.stageEnds = true;
       return o;
     }
+    const std::string word = hashPassword(p);
+    makeRoomForWord(pass2, word.size());
+    const auto found = findUser(pass2, usercode);
+    if (!found) throw table::TableError(table::ErrorKind::OutOfRange, files_.pass2, kNoUserAtChange);
     table::Record rec = pass2.read(*found);
     const auto rights = recordRights(rec);
     if (!rights) done.notice = window(kRightsAltered, kAdminTitle);
-    storeUserPassword(rec, p, rights.value_or(0));
+    putUserWord(rec, word, rights.value_or(0));
     pass2.write(rec);
   } catch (const std::exception& e) {
     return failure(e);

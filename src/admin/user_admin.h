@@ -6,8 +6,13 @@
 // 000.DBF when right 1 is given, erased when it is taken or the user goes).
 //
 // Nothing is written before every test has passed, and a step that fails
-// half way puts back what it had already done.
+// half way puts back what it had already done. Adding a user tests the code
+// and appends under the installation's lock, so two administrators adding
+// one code at once store it once. A stored word is never cut: a user table
+// too narrow for a hash is widened first, or nothing is stored and the
+// operator is told why.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "platform/places.h"
 
@@ -71,11 +77,14 @@ class UserAdmin {
     std::filesystem::path pass2;
     std::filesystem::path zcPass;
     std::filesystem::path temp;  // the folder of the receipt lists and of 000.DBF
+    std::filesystem::path lock;  // the installation's lock file
   };
   static Files filesFor(const platform::Places& places, const data::FolderSettings& folders);
 
   explicit UserAdmin(Files files);
   const Files& files() const { return files_; }
+  // How long adding a user waits for the installation's lock.
+  void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
   // The rights number of the six boxes: box n adds 2 to the power n-1.
   static int rightsOfBoxes(const std::array<bool, 6>& ticked);
@@ -134,6 +143,7 @@ class UserAdmin {
 
  private:
   Files files_;
+  std::chrono::milliseconds lockTimeout_ = data::InstallationLock::kDefaultTimeout;
 };
 
 }  // namespace lanshan::admin

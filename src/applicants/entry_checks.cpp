@@ -3,6 +3,7 @@
 #include "applicants/eligibility_input.h"
 #include "data/applicant_id.h"
 #include "table/table.h"
+#include "table/text_match.h"
 #include "text/dates.h"
 #include "text/gbk.h"
 #include "text/strings.h"
@@ -64,16 +65,13 @@ IdReading EntryChecks::readId(std::string_view id) {
 bool EntryChecks::idTaken(const table::Table& perbase, std::string_view id,
                           std::optional<std::uint32_t> except) {
   const std::string wanted = text::trim(id);
-  if (wanted.empty()) return false;
-  const int field = perbase.fieldIndex("ID");
-  if (field < 0) return false;
-  bool taken = false;
-  perbase.forEachWhile([&](const table::Record& r) {
-    if (except && r.recno() == *except) return true;
-    taken = text::sameIdentity(r.text(field), wanted);
-    return !taken;
-  });
-  return taken;
+  if (wanted.empty() || !perbase.hasField("ID")) return false;
+  // No stored ID can equal a text GBK cannot hold.
+  if (!text::isGbkEncodable(wanted)) return false;
+  const auto same = table::TextMatch::exact(perbase, "ID", wanted);
+  return perbase
+      .locate([&](const table::Record& r) { return same(r) && (!except || r.recno() != *except); })
+      .has_value();
 }
 
 bool EntryChecks::tooOld(int age, std::string_view mycompcode) {

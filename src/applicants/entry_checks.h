@@ -49,7 +49,8 @@ class EntryChecks {
   static IdReading readId(std::string_view id);
 
   // Whether a live record of PERBASE.DBF other than `except` holds this ID
-  // (exact comparison of trimmed IDs). An empty ID is never taken.
+  // (exact comparison of trimmed IDs, by their GBK bytes, in one scan). An
+  // empty ID is never taken.
   static bool idTaken(const table::Table& perbase, std::string_view id,
                       std::optional<std::uint32_t> except = std::nullopt);
 

@@ -3,16 +3,21 @@
 #include "applicants/eligibility.h"
 #include "applicants/entry_checks.h"
 #include "applicants/entry_save.h"
+#include "data/installation_lock.h"
 #include "data/perbase.h"
 #include "data/table_paths.h"
 #include "table/table.h"
+#include "table/text_match.h"
 #include "text/strings.h"
 
 namespace lanshan::applicants {
 
 EntrySaveStore::EntrySaveStore(const platform::Places& places, const data::LoginState& state,
                                const Thresholds& thresholds)
-    : places_(places), state_(state), thresholds_(thresholds) {}
+    : places_(places),
+      state_(state),
+      thresholds_(thresholds),
+      lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
 
 std::filesystem::path EntrySaveStore::perbase() const {
   return data::TablePaths::dbf(places_, state_.folders, data::Perbase::kFileName);
@@ -31,82 +36,81 @@ int EntrySaveStore::checkType(const std::string& nproffcode) const {
   const std::string wanted = text::trim(nproffcode);
   if (wanted.empty()) return 0;
   const auto proff = table::Table::open(data::TablePaths::code(places_, state_.folders, "PROFF.DBF"));
-  int type = 0;
-  proff.forEachWhile([&](const table::Record& r) {
-    if (!text::sameIdentity(r.text("CODE"), wanted)) return true;
-    type = wholeNumber(r.text("CHECKID"));
-    return false;
-  });
-  return type;
+  const auto row = proff.locate(table::TextMatch::exact(proff, "CODE", wanted));
+  return row ? wholeNumber(proff.read(*row).text("CHECKID")) : 0;
 }
 
-EntrySaveOutcome EntrySaveStore::check(const EntrySaveInput& in, int currentYear,
+EntrySaveOutcome EntrySaveStore::check(const table::Table& perbase, const EntrySaveInput& in,
+                                       int currentYear,
                                        std::optional<std::uint32_t> except) const {
   EntrySaveOutcome out;
-  try {
-    const auto table = table::Table::open(perbase());
-    const bool taken = EntryChecks::idTaken(table, in.id, except);
-    out.lines = EntrySave::errors(in, EntrySaveSetting{state_.mycompcode, currentYear, taken});
-    if (!out.lines.empty()) {
-      out.kind = EntrySaveOutcome::Kind::FieldErrors;
-      return out;
-    }
-    const auto input =
-        EntrySave::eligibility(in, checkType(in.nproffcode), state_.mycompcode, currentYear);
-    if (!isEligible(input, thresholds_)) out.kind = EntrySaveOutcome::Kind::NotEligible;
-  } catch (const table::TableError& e) {
-    out.kind = EntrySaveOutcome::Kind::WriteFailed;
-    out.failure = e.what();
+  const bool taken = EntryChecks::idTaken(perbase, in.id, except);
+  out.lines = EntrySave::errors(in, EntrySaveSetting{state_.mycompcode, currentYear, taken});
+  if (!out.lines.empty()) {
+    out.kind = EntrySaveOutcome::Kind::FieldErrors;
+    return out;
   }
+  const auto input =
+      EntrySave::eligibility(in, checkType(in.nproffcode), state_.mycompcode, currentYear);
+  if (!isEligible(input, thresholds_)) out.kind = EntrySaveOutcome::Kind::NotEligible;
   return out;
+}
+
+EntrySaveOutcome EntrySaveStore::save(const EntrySaveInput& in, int currentYear,
+                                      std::optional<std::uint32_t> recno,
+                                      const std::string& loadedId) const {
+  auto failed = [](EntrySaveOutcome::Kind kind, const std::string& failure) {
+    EntrySaveOutcome out;
+    out.kind = kind;
+    out.failure = failure;
+    return out;
+  };
+  try {
+    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
+                                      "保存申报人员数据", lockTimeout_);
+    auto table = table::Table::open(perbase());
+    if (recno) {
+      // A pack elsewhere renumbers the records: the number may now hold
+      // another applicant, or none. That is told before anything else, since
+      // the checks of such a save would be about another record.
+      const bool present = *recno >= 1 && *recno <= table.recordCount();
+      const auto record = present ? table.read(*recno) : table.blank();
+      if (!present || record.deleted() || !text::sameIdentity(record.text("ID"), loadedId) ||
+          !text::trim(record.text("CODE")).empty())
+        return failed(EntrySaveOutcome::Kind::Stale, kStaleRecord);
+    }
+    EntrySaveOutcome out = check(table, in, currentYear, recno);
+    if (out.kind != EntrySaveOutcome::Kind::Saved) return out;
+    if (recno) {
+      auto record = table.read(*recno);
+      EntrySave::compose(record, in, '/');
+      table.write(record);
+      out.recno = *recno;
+    } else {
+      auto record = table.blank();
+      // A new applicant's sex and birth date are what the ID tells.
+      EntrySaveInput fromId = in;
+      fromId.sex.reset();
+      fromId.birthdate.clear();
+      EntrySave::compose(record, fromId, '.');
+      record.setLogical("PRINTID", false);
+      out.recno = table.append(record);
+    }
+    return out;
+  } catch (const table::TableError& e) {
+    return failed(EntrySaveOutcome::Kind::WriteFailed, e.what());
+  } catch (const data::InstallationBusy& e) {
+    return failed(EntrySaveOutcome::Kind::WriteFailed, e.what());
+  }
 }
 
 EntrySaveOutcome EntrySaveStore::append(const EntrySaveInput& in, int currentYear) const {
-  EntrySaveOutcome out = check(in, currentYear, std::nullopt);
-  if (out.kind != EntrySaveOutcome::Kind::Saved) return out;
-  try {
-    auto table = table::Table::open(perbase());
-    auto record = table.blank();
-    // A new applicant's sex and birth date are what the ID tells.
-    EntrySaveInput fromId = in;
-    fromId.sex.reset();
-    fromId.birthdate.clear();
-    EntrySave::compose(record, fromId, '.');
-    record.setLogical("PRINTID", false);
-    out.recno = table.append(record);
-  } catch (const table::TableError& e) {
-    out.kind = EntrySaveOutcome::Kind::WriteFailed;
-    out.failure = e.what();
-  }
-  return out;
+  return save(in, currentYear, std::nullopt, {});
 }
 
 EntrySaveOutcome EntrySaveStore::rewrite(std::uint32_t recno, const std::string& loadedId,
                                          const EntrySaveInput& in, int currentYear) const {
-  EntrySaveOutcome out;
-  try {
-    // A pack elsewhere renumbers the records: the number may now hold
-    // another applicant, or none. That is told before anything else, since
-    // the checks of such a save would be about another record.
-    auto table = table::Table::open(perbase());
-    const bool present = recno >= 1 && recno <= table.recordCount();
-    auto record = present ? table.read(recno) : table.blank();
-    if (!present || record.deleted() || !text::sameIdentity(record.text("ID"), loadedId) ||
-        !text::trim(record.text("CODE")).empty()) {
-      out.kind = EntrySaveOutcome::Kind::Stale;
-      out.failure = kStaleRecord;
-      return out;
-    }
-    out = check(in, currentYear, recno);
-    if (out.kind != EntrySaveOutcome::Kind::Saved) return out;
-    EntrySave::compose(record, in, '/');
-    table.write(record);
-    out.recno = recno;
-  } catch (const table::TableError& e) {
-    out.kind = EntrySaveOutcome::Kind::WriteFailed;
-    out.failure = e.what();
-  }
-  return out;
+  return save(in, currentYear, recno, loadedId);
 }
 
 }  // namespace lanshan::applicants

@@ -5,6 +5,12 @@
 // or for the modification the rewrite of one record. Nothing is written
 // unless every step before it passed; a table that cannot be opened or
 // written gives the engine's message and leaves the table as it was.
+//
+// The duplicate test and the write run under the installation's lock, in
+// one open of PERBASE.DBF and one scan, so two operators saving one ID at
+// once store it once; when the lock cannot be had the save is WriteFailed
+// with the message that says what is busy.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +20,7 @@
 #include "applicants/entry_save_input.h"
 #include "data/login_state.h"
 #include "platform/places.h"
+#include "table/table.h"
 
 namespace lanshan::applicants {
 
@@ -50,14 +57,22 @@ class EntrySaveStore {
   static constexpr const char* kStaleRecord =
       "该申报人员已被删除、编码或改变，本次修改未存盘，请重新选择！";
 
+  // How long a save waits for the installation's lock.
+  void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
+
  private:
-  EntrySaveOutcome check(const EntrySaveInput& in, int currentYear,
+  // The checks and the write; `recno` is the record the modification
+  // rewrites (opened on `loadedId`), nullopt for the entry's append.
+  EntrySaveOutcome save(const EntrySaveInput& in, int currentYear,
+                        std::optional<std::uint32_t> recno, const std::string& loadedId) const;
+  EntrySaveOutcome check(const table::Table& perbase, const EntrySaveInput& in, int currentYear,
                          std::optional<std::uint32_t> except) const;
   std::filesystem::path perbase() const;
 
   const platform::Places& places_;
   const data::LoginState& state_;
   const Thresholds& thresholds_;
+  std::chrono::milliseconds lockTimeout_;
 };
 
 }  // namespace lanshan::applicants

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "platform/received_path.h"
 #include "platform/safe_names.h"
 
 namespace lanshan::data {
@@ -11,7 +12,7 @@ Photo PhotoLookup::find(const platform::Places& places, const FolderSettings& fo
   Photo photo;
   const auto fileName = platform::photoFileName(id, name);
   if (!fileName) return photo;
-  const auto path = places.resolve(folders.p_path + *fileName);
+  const auto path = platform::receivedPath(places, folders.p_path + *fileName);
   if (!path) return photo;
   photo.path = *path;
   std::error_code ec;

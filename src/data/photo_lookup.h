@@ -12,8 +12,9 @@ namespace lanshan::data {
 
 struct Photo {
   // nullopt when the ID or the name may not be used in a file name (a path
-  // separator, "..", a colon, a control character, or blank): such a person
-  // has no photo.
+  // separator, "..", a colon, a control character, or blank), or when a
+  // symbolic link would lead the file out of the installation: such a
+  // person has no photo.
   std::optional<std::filesystem::path> path;
   bool exists = false;
 };

@@ -35,11 +35,18 @@ std::optional<std::vector<std::string>> splitLogical(std::string_view logical) {
   return parts;
 }
 
+bool hasControlCharacter(std::string_view s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
 }  // namespace
 
 Places::Places(fs::path installation) : installation_(std::move(installation)) {}
 
 std::optional<fs::path> Places::resolve(std::string_view logical) const {
+  if (hasControlCharacter(logical)) return std::nullopt;
   fs::path base = installation_;
   std::string_view rest = logical;
   if (rest.size() >= 2 && rest[1] == ':') {

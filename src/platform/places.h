@@ -20,7 +20,9 @@ class Places {
   // ".\CODE\COMPANY.DBF" -> <installation>/CODE/COMPANY.DBF (or the existing
   // file of that name in another case). "A:\X.DBF" -> <installation>/A/X.DBF.
   // A logical path that would lead outside the installation (".." parts, an
-  // absolute path, another drive) gives nullopt.
+  // absolute path, another drive), or that holds a NUL byte or another
+  // control character (the file system would read a name other than the
+  // one checked), gives nullopt.
   std::optional<std::filesystem::path> resolve(std::string_view logical) const;
 
   // As resolve(), for paths built by the program itself from its folder

@@ -8,8 +8,9 @@ namespace {
 class Paginator {
  public:
   Paginator(const ReportTemplate& t, const RowSource& rows, const std::vector<int>& groupFields,
-            double contentHeight, const ReportLayout::Measure& measure)
-      : t_(t), rows_(rows), groupFields_(groupFields), measure_(measure) {
+            double contentHeight, const ReportLayout::Measure& measure,
+            std::optional<BandOverflow>* overflow)
+      : t_(t), rows_(rows), groupFields_(groupFields), measure_(measure), overflow_(overflow) {
     bodyHeight_ = contentHeight - (t.pageFooter ? t.pageFooter->height : 0);
   }
 
@@ -18,7 +19,7 @@ class Paginator {
     startPage(true, n > 0 ? 0 : -1);
     std::vector<QString> keys = groupKeys(0, n);
     int headerLevel = 0;  // the outermost group that starts at this row
-    for (int row = 0; row < n; ++row) {
+    for (int row = 0; row < n && !stopped(); ++row) {
       placeHeaders(headerLevel, row);
       if (t_.detail) place(*t_.detail, row);
       lastRow_ = row;
@@ -31,8 +32,8 @@ class Paginator {
         placeFooters(0, row);
       }
     }
-    if (t_.summary) place(*t_.summary, lastRow_);
-    addPageFooters();
+    if (t_.summary && !stopped()) place(*t_.summary, lastRow_);
+    if (!stopped()) addPageFooters();
     return std::move(pages_);
   }
 
@@ -61,8 +62,8 @@ class Paginator {
     }
     if (block.empty()) return;
     if (t_.detail) total += measure_(*t_.detail, row);
-    if (y_ + total > bodyHeight_ && y_ > bodyStart_) startPage(false, row);
-    for (const auto& [band, h] : block) add(*band, row, h);
+    if (y_ + total > bodyHeight_ && roomElsewhere()) startPage(false, row);
+    for (const auto& [band, h] : block) place(*band, row, h);
   }
 
   void placeFooters(int level, int row) {
@@ -70,13 +71,22 @@ class Paginator {
       if (t_.groups[g].footer) place(*t_.groups[g].footer, row);
   }
 
-  void place(const Band& band, int row) {
-    const double h = measure_(band, row);
-    if (y_ + h > bodyHeight_ && y_ > bodyStart_) startPage(false, row);
+  void place(const Band& band, int row) { place(band, row, measure_(band, row)); }
+
+  void place(const Band& band, int row, double h) {
+    if (stopped()) return;
+    if (y_ + h > bodyHeight_ && roomElsewhere()) startPage(false, row);
+    if (stopped()) return;
     add(band, row, h);
   }
 
+  // A band that does not fit here fits better on a new page: this page
+  // holds bands of the body already, or the title.
+  bool roomElsewhere() const { return y_ > bodyStart_ || titleOnPage_; }
+
   void add(const Band& band, int row, double h) {
+    if (overflow_ && y_ + h > bodyHeight_ + kTolerance)
+      return overflowed(band, row, h, bodyHeight_ - y_);
     pages_.back().bands.push_back(PlacedBand{&band, row, y_, h});
     y_ += h;
   }
@@ -85,26 +95,41 @@ class Paginator {
     if (!pages_.empty()) pageLastRows_.push_back(lastRow_);
     pages_.emplace_back();
     y_ = 0;
-    if (first && t_.title) add(*t_.title, row, measure_(*t_.title, row));
+    titleOnPage_ = first && t_.title;
+    if (titleOnPage_) add(*t_.title, row, measure_(*t_.title, row));
     if (t_.pageHeader) add(*t_.pageHeader, row, measure_(*t_.pageHeader, row));
     if (t_.columnHeader) add(*t_.columnHeader, row, measure_(*t_.columnHeader, row));
     bodyStart_ = y_;
   }
 
-  // The page footer prints the fields of the last row of its page.
+  // The page footer prints the fields of the last row of its page, in the
+  // room below the body.
   void addPageFooters() {
     pageLastRows_.push_back(lastRow_);
     if (!t_.pageFooter) return;
-    for (std::size_t p = 0; p < pages_.size(); ++p)
-      pages_[p].bands.push_back(
-          PlacedBand{&*t_.pageFooter, pageLastRows_[p], bodyHeight_, t_.pageFooter->height});
+    const double room = t_.pageFooter->height;
+    for (std::size_t p = 0; p < pages_.size(); ++p) {
+      const double h = measure_(*t_.pageFooter, pageLastRows_[p]);
+      if (overflow_ && h > room + kTolerance)
+        return overflowed(*t_.pageFooter, pageLastRows_[p], h, room);
+      pages_[p].bands.push_back(PlacedBand{&*t_.pageFooter, pageLastRows_[p], bodyHeight_, room});
+    }
   }
+
+  void overflowed(const Band& band, int row, double h, double room) {
+    if (!*overflow_) *overflow_ = BandOverflow{&band, row, h, room};
+  }
+  bool stopped() const { return overflow_ && overflow_->has_value(); }
+
+  static constexpr double kTolerance = 1e-6;
 
   const ReportTemplate& t_;
   const RowSource& rows_;
   const std::vector<int>& groupFields_;
   const ReportLayout::Measure& measure_;
+  std::optional<BandOverflow>* overflow_;
   double bodyHeight_ = 0;
+  bool titleOnPage_ = false;
   double bodyStart_ = 0;
   double y_ = 0;
   int lastRow_ = -1;
@@ -116,8 +141,10 @@ class Paginator {
 
 std::vector<LaidOutPage> ReportLayout::paginate(const ReportTemplate& t, const RowSource& rows,
                                                 const std::vector<int>& groupFields,
-                                                double contentHeight, const Measure& measure) {
-  return Paginator(t, rows, groupFields, contentHeight, measure).run();
+                                                double contentHeight, const Measure& measure,
+                                                std::optional<BandOverflow>* overflow) {
+  if (overflow) overflow->reset();
+  return Paginator(t, rows, groupFields, contentHeight, measure, overflow).run();
 }
 
 }  // namespace lanshan::report

@@ -109,6 +109,15 @@ QString ReportRenderer::textOf(const Element& e, int row, int page) const {
   }
 }
 
+QString ReportRenderer::overflowMessage(const BandOverflow& o) const {
+  const QString row = o.row >= 0 ? QString("第 %1 行的").arg(o.row + 1) : QString();
+  return QString("报表“%1”中%2报表带 %3 内容过多，需高 %4 毫米，一页只能容纳 %5 毫米，"
+                 "无法完整打印，本次没有打印！")
+      .arg(report_.name(), row, o.band->name)
+      .arg(o.height, 0, 'f', 1)
+      .arg(std::max(0.0, o.room), 0, 'f', 1);
+}
+
 RenderResult ReportRenderer::run() {
   if (QString missing = checkFields(); !missing.isEmpty()) return {0, missing};
   device_.setPageLayout(report_.pageLayout());
@@ -117,9 +126,12 @@ RenderResult ReportRenderer::run() {
   const QPageLayout layout = device_.pageLayout();
   const double contentHeight = layout.paintRect(QPageLayout::Millimeter).height();
 
+  std::optional<BandOverflow> overflow;
   const std::vector<LaidOutPage> pages = ReportLayout::paginate(
       t_, rows_, groupFields_, contentHeight,
-      [this](const Band& band, int row) { return measure(band, row); });
+      [this](const Band& band, int row) { return measure(band, row); }, &overflow);
+  // Nothing is printed rather than a page that loses text.
+  if (overflow) return {0, overflowMessage(*overflow)};
   pageCount_ = static_cast<int>(pages.size());
 
   QPainter painter;

@@ -30,6 +30,7 @@ class ReportRenderer {
   };
 
   QString checkFields();
+  QString overflowMessage(const BandOverflow& overflow) const;
   const Style& style(const Element& e);
   double measure(const Band& band, int row);
   QString textOf(const Element& e, int row, int page) const;

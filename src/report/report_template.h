@@ -44,6 +44,7 @@ struct Element {
 struct Band {
   double height = 0;  // least height; wrapped text may make a row taller
   std::vector<Element> elements;
+  QString name;  // as the template names it ("detail", "groups[0].header"), for messages
 };
 
 struct Group {

@@ -190,6 +190,7 @@ class Reader {
   Band readBand(const QJsonObject& o, const QString& where) {
     allowOnly(o, where, {"height", "elements"});
     Band b;
+    b.name = where;
     b.height = number(o, "height", where, 0);
     if (b.height <= 0) throw Fault(prefix(where) + "缺少高度 height");
     if (o.contains("elements")) {
@@ -298,6 +299,36 @@ class Reader {
   std::filesystem::path folder_;
 };
 
+// Every band must fit on one page below the page header and the column
+// header and above the page footer (the title with them on the first
+// page): a taller one would run through the footer and off the paper.
+void checkBandHeights(const ReportTemplate& t) {
+  const PageSetup& p = t.page;
+  const double content = (p.landscape ? p.widthMm : p.heightMm) - p.top - p.bottom;
+  double fixed = 0;
+  for (const auto* b : {&t.pageHeader, &t.columnHeader, &t.pageFooter})
+    if (*b) fixed += (*b)->height;
+  const double room = content - fixed;
+  if (room <= 0)
+    throw Fault(QString("页眉、栏目标题和页脚共高 %1 毫米，页面可用的高度只有 %2 毫米")
+                    .arg(fixed)
+                    .arg(content));
+  auto fits = [&](const std::optional<Band>& band) {
+    if (band && band->height > room)
+      throw Fault(QString("报表带 %1 高 %2 毫米，超过一页可容纳的 %3 毫米（页面可用高度 %4 毫米，"
+                          "减去页眉、栏目标题和页脚）")
+                      .arg(band->name)
+                      .arg(band->height)
+                      .arg(room)
+                      .arg(content));
+  };
+  for (const auto* b : {&t.title, &t.detail, &t.summary}) fits(*b);
+  for (const Group& g : t.groups) {
+    fits(g.header);
+    fits(g.footer);
+  }
+}
+
 // The line and column of a byte offset, for the parse error.
 QString position(const QByteArray& json, int offset) {
   int line = 1, column = 1;
@@ -328,6 +359,7 @@ TemplateReadResult TemplateReader::read(const QByteArray& json, const QString& n
     if (!t.title && !t.pageHeader && !t.columnHeader && !t.detail && t.groups.empty() &&
         !t.pageFooter && !t.summary)
       return {std::nullopt, "没有任何报表带"};
+    checkBandHeights(t);
     return {std::move(t), {}};
   } catch (const Fault& f) {
     return {std::nullopt, QString::fromStdString(f.what())};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
 
@@ -123,6 +124,11 @@ void FieldFocus::settle() {
       if (refused_ == leaving) {
         refused_ = nullptr;
       } else {
+        const bool tabbed =
+            lastReason_ == Qt::TabFocusReason || lastReason_ == Qt::BacktabFocusReason;
+        const bool forward = lastReason_ == Qt::TabFocusReason;
+        QWidget* const reached = form_->focusWidget();
+        const bool onTheNextStop = tabbed && reached == nextStop(leaving, forward);
         sentBack_ = false;
         leaving_ = leaving;
         runLeave(leaving);
@@ -132,6 +138,11 @@ void FieldFocus::settle() {
           sentBack_ = false;
           currentWidget_ = form_->focusWidget();
           return;
+        }
+        // The leaving enabled a field between the two: the Tab stops there.
+        if (onTheNextStop && form_->focusWidget() == reached) {
+          QWidget* next = nextStop(leaving, forward);
+          if (next && next != reached) setFocusQuietly(next);
         }
       }
     }
@@ -163,6 +174,20 @@ void FieldFocus::runLeave(FieldEditor* editor) {
   if (editor->onLeave) editor->onLeave();
 }
 
+QWidget* FieldFocus::nextStop(FieldEditor* from, bool forward) const {
+  QWidget* start = from->widget();
+  QWidget* w = start;
+  for (int guard = 0; guard < 1000; ++guard) {
+    w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == start) return nullptr;
+    if (start->isAncestorOf(w)) continue;  // a box's own parts
+    if (w->window() == form_ && w->isEnabled() && w->isVisible() &&
+        (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+      return w;
+  }
+  return nullptr;
+}
+
 FieldEditor* FieldFocus::editorAt(QWidget* w) const {
   for (; w && w != form_; w = w->parentWidget())
     for (FieldEditor* e : editors_)
@@ -177,6 +202,8 @@ bool FieldFocus::passesThrough(QWidget* w) const {
 }
 
 bool FieldFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    lastReason_ = static_cast<QFocusEvent*>(event)->reason();
   if (event->type() == QEvent::MouseButtonPress && !stopped_) {
     // Only the editor's own widget, so that a click heard by a child and
     // then by its parent counts once.

@@ -17,6 +17,10 @@
 // whose prerequisite is missing) was never entered, so leaving it runs
 // nothing.
 //
+// A Tab out of a field whose leaving enables the next field (the ability
+// test after the application type) goes to that field, as the screen's
+// order says, and not past it.
+//
 // Buttons that leave the form ("退出", "取消") take the focus without the
 // field being left, so that a form can always be left.
 #include <QObject>
@@ -72,6 +76,8 @@ class FieldFocus : public QObject {
   void runLeave(FieldEditor* editor);
   void setFocusQuietly(QWidget* w);
   FieldEditor* editorAt(QWidget* w) const;
+  // The field Tab (or Shift+Tab) would reach from `from` now.
+  QWidget* nextStop(FieldEditor* from, bool forward) const;
   bool passesThrough(QWidget* w) const;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -90,6 +96,7 @@ class FieldFocus : public QObject {
   bool keepPanel_ = false;
   bool busy_ = false;
   bool stopped_ = false;
+  Qt::FocusReason lastReason_ = Qt::OtherFocusReason;  // of the latest move into a field
 };
 
 }  // namespace lanshan::ui

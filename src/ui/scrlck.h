@@ -1,9 +1,15 @@
 #pragma once
 // SCRLCK, the screen lock: a modal window with no button and no input,
-// opened and closed only by Ctrl+S.
+// opened and closed only by Ctrl+S. It covers every screen whole, its text
+// and picture on the first and a plain cover on each other one, above the
+// program's windows, so that nothing of the work beneath can be read.
 #include <QDialog>
+#include <QPointer>
+#include <vector>
 
 #include "ui/context.h"
+
+class QScreen;
 
 namespace lanshan::ui {
 
@@ -15,6 +21,9 @@ class Scrlck : public QDialog {
   // Closes the lock; the only way it closes.
   void unlock();
 
+  // The windows that cover the screens other than the lock's own.
+  std::vector<QWidget*> covers() const;
+
  public slots:
   void reject() override {}  // Esc does not unlock
 
@@ -23,7 +32,11 @@ class Scrlck : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void coverScreens();
+  static void fillScreen(QWidget* window, QScreen* screen);
+
   bool unlocking_ = false;
+  std::vector<QPointer<QWidget>> covers_;
 };
 
 }  // namespace lanshan::ui

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "admin/initial_committee_mover.h"
 #include "admin/initial_committee_store.h"
 #include "data/login_state.h"
+#include "data/installation_lock.h"
+#include "support/forked.h"
 #include "support/installation.h"
 #include "table/table.h"
 
@@ -282,6 +287,137 @@ TEST_F(CommitteeStore, RemoveWhileTheTableIsOpenElsewhereChangesNothing) {
   EXPECT_EQ(outcome.kind, CommitteeOutcome::Kind::Failed);
   EXPECT_EQ(firstgrpRows().size(), 1u);
   EXPECT_EQ(counters().size(), 1u);
+}
+
+TEST_F(CommitteeStore, ASubCommitteeOfOneCommitteeIsRefusedToAnother) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301", "305"}}).done());
+  const auto rowsBefore = firstgrpRows();
+  // Two FIRSTADD windows opened before either saved both offered 301.
+  const CommitteeOutcome second = store_.add({"02", "乙初评会", {"302", "301"}});
+  EXPECT_EQ(second.kind, CommitteeOutcome::Kind::Refused);
+  EXPECT_EQ(second.message, "小类评委会301已属于初评会“甲初评会”！\n");
+  EXPECT_EQ(firstgrpRows(), rowsBefore);
+  ASSERT_TRUE(store_.add({"02", "乙初评会", {"302"}}).done());
+  EXPECT_EQ(store_.modify({"402", "乙初评会"}, {"02", "乙初评会", {"302", "305"}}).message,
+            "小类评委会305已属于初评会“甲初评会”！\n");
+  EXPECT_TRUE(store_.modify({"401", "甲初评会"}, {"01", "甲初评会", {"305", "306"}}).done())
+      << "a committee keeps its own sub-committees";
+}
+
+TEST_F(CommitteeStore, ModifyOfACommitteeThatIsGoneChangesNothing) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301", "305"}}).done());
+  // Two FIRSTMOD windows on 401: the first renames it to 402.
+  ASSERT_TRUE(store_.modify({"401", "甲初评会"}, {"02", "甲初评会", {"301", "305"}}).done());
+  const auto rowsBefore = firstgrpRows();
+  const auto countersBefore = counters();
+  const CommitteeOutcome stale = store_.modify({"401", "甲初评会"}, {"01", "甲初评会", {"301"}});
+  EXPECT_EQ(stale.kind, CommitteeOutcome::Kind::Gone);
+  EXPECT_EQ(stale.message, "该初评会已不存在（可能已被其他操作员修改或删除），本次修改未保存！");
+  EXPECT_EQ(firstgrpRows(), rowsBefore);
+  EXPECT_EQ(counters(), countersBefore);
+}
+
+TEST_F(CommitteeStore, RemoveOfACommitteeThatIsGoneChangesNothing) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+  ASSERT_TRUE(store_.add({"02", "乙初评会", {"302"}}).done());
+  ASSERT_TRUE(store_.remove({"401", "甲初评会"}).done());
+  const CommitteeOutcome again = store_.remove({"401", "甲初评会"});
+  EXPECT_EQ(again.kind, CommitteeOutcome::Kind::Gone);
+  EXPECT_EQ(again.message, "该初评会已不存在（可能已被其他操作员修改或删除），不必删除！");
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"402|乙初评会|302"}));
+  EXPECT_EQ(counters(), (std::vector<Counter>{{"402", "乙初评会", 0}}));
+  // Gone from FIRSTGRP.DBF but not from POINTER.DBF: still there to delete.
+  pointerRow("409", "无小类的初评会", 0);
+  EXPECT_TRUE(store_.remove({"409", "无小类的初评会"}).done());
+  EXPECT_EQ(counters(), (std::vector<Counter>{{"402", "乙初评会", 0}}));
+}
+
+TEST_F(CommitteeStore, SeveralOperatorsAddingOneCodeAtOnceStoreOneCommittee) {
+  ASSERT_TRUE(store_.add({"05", "先有的初评会", {"309"}}).done());
+  constexpr int kOperators = 5;
+  const std::vector<int> kinds = testing::runTogether(kOperators, [&](int i) {
+    const std::string sub = std::to_string(301 + i);
+    return static_cast<int>(store_.add({"01", "初评会" + std::to_string(i), {sub}}).kind);
+  });
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), int(CommitteeOutcome::Kind::Done)), 1);
+  EXPECT_EQ(std::count(kinds.begin(), kinds.end(), int(CommitteeOutcome::Kind::Refused)),
+            kOperators - 1)
+      << "the others waited and were told the code is taken, not that a table is busy";
+  const auto rows = firstgrpRows();
+  ASSERT_EQ(rows.size(), 2u);
+  const auto counterRows = counters();
+  ASSERT_EQ(counterRows.size(), 2u);
+  EXPECT_EQ(counterRows[1].code, "401");
+  EXPECT_EQ(rows[1].substr(0, 4 + counterRows[1].name.size()), "401|" + counterRows[1].name);
+}
+
+TEST_F(CommitteeStore, AChangeThatCannotHaveTheLockSaysWhatIsBusyAndWritesNothing) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+  store_.setLockTimeout(std::chrono::milliseconds(30));
+  const data::InstallationLock held(data::InstallationLock::fileFor(inst_.places(), folders_),
+                                    "保存申报人员数据");
+  const std::vector<std::pair<CommitteeOutcome, const char*>> outcomes = {
+      {store_.add({"02", "乙初评会", {"302"}}), "增加初评会"},
+      {store_.modify({"401", "甲初评会"}, {"01", "丙初评会", {"301"}}), "修改初评会"},
+      {store_.remove({"401", "甲初评会"}), "删除初评会"}};
+  for (const auto& [outcome, doing] : outcomes) {
+    EXPECT_EQ(outcome.kind, CommitteeOutcome::Kind::Failed);
+    EXPECT_EQ(outcome.message, std::string("系统正忙（其他操作员正在保存申报人员数据），本次") +
+                                   doing + "未能进行，请稍后再试！");
+  }
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"401|甲初评会|301"}));
+  EXPECT_EQ(counters(), (std::vector<Counter>{{"401", "甲初评会", 0}}));
+}
+
+// A failure while the second table is written: the process may write no
+// file beyond 2 KB, and POINTER.DBF is larger.
+class CommitteeTablesTogether : public CommitteeStore {
+ protected:
+  CommitteeTablesTogether() {
+    EXPECT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+    for (int i = 0; i < 100; ++i)
+      pointerRow(("9" + std::to_string(10 + i % 90)).c_str(), ("计数" + std::to_string(i)).c_str(), i);
+    EXPECT_GT(std::filesystem::file_size(code("POINTER.DBF")), 2048u);
+    EXPECT_LT(std::filesystem::file_size(code("FIRSTGRP.DBF")), 1024u);
+  }
+  CommitteeOutcome::Kind withinTwoKilobytes(const std::function<CommitteeOutcome()>& change) {
+    return static_cast<CommitteeOutcome::Kind>(testing::runTogether(1, [&](int) {
+                                                 ::signal(SIGXFSZ, SIG_IGN);
+                                                 const rlimit limit{2048, 2048};
+                                                 ::setrlimit(RLIMIT_FSIZE, &limit);
+                                                 return static_cast<int>(change().kind);
+                                               })
+                                                 .at(0));
+  }
+  std::vector<std::string> codeFolder() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(code("POINTER.DBF").parent_path()))
+      names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(CommitteeTablesTogether, AFailedAddLeavesBothTablesAsTheyWere) {
+  const auto rowsBefore = firstgrpRows();
+  const auto countersBefore = counters();
+  const auto filesBefore = codeFolder();
+  EXPECT_EQ(withinTwoKilobytes([&] { return store_.add({"02", "乙初评会", {"302"}}); }),
+            CommitteeOutcome::Kind::Failed);
+  EXPECT_EQ(firstgrpRows(), rowsBefore);
+  EXPECT_EQ(counters(), countersBefore);
+  EXPECT_EQ(codeFolder(), filesBefore) << "nothing left beside the tables";
+}
+
+TEST_F(CommitteeTablesTogether, AFailedModifyLeavesBothTablesAsTheyWere) {
+  const auto rowsBefore = firstgrpRows();
+  const auto countersBefore = counters();
+  EXPECT_EQ(withinTwoKilobytes([&] {
+              return store_.modify({"401", "甲初评会"}, {"03", "丙初评会", {"301", "302"}});
+            }),
+            CommitteeOutcome::Kind::Failed);
+  EXPECT_EQ(firstgrpRows(), rowsBefore);
+  EXPECT_EQ(counters(), countersBefore);
 }
 
 TEST_F(CommitteeStore, ListHasOneEntryPerRunAndSkipsCommitteesWithoutRows) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -200,6 +201,128 @@ TEST_F(CommitteeForms, FirstmodFromFirstchoiSavesAndTheListFollows) {
   EXPECT_EQ(choice.committees(), (std::vector<InitialCommittee>{{"401", "甲区初评会"}}));
 }
 
+TEST_F(CommitteeForms, OneModificationWindowPerCommitteeAtATime) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301", "305"}}).done());
+  auto openFrom = [&](Firstchoi& choice) {
+    clickRow(child<QListWidget>(&choice, "LIST1"), 0);
+    QTest::mouseClick(child<QPushButton>(&choice, "OK"), Qt::LeftButton);
+  };
+  auto windows = [] {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "FIRSTMOD" && w->isVisible()) ++n;
+    return n;
+  };
+  QPointer<Firstmod> first;
+  {
+    Firstchoi choice(context_, "MODIFY");
+    choice.show();
+    openFrom(choice);
+    first = choice.modification();
+    ASSERT_NE(first, nullptr);
+    openFrom(choice);
+    EXPECT_EQ(windows(), 1);
+    EXPECT_EQ(interaction_.texts(),
+              QStringList{"该初评会正在另一个修改窗口中修改，请在那里完成修改！"});
+  }
+  // A choice opened later does not open a second one either; it takes the
+  // open one in, so that the modal list does not keep the operator from it.
+  ASSERT_FALSE(first.isNull());
+  Firstchoi again(context_, "MODIFY");
+  again.show();
+  openFrom(again);
+  EXPECT_EQ(windows(), 1);
+  EXPECT_EQ(interaction_.texts().size(), 2);
+  EXPECT_EQ(first->parentWidget(), &again);
+  EXPECT_EQ(again.modification(), first.data());
+  QTest::mouseClick(child<QPushButton>(first.data(), "EXIT"), Qt::LeftButton);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  openFrom(again);
+  EXPECT_EQ(windows(), 1) << "once it is closed, the committee can be opened again";
+  ASSERT_NE(again.modification(), nullptr);
+  again.modification()->close();
+}
+
+TEST_F(CommitteeForms, ClosingFirstchoiLeavesAnOpenFirstmodWithItsEdits) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301", "305"}}).done());
+  QPointer<Firstmod> form;
+  {
+    Firstchoi choice(context_, "MODIFY");
+    choice.show();
+    clickRow(child<QListWidget>(&choice, "LIST1"), 0);
+    QTest::mouseClick(child<QPushButton>(&choice, "OK"), Qt::LeftButton);
+    form = choice.modification();
+    ASSERT_NE(form, nullptr);
+    auto* name = child<QLineEdit>(form.data(), "NAME");
+    name->clear();
+    typeText(name, "甲区初评会");
+    QTest::mouseClick(child<QPushButton>(&choice, "EXIT"), Qt::LeftButton);
+  }
+  QApplication::processEvents();
+  ASSERT_FALSE(form.isNull()) << "the modification went with the list it was opened from";
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(child<QLineEdit>(form.data(), "NAME")->text(), "甲区初评会");
+  QTest::mouseClick(child<QPushButton>(form.data(), "OK"), Qt::LeftButton);
+  EXPECT_EQ(interaction_.texts(), QStringList{"修改完成！"});
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"401|甲区初评会|301", "401|甲区初评会|305"}));
+}
+
+TEST_F(CommitteeForms, FirstchoiDeletingACommitteeAlreadyGoneSaysSoAndListsAgain) {
+  ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());
+  ASSERT_TRUE(store_.add({"02", "乙初评会", {"302"}}).done());
+  Firstchoi form(context_, "DELETE");
+  form.show();
+  ASSERT_TRUE(store_.remove({"401", "甲初评会"}).done());  // by another operator
+  clickRow(child<QListWidget>(&form, "LIST1"), 0);
+  interaction_.answerNext(ui::Answer::Ok);
+  QTest::mouseClick(child<QPushButton>(&form, "OK"), Qt::LeftButton);
+  EXPECT_EQ(interaction_.texts(),
+            (QStringList{"请确认是否要删除该初评会？",
+                         "该初评会已不存在（可能已被其他操作员修改或删除），不必删除！"}));
+  EXPECT_EQ(firstgrpRows(), (std::vector<std::string>{"402|乙初评会|302"}));
+  EXPECT_EQ(child<QLabel>(&form, "COUNT")->text(), "1");
+}
+
+TEST_F(CommitteeForms, MoverListsWorkByKeyboardAndShowTenRows) {
+  Firstadd form(context_);
+  form.show();
+  QApplication::processEvents();
+  auto* candidates = child<QListWidget>(&form, "LIST1");
+  auto* chosen = child<QListWidget>(&form, "LIST2");
+  auto* right = child<QPushButton>(&form, "MOVE_RIGHT");
+  auto* left = child<QPushButton>(&form, "MOVE_LEFT");
+  for (QListWidget* list : {candidates, chosen}) {
+    const int row = candidates->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    EXPECT_GE(list->viewport()->height(), 10 * row) << list->objectName().toStdString();
+  }
+  ASSERT_GE(candidates->count(), 3);
+  candidates->setFocus();
+  QTest::keyClick(candidates, Qt::Key_Down);
+  QTest::keyClick(candidates, Qt::Key_Down);
+  const QString second = candidates->currentItem()->data(Qt::UserRole).toString();
+  EXPECT_TRUE(right->isEnabled()) << "a row chosen by the arrow keys can be moved";
+  QTest::keyClick(right, Qt::Key_Space);
+  ASSERT_EQ(chosen->count(), 1);
+  EXPECT_EQ(chosen->item(0)->data(Qt::UserRole).toString(), second);
+  EXPECT_FALSE(right->isEnabled());
+  candidates->setFocus();
+  QTest::keyClick(candidates, Qt::Key_Down);
+  EXPECT_TRUE(right->isEnabled());
+  QTest::keyClick(right, Qt::Key_Space);
+  ASSERT_EQ(chosen->count(), 2);
+
+  chosen->setFocus();
+  QTest::keyClick(chosen, Qt::Key_Down);
+  ASSERT_NE(chosen->currentItem(), nullptr);
+  const QString back = chosen->currentItem()->data(Qt::UserRole).toString();
+  EXPECT_TRUE(left->isEnabled());
+  QTest::keyClick(left, Qt::Key_Space);
+  EXPECT_EQ(chosen->count(), 1);
+  EXPECT_NE(rowOfCode(candidates, back), -1);
+  EXPECT_FALSE(left->isEnabled());
+}
+
 TEST_F(CommitteeForms, FirstmodThatCannotReadItsRowsSavesNothing) {
   ASSERT_TRUE(store_.add({"01", "甲初评会", {"301", "305"}}).done());
   std::filesystem::remove(inst_.path(".\\CODE\\SPECGRP.DBF"));
@@ -215,7 +338,10 @@ TEST_F(CommitteeForms, FirstmodThatCannotReadItsRowsSavesNothing) {
 TEST_F(CommitteeForms, BarsAskFirstThenCheckForCommittees) {
   InitialCommitteeBars bars(context_, nullptr);
   int opened = 0;
-  bars.setChoiceRunner([&](Firstchoi&) { ++opened; });
+  context_.forms().runModal = [&](QDialog&) {
+    ++opened;
+    return static_cast<int>(QDialog::Rejected);
+  };
 
   interaction_.answerNext(ui::Answer::Cancel);
   bars.modify();
@@ -264,7 +390,8 @@ TEST_F(CommitteeForms, AddBarOpensFirstaddAndPassesHelpOn) {
   EXPECT_TRUE(form->isVisible());
   QTest::mouseClick(child<QPushButton>(form.data(), "HELP"), Qt::LeftButton);
   EXPECT_EQ(helps, 1);
-  form->close();
+  EXPECT_FALSE(form->close()) << "no close box";
+  QTest::mouseClick(child<QPushButton>(form.data(), "EXIT"), Qt::LeftButton);
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(form);

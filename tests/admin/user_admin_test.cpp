@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -11,7 +13,9 @@
 #include "admin/password_store.h"
 #include "admin/rights_word.h"
 #include "admin/user_admin.h"
+#include "data/installation_lock.h"
 #include "data/login_state.h"
+#include "support/forked.h"
 #include "support/installation.h"
 #include "table/table.h"
 
@@ -150,6 +154,33 @@ TEST_F(UserAdminTest, CodesAreDifferentUsersUnlessEqualAfterTrimming) {
   }
   EXPECT_EQ(admin_.addUser({"1  ", "丙", "3", "3", 0}).note, "该作业号已存在！");
   EXPECT_EQ(users(), 5u);
+}
+
+TEST_F(UserAdminTest, SeveralAdministratorsAddingOneCodeAtOnceStoreOneUser) {
+  add("1", "甲", "1", 0);
+  constexpr int kAdministrators = 5;
+  const std::vector<int> done = testing::runTogether(kAdministrators, [&](int i) {
+    const AdminOutcome o = admin_.addUser({"7", "七号" + std::to_string(i), "77", "77", kRight2});
+    return o.done ? 0 : o.note == "该作业号已存在！" ? 1 : 2;
+  });
+  EXPECT_EQ(std::count(done.begin(), done.end(), 0), 1);
+  EXPECT_EQ(std::count(done.begin(), done.end(), 1), kAdministrators - 1);
+  const auto t = Table::open(pass2());
+  EXPECT_EQ(t.count([](const table::Record& r) { return r.text("CODE") == "7"; }), 1u);
+}
+
+TEST_F(UserAdminTest, AnAddThatCannotHaveTheLockSaysWhatIsBusyAndAddsNobody) {
+  admin_.setLockTimeout(std::chrono::milliseconds(30));
+  const data::InstallationLock held(data::InstallationLock::fileFor(inst_.places(), folders_),
+                                    "修改初评会");
+  const AdminOutcome o = admin_.addUser({"7", "七号", "77", "77", kRight1});
+  EXPECT_FALSE(o.done);
+  ASSERT_TRUE(o.notice.has_value());
+  EXPECT_EQ(o.notice->text,
+            "系统正忙（其他操作员正在修改初评会），本次增加用户未能进行，请稍后再试！\n用户信息未作修改。");
+  EXPECT_EQ(o.notice->title, "系统提示");
+  EXPECT_EQ(users(), 0u);
+  EXPECT_FALSE(fs::exists(list("7")));
 }
 
 TEST_F(UserAdminTest, RightOneMakesTheReceiptListFromTheTemplate) {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "applicants/eligibility_loader.h"
 #include "applicants/entry_save_store.h"
 #include "data/perbase.h"
 #include "data/table_paths.h"
+#include "data/installation_lock.h"
+#include "support/forked.h"
 #include "support/installation.h"
 #include "table/table.h"
 
@@ -247,6 +251,20 @@ class EntrySaveStoreTest : public ::testing::Test {
     return t.read(t.recordCount());
   }
 
+  // Other applicants, so that a scan of the table takes a while.
+  void fillWithOthers(int n) {
+    auto t = table::Table::open(perbase());
+    auto r = t.blank();
+    for (int i = 0; i < n; ++i) {
+      r.setText("NAME", "李四");
+      r.setText("ID", "2201011970" + std::to_string(10000000 + i));
+      t.append(r);
+    }
+  }
+  std::filesystem::path lockFile() {
+    return data::InstallationLock::fileFor(inst.places(), state.folders);
+  }
+
   lanshan::testing::Installation inst;
   data::LoginState state;
   Thresholds thresholds;
@@ -329,6 +347,52 @@ TEST_F(EntrySaveStoreTest, RefusesAnIdAlreadyInTheTable) {
   EXPECT_FALSE(store.idTaken("110101198507150031", 1u)) << "the modification's own record";
 }
 
+TEST_F(EntrySaveStoreTest, SeveralOperatorsSavingOneIdAtOnceStoreItOnce) {
+  fillWithOthers(20000);
+  constexpr int kOperators = 6;
+  const std::vector<int> kinds = lanshan::testing::runTogether(kOperators, [&](int) {
+    return static_cast<int>(store.append(complete(), kYear).kind);
+  });
+  const auto saved = std::count(kinds.begin(), kinds.end(),
+                                static_cast<int>(EntrySaveOutcome::Kind::Saved));
+  const auto refused = std::count(kinds.begin(), kinds.end(),
+                                  static_cast<int>(EntrySaveOutcome::Kind::FieldErrors));
+  EXPECT_EQ(saved, 1);
+  EXPECT_EQ(refused, kOperators - 1) << "the others were told the ID is taken";
+  EXPECT_EQ(table::Table::open(perbase()).count(
+                [](const table::Record& r) { return r.text("ID") == "110101198507150031"; }),
+            1u);
+}
+
+TEST_F(EntrySaveStoreTest, ASaveThatCannotHaveTheLockSaysWhatIsBusyAndWritesNothing) {
+  ASSERT_EQ(store.append(complete(), kYear).kind, EntrySaveOutcome::Kind::Saved);
+  EntrySaveInput other = complete();
+  other.id = "110101199203040042";
+  store.setLockTimeout(std::chrono::milliseconds(30));
+  {
+    const data::InstallationLock held(lockFile(), "增加用户");
+    for (const auto& out : {store.append(other, kYear), store.rewrite(1, "110101198507150031", other, kYear)}) {
+      EXPECT_EQ(out.kind, EntrySaveOutcome::Kind::WriteFailed);
+      EXPECT_EQ(out.failure,
+                "系统正忙（其他操作员正在增加用户），本次保存申报人员数据未能进行，请稍后再试！");
+    }
+  }
+  EXPECT_EQ(count(), 1u);
+  EXPECT_EQ(last().text("ID"), "110101198507150031");
+  EXPECT_EQ(store.append(other, kYear).kind, EntrySaveOutcome::Kind::Saved);
+}
+
+TEST_F(EntrySaveStoreTest, TheDuplicateTestComparesTheWholeTrimmedId) {
+  ASSERT_EQ(store.append(complete(), kYear).kind, EntrySaveOutcome::Kind::Saved);
+  EntrySaveInput padded = complete();
+  padded.id = "  110101198507150031 ";
+  EXPECT_EQ(store.append(padded, kYear).kind, EntrySaveOutcome::Kind::FieldErrors);
+  EntrySaveInput fifteen = complete();
+  fifteen.id = "110101850715003";  // a prefix of no stored ID, and none is its prefix
+  EXPECT_EQ(store.append(fifteen, kYear).kind, EntrySaveOutcome::Kind::Saved);
+  EXPECT_EQ(count(), 2u);
+}
+
 TEST_F(EntrySaveStoreTest, NotEligibleWritesNothing) {
   EntrySaveInput in = complete();
   in.excellent = "0";
@@ -336,6 +400,54 @@ TEST_F(EntrySaveStoreTest, NotEligibleWritesNothing) {
   EXPECT_EQ(store.append(in, kYear).kind, EntrySaveOutcome::Kind::NotEligible);
   EXPECT_EQ(count(), 0u);
 }
+
+// Senior and intermediate applicants through the code tables of the kit:
+// the rule's row is the check type of the title's PROFF.DBF row (101: 1,
+// 201: 12), whose thresholds for a bachelor's degree are 15 and 5 years in
+// the specialty (5 in post at both); the refused senior would pass at the
+// intermediate row, and no applicant passes without a row.
+struct TitleCase {
+  const char* label;
+  const char* level;
+  const char* committee;
+  const char* title;
+  const char* yearsInSpecialty;
+  EntrySaveOutcome::Kind expected;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.label; }
+
+class TitleRuleSave : public EntrySaveStoreTest,
+                      public ::testing::WithParamInterface<TitleCase> {};
+
+TEST_P(TitleRuleSave, TheCheckTypeOfTheTitleDecides) {
+  const TitleCase& c = GetParam();
+  EntrySaveInput in = complete();
+  in.id = "110101197507150031";
+  in.levelcode = c.level;
+  in.specgrpcode = c.committee;
+  in.nproffcode = c.title;
+  in.educ1 = {"1998", "07", "东岭理工大学", "土木工程", "06"};
+  in.dage = c.yearsInSpecialty;
+  in.total1 = "5";
+  in.oproff1 = "工程师";
+  const auto out = store.append(in, kYear);
+  EXPECT_EQ(out.kind, c.expected) << EntrySave::joined(out.lines) << out.failure;
+  EXPECT_EQ(count(), c.expected == EntrySaveOutcome::Kind::Saved ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KitTables, TitleRuleSave,
+    ::testing::Values(
+        TitleCase{"SeniorWithFifteenYears", "01", "101", "101", "15",
+                  EntrySaveOutcome::Kind::Saved},
+        TitleCase{"SeniorWithTenYears", "01", "101", "101", "10",
+                  EntrySaveOutcome::Kind::NotEligible},
+        TitleCase{"IntermediateWithFiveYears", "02", "201", "201", "5",
+                  EntrySaveOutcome::Kind::Saved},
+        TitleCase{"IntermediateWithFourYears", "02", "201", "201", "4",
+                  EntrySaveOutcome::Kind::NotEligible}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(EntrySaveStoreTest, TableHeldExclusivelyElsewhereIsReportedAndNothingWritten) {
   auto other = table::Table::open(perbase(), table::Access::Exclusive);

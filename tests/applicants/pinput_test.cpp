@@ -535,3 +535,107 @@ TEST_F(PinputTest, BarOpensTheFormModally) {
 
 }  // namespace
 }  // namespace lanshan::applicants
+
+namespace lanshan::applicants {
+namespace {
+
+// What a keyboard walk in a real window met, each held here.
+TEST_F(PinputTest, BoxesShowTheirLongestContent) {
+  auto f = open();
+  auto* id = child<QLineEdit>(f.get(), "ID");
+  EXPECT_GE(id->width(), id->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('8'))))
+      << "all 18 digits of an ID are seen";
+  choose(f.get(), "LEVEL", QStringLiteral("初级"));
+  auto* committee = child<QComboBox>(f.get(), "SPECGRP");
+  enter(committee);
+  int longest = 0;
+  for (int i = 0; i < committee->count(); ++i)
+    longest = std::max(longest, committee->fontMetrics().horizontalAdvance(committee->itemText(i)));
+  EXPECT_GE(committee->width(), longest) << "the committee's whole name shows";
+}
+
+TEST_F(PinputTest, TickBoxesAreCaptionedAndTabFollowsTheScreen) {
+  auto f = open();
+  for (const char* tick : {"EDUC1_TICK", "EDUC2_TICK", "OPROFF1_TICK", "OPROFF2_TICK", "NPROFF1_TICK"})
+    EXPECT_FALSE(child<QCheckBox>(f.get(), tick)->text().isEmpty()) << tick;
+  QStringList captions;
+  for (const QLabel* l : f->findChildren<QLabel*>()) captions << l->text();
+  EXPECT_EQ(captions.count(QStringLiteral("现受聘职务")), 1) << "the earlier post has a caption of its own";
+  // The ability test, once the type has enabled it, comes next to the type.
+  choose(f.get(), "LEVEL", QStringLiteral("初级"));
+  choose(f.get(), "CLASS", QStringLiteral("正常申报"));
+  QTest::keyClick(child<QComboBox>(f.get(), "CLASS"), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_TRUE(child<QComboBox>(f.get(), "NOEDUC")->hasFocus());
+  // Row by row: name, ID, company, unit nature, level, committee.
+  QStringList order;
+  for (QWidget* w = child<QLineEdit>(f.get(), "NAME"); order.size() < 6; w = w->nextInFocusChain())
+    if (!w->objectName().isEmpty() && (w->focusPolicy() & Qt::TabFocus)) order << w->objectName();
+  EXPECT_EQ(order, (QStringList{"NAME", "ID", "COMPANY", "OWNER", "LEVEL", "SPECGRP"}));
+}
+
+TEST_F(PinputTest, SavingOverADuplicateIdShowsItsNoticeBeforeTheErrorList) {
+  addApplicant("110101198507150031", "西城区医院", "02");
+  auto f = open();
+  type(f.get(), "NAME", QStringLiteral("张三丰"));
+  type(f.get(), "ID", "110101198507150031");
+  interaction.clear();
+  // The button takes the focus from the ID box: the box is left first.
+  child<QPushButton>(f.get(), "cmdSave")->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  save(f.get());
+  ASSERT_GE(interaction.messages().size(), 2u) << interaction.texts().join("|").toStdString();
+  EXPECT_FALSE(interaction.messages()[0].messshow) << "the photo notice comes first";
+  EXPECT_TRUE(interaction.messages().back().messshow) << "then the error list, alone";
+  EXPECT_TRUE(interaction.messages().back().text.contains(QStringLiteral("身份证号码重复")));
+}
+
+TEST_F(PinputTest, ClearEmptiesThePanel) {
+  auto f = open();
+  type(f.get(), "ID", "1101011985");
+  leaveTo(f.get(), "COMPANY");
+  ASSERT_FALSE(panel(f.get()).isEmpty());
+  QTest::mouseClick(child<QPushButton>(f.get(), "cmdClear"), Qt::LeftButton);
+  EXPECT_EQ(panel(f.get()), "");
+}
+
+TEST_F(PinputTest, ACommitteeListLeftWithoutAChoiceStoresNone) {
+  auto f = open();
+  choose(f.get(), "LEVEL", QStringLiteral("初级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("工程技术初级评委会"));
+  leaveTo(f.get(), "CLASS");
+  ASSERT_EQ(f->draft().specgrpcode, "301");
+  enter(child<QComboBox>(f.get(), "SPECGRP"));  // the list is built anew
+  leaveTo(f.get(), "CLASS");
+  EXPECT_EQ(child<QComboBox>(f.get(), "SPECGRP")->currentText(), "");
+  EXPECT_EQ(f->draft().specgrpcode, "") << "the screen shows none, so none is stored";
+}
+
+TEST_F(PinputTest, ANewApplicantIsStoredNotPrinted) {
+  auto f = open();
+  fillJunior(f.get());
+  interaction.clear();
+  save(f.get());
+  ASSERT_EQ(count(), 1u);
+  EXPECT_EQ(last().logical("PRINTID"), std::optional<bool>(false));
+}
+
+TEST_F(PinputTest, TeacherSpecialty716KeepsTheStageOutOfTheName) {
+  pickers->stageAnswer = "3";
+  auto f = open();
+  choose(f.get(), "LEVEL", QStringLiteral("中级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("中小学教师中级评委会"));
+  auto* dspec = child<QComboBox>(f.get(), "DSPEC");
+  enter(dspec);
+  dspec->setCurrentIndex(dspec->findText(QStringLiteral("其他学科（需填写）")));
+  leaveTo(f.get(), "DAGE");
+  auto* name = child<QLineEdit>(f.get(), "DSPEC1");
+  ASSERT_TRUE(name->hasFocus());
+  EXPECT_EQ(name->text(), "") << "the typed name takes the place of the stage";
+  typeText(name, QStringLiteral("舞蹈"));
+  leaveTo(f.get(), "OPROFF1");
+  EXPECT_EQ(state.dspec_1, "3舞蹈");
+}
+
+}  // namespace
+}  // namespace lanshan::applicants

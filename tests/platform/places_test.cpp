@@ -37,6 +37,19 @@ TEST(Places, RefusesPathsThatLeaveTheInstallation) {
   EXPECT_THROW(places.native("..\\x"), std::invalid_argument);
 }
 
+TEST(Places, RefusesPathsWithANulOrAControlCharacter) {
+  lanshan::testing::TempDir dir;
+  fs::create_directories(dir / "CODE");
+  std::ofstream(dir / "CODE" / "PASS1.DBF") << "x";
+  Places places(dir.path());
+  using namespace std::string_literals;
+  // The system call would stop at the NUL and open PASS1.DBF.
+  for (const std::string& bad : {".\\CODE\\PASS1.DBF\0.txt"s, ".\\CODE\\PASS1.DBF\n"s,
+                                 "A:\\\x01.DBF"s, ".\\CODE\\\x7F"s, "\tCODE"s})
+    EXPECT_FALSE(places.resolve(bad)) << bad;
+  EXPECT_TRUE(places.resolve(".\\CODE\\PASS1.DBF"));
+}
+
 TEST(SafeNames, PhotoNamesNeverCarryAPath) {
   EXPECT_EQ(photoFileName("110101196504090011 ", "张三 "), "110101196504090011张三.JPG");
   for (const char* name : {"../x", "a/b", "a\\b", "c:", "a\nb", ""})

@@ -134,7 +134,7 @@ TEST(FontTest, ChoosesTheFirstInstalledFamilyElseTheCjkFallback) {
 // Pagination over fixed band heights: 100 mm of content, bands of 10 mm.
 class PaginationTest : public ::testing::Test {
  protected:
-  static Band band(double h) { return Band{h, {}}; }
+  static Band band(double h) { return Band{h, {}, {}}; }
   std::vector<LaidOutPage> paginate(int rows, double height = 100) {
     for (int i = 0; i < rows; ++i) rows_.addRow({QString::number(i)});
     return ReportLayout::paginate(t_, rows_, {}, height,

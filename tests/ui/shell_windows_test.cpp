@@ -1,5 +1,8 @@
 #include "support/qt_app.h"
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -246,6 +249,26 @@ TEST_F(ShellWindows, ScreenLockShowsItsTextAndPictureAndOnlyUnlockCloses) {
   EXPECT_TRUE(lock->isVisible());
   lock->unlock();
   EXPECT_FALSE(lock->isVisible());
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(ShellWindows, ScreenLockCoversTheWholeScreenAboveTheProgramsWindows) {
+  QWidget work;
+  work.setWindowTitle("申报人员");
+  work.setGeometry(100, 100, 400, 300);
+  work.show();
+  auto* lock = new Scrlck(ctx, &work);
+  QPointer<Scrlck> guard(lock);
+  lock->show();
+  QApplication::processEvents();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(lock->geometry(), screen->geometry()) << "the whole screen, not a box in its middle";
+  EXPECT_TRUE(lock->geometry().contains(work.frameGeometry()));
+  EXPECT_TRUE(lock->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(lock->windowFlags().testFlag(Qt::FramelessWindowHint)) << "it cannot be moved off";
+  lock->unlock();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(guard.isNull());
 }

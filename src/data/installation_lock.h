@@ -1,0 +1,67 @@
+#pragma once
+// The installation's lock: one lock for the whole installation, held while
+// a test of a unique key or a counter and the write that depends on it run,
+// so that two operators (two copies of the program, or two windows of one)
+// can never both pass the test. Every such test-and-write takes it: the
+// applicant save (duplicate ID, append or rewrite), the initial committees'
+// add, modify and delete, the user administration's add, and the numbering
+// on receipt, member serials and document numbers that follow.
+//
+//   try {
+//     data::InstallationLock lock(data::InstallationLock::fileFor(places, folders),
+//                                 "保存申报人员数据");
+//     ... test, then write ...
+//   } catch (const data::InstallationBusy& busy) {
+//     interaction.stop(form, busy.what(), "系统信息");
+//   }
+//
+// The lock is an OFD lock (F_OFD_SETLK) on the file CODE\LANSHAN.LCK, made
+// on first use. It belongs to the guard's own open of the file, so it holds
+// between processes and between two guards of one process alike; it goes
+// when the guard goes (or the process ends). A guard waits for the lock up
+// to its timeout, trying again every few milliseconds; the holder writes
+// what it is doing into the file, so that whoever must wait is told.
+//
+// Hold it only across the test and the write, never while a question is
+// open, and never take it again while holding it: the second guard would
+// wait for the first and fail.
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "data/installation_busy.h"
+#include "data/login_state.h"
+#include "platform/places.h"
+
+namespace lanshan::data {
+
+class InstallationLock {
+ public:
+  static constexpr const char* kFileName = "LANSHAN.LCK";
+  static constexpr std::chrono::milliseconds kDefaultTimeout{3000};
+
+  // The lock file of the installation: LANSHAN.LCK in the CODE folder.
+  static std::filesystem::path fileFor(const platform::Places& places,
+                                       const FolderSettings& folders);
+
+  // Takes the lock, waiting up to `timeout`. `doing` names the work the
+  // lock is taken for, as the object of a sentence ("保存申报人员数据",
+  // "增加初评会", "增加用户"). Throws InstallationBusy when the lock cannot be
+  // had in time or the lock file cannot be opened or made.
+  InstallationLock(const std::filesystem::path& file, std::string doing,
+                   std::chrono::milliseconds timeout = kDefaultTimeout);
+  ~InstallationLock();
+  InstallationLock(const InstallationLock&) = delete;
+  InstallationLock& operator=(const InstallationLock&) = delete;
+
+  const std::string& doing() const { return doing_; }
+
+ private:
+  std::string holderText() const;
+
+  int fd_ = -1;
+  std::string doing_;
+};
+
+}  // namespace lanshan::data

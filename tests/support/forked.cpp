@@ -1,0 +1,43 @@
+#include "support/forked.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace lanshan::testing {
+
+std::vector<int> runTogether(int count, const std::function<int(int)>& work) {
+  int start[2];
+  if (::pipe(start) != 0) throw std::runtime_error("pipe failed");
+  std::vector<pid_t> children;
+  for (int i = 0; i < count; ++i) {
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+      ::close(start[1]);
+      char c;
+      // Blocks until the parent closes its end: every child starts at once.
+      [[maybe_unused]] const ssize_t n = ::read(start[0], &c, 1);
+      int status = 100;
+      try {
+        status = work(i);
+      } catch (...) {
+        status = 101;
+      }
+      ::_exit(status);
+    }
+    children.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  std::vector<int> codes;
+  for (pid_t pid : children) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  }
+  return codes;
+}
+
+}  // namespace lanshan::testing
