@@ -188,3 +188,25 @@ TEST_F(MemoBoundsTest, DbtPointerIntoAHoleWithoutAnEndMarkIsRefusedWithoutScanni
 
 }  // namespace
 }  // namespace lanshan::table
+
+namespace lanshan::table {
+namespace {
+
+// A text longer than any memo the engine reads back is refused when it is
+// stored, so that the engine never writes what it would later refuse.
+TEST_F(MemoBoundsTest, AMemoLongerThanTheEngineReadsIsNeverStored) {
+  const std::string dbf = load(table());
+  const std::string fpt = load(dir_ / "T.FPT");
+  {
+    Table t = Table::open(table());
+    Record r = t.blank();
+    r.setText("NOTES", std::string((64u << 20) + 1, 'x'));
+    EXPECT_THROW(t.append(r), TableError);
+    EXPECT_EQ(t.recordCount(), 1u);
+  }
+  EXPECT_EQ(load(table()), dbf);
+  EXPECT_EQ(load(dir_ / "T.FPT"), fpt);
+}
+
+}  // namespace
+}  // namespace lanshan::table
