@@ -194,10 +194,11 @@ void Pcheck::end() {
   ui::Interaction& says = context().interaction;
   says.stop(this, q(audit_.endMessage()), q(ui::kSystemInfo));
   if (const auto fill = audit_.fillList()) {
-    if (fill->kind == ReceiptListFill::Kind::Filled)
-      printList();
-    else
+    if (fill->kind == ReceiptListFill::Kind::Filled) {
+      if (fill->rows > 0) printList();
+    } else {
       says.stop(this, q(fill->message), q(ui::kSystemInfo));
+    }
   }
   leave();
 }

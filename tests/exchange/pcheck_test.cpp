@@ -204,6 +204,21 @@ TEST_F(PcheckTest, CancelledPrintIsRecoveredByTheReprint) {
   EXPECT_EQ(records(list()).size(), 2u) << "the reprint changes nothing";
 }
 
+// An operator without a list (right 2 alone) whose installation lacks the
+// template too: told so, nothing printed, the receipts left unprinted for
+// a later list.
+TEST_F(PcheckTest, WithoutListAndTemplateTheReceiptsWaitUnprinted) {
+  std::filesystem::remove(inst.path(".\\TEMP\\000.DBF"));
+  const auto file = received("PER000.DBF", {nullptr});
+  auto form = opened(file);
+  click(form.get(), "cmdAccept");
+  ASSERT_EQ(interaction.messages().size(), 2u);
+  EXPECT_EQ(interaction.messages()[1].text, QString::fromUtf8(ReceiptListFill::kNoTemplateMessage));
+  EXPECT_EQ(interaction.printDialogs(), 0);
+  EXPECT_FALSE(*stored().at(0).logical("PRINTID"));
+  EXPECT_FALSE(std::filesystem::exists(list()));
+}
+
 TEST_F(PcheckTest, FileInUseElsewhereIsToldAndTheAuditDoesNotOpen) {
   const auto file = received("PER000.DBF", {nullptr});
   const auto held = table::Table::open(file);
