@@ -27,7 +27,7 @@ bool unprinted(const table::Record& r) { return !r.logical("PRINTID").value_or(f
 }  // namespace
 
 ReceiptList::ReceiptList(const platform::Places& places, const data::LoginState& state)
-    : places_(places), state_(state) {}
+    : places_(places), state_(state), lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
 
 fs::path ReceiptList::temp(std::string_view file) const {
   const fs::path folder = places_.native(state_.folders.temp_path);
@@ -59,8 +59,9 @@ std::string ReceiptList::specialtyText(const ReceiptRowSource& row) {
   if (Rules::typedName(dspec) || dspec == "433") shown = row.dspec_1;
   const bool teacher = (nproff == "149" && text::trim(row.specgrp) == "123") || nproff == "249";
   if (teacher && (q == "1" || q == "2")) {
-    const std::string text = dspec == "716" ? shown.substr(shown.empty() ? 0 : 1) : shown;
-    shown = text::trim(text) + (q == "1" ? "(高中)" : "(初中)");
+    // The typed name of 716 follows the stage digit.
+    const std::string name = dspec == "716" ? shown.substr(shown.empty() ? 0 : 1) : shown;
+    shown = text::trim(name) + (q == "1" ? "(高中)" : "(初中)");
   }
   if (dspec == "581" && (q == "1" || q == "2"))
     shown = text::trim(shown) + (q == "1" ? "(武功类)" : "(非武功类)");
@@ -91,6 +92,10 @@ ReceiptListFill ReceiptList::fill() const {
 
     const fs::path perbasePath =
         data::TablePaths::dbf(places_, state_.folders, data::Perbase::kFileName);
+    // The list and the marks go together: no other save rewrites one of
+    // these records between the selection and its mark.
+    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
+                                      "填写接收人员清单", lockTimeout_);
     std::vector<std::uint32_t> selected;
     std::vector<std::string> ids;  // of the selected records, to mark the same ones
     auto current = table::Table::open(*list);
@@ -125,8 +130,6 @@ ReceiptListFill ReceiptList::fill() const {
 
     // Marked printed before the print: a cancelled print is recovered by the
     // menu's reprint, which prints the list as it now stands.
-    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
-                                      "标记已打印的接收人员");
     auto perbase = table::Table::open(perbasePath);
     for (std::size_t i = 0; i < selected.size(); ++i) {
       if (selected[i] > perbase.recordCount()) continue;

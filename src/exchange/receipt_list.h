@@ -4,6 +4,7 @@
 // PRINTSTR, with names in place of codes. Filled at the end of an audit
 // that received someone, the receipts then marked printed before the list
 // is printed; it keeps the last list for the menu's reprint.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -45,7 +46,10 @@ class ReceiptList {
   // digits).
   std::optional<std::filesystem::path> path() const;
 
+  // The selection, the new list and the marks run under the installation's
+  // lock; when it cannot be had nothing changes.
   ReceiptListFill fill() const;
+  void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
   // The specialty text of a row: the specialty's name, for 411, 432, 433
   // and 716 the qualifier text instead, then the teaching stage of titles
@@ -61,6 +65,7 @@ class ReceiptList {
 
   const platform::Places& places_;
   const data::LoginState& state_;
+  std::chrono::milliseconds lockTimeout_;
 };
 
 }  // namespace lanshan::exchange

@@ -3,6 +3,7 @@
 // and the list made from TEMP\000.DBF, or not made when that is missing.
 #include "exchange/receipt_list.h"
 
+#include "data/installation_lock.h"
 #include "exchange/receipt_fixture.h"
 
 namespace lanshan::exchange {
@@ -81,6 +82,21 @@ TEST_F(ReceiptListTest, ANewFillReplacesTheLastList) {
   receipt("7", false, [](table::Record& r) { r.setText("NAME", "李四"); });
   ASSERT_EQ(fill().rows, 1u);
   EXPECT_EQ(listed("NAME"), std::vector<std::string>{"李四"});
+}
+
+TEST_F(ReceiptListTest, BusyInstallationChangesNeitherListNorMarks) {
+  receipt("7", false);
+  ASSERT_EQ(fill().rows, 1u);
+  const auto waiting = receipt("7", false, [](table::Record& r) { r.setText("NAME", "李四"); });
+  const data::InstallationLock held(data::InstallationLock::fileFor(inst.places(), state.folders),
+                                    "接收申报人员数据");
+  ReceiptList busy(inst.places(), state);
+  busy.setLockTimeout(std::chrono::milliseconds(50));
+  const auto out = busy.fill();
+  EXPECT_EQ(out.kind, Kind::Failed);
+  EXPECT_NE(out.message.find("接收申报人员数据"), std::string::npos) << out.message;
+  EXPECT_EQ(listed("NAME"), std::vector<std::string>{"张三"});
+  EXPECT_FALSE(printedFlag(waiting));
 }
 
 TEST_F(ReceiptListTest, WithoutListOrTemplateNothingIsMarked) {
