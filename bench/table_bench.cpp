@@ -1,5 +1,8 @@
-// The table engine on a table shaped like the applicant table: about 45
-// fields, about 450 bytes a record, a million records.
+// The table engine on a million records of the applicant table's layout
+// (PERBASE.DBF: 58 fields, 417 bytes a record). The searches a save and
+// the forms run (the duplicate test on ID, a prefix count on COMPANY) are
+// measured beside the plain reading of the file's bytes in the same run,
+// which they should stay within twice of.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "data/perbase.h"
 #include "table/table.h"
+#include "table/text_match.h"
 
 namespace {
 
@@ -17,28 +22,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kRecords = 1'000'000;
 
-Structure applicantShape() {
-  Structure s = {
-      {"ID", FieldType::Character, 18},      {"NAME", FieldType::Character, 8},
-      {"SEX", FieldType::Character, 2},      {"BIRTH", FieldType::Date, 8},
-      {"COMPANY", FieldType::Character, 40}, {"COMPCODE", FieldType::Character, 6},
-      {"DEPT", FieldType::Character, 30},    {"NATION", FieldType::Character, 2},
-      {"PARTY", FieldType::Character, 2},    {"EDU", FieldType::Character, 2},
-      {"SCHOOL", FieldType::Character, 40},  {"MAJOR", FieldType::Character, 30},
-      {"GRADDATE", FieldType::Date, 8},      {"WORKDATE", FieldType::Date, 8},
-      {"TITLE", FieldType::Character, 4},    {"TITLEDATE", FieldType::Date, 8},
-      {"SERIES", FieldType::Character, 3},   {"LEVEL", FieldType::Character, 1},
-      {"APPLYTITLE", FieldType::Character, 4}, {"COMMITTEE", FieldType::Character, 6},
-      {"SCORE1", FieldType::Numeric, 6, 1},  {"SCORE2", FieldType::Numeric, 6, 1},
-      {"SCORE3", FieldType::Numeric, 6, 1},  {"YEARS", FieldType::Numeric, 3},
-      {"PAPERS", FieldType::Numeric, 3},     {"PASSED", FieldType::Logical, 1},
-      {"PHONE", FieldType::Character, 15},   {"ADDRESS", FieldType::Character, 50},
-      {"POSTCODE", FieldType::Character, 6}, {"NUMBER", FieldType::Character, 10},
-  };
-  for (int i = 1; s.size() < 45; ++i)
-    s.push_back({"CODE" + std::to_string(i), FieldType::Character, 9});
-  return s;
-}
+const Structure& applicantShape() { return lanshan::data::Perbase::structure(); }
 
 const fs::path& folder() {
   static const fs::path dir = [] {
@@ -52,16 +36,22 @@ const fs::path& folder() {
 Record sample(const Table& t, std::uint32_t i) {
   Record r = t.blank();
   static const char* names[] = {"张三", "李四", "王五", "赵六", "欧阳修", "周七"};
+  static const char* companies[] = {"江苏省澜杉职称评审委员会办公室", "南京市第一中学",
+                                    "苏州工业园区建设局", "江苏省人民医院", "无锡市建筑设计研究院"};
   char id[32];
   std::snprintf(id, sizeof id, "3201%02u19%02u%08u", i % 100, 60 + i % 40, i);
   r.setText("ID", id);
   r.setText("NAME", names[i % 6]);
-  r.setText("COMPANY", "江苏省澜杉职称评审委员会办公室");
-  r.setText("COMPCODE", std::to_string(100000 + i % 900));
-  r.setDate("BIRTH", lanshan::text::Date{1960 + int(i % 40), 1 + int(i % 12), 1 + int(i % 28)});
-  r.setNumber("SCORE1", (i % 1000) / 10.0);
-  r.setLogical("PASSED", i % 2 == 0);
-  r.setText("ADDRESS", "南京市玄武区中山路一号");
+  r.setText("COMPANY", companies[i % 5]);
+  r.setText("CODE", std::to_string(1000000000u + i));
+  r.setText("LEVEL", std::to_string(1 + i % 3));
+  r.setText("SPECGRP", std::to_string(100 + i % 50));
+  r.setText("BIRTHDATE", "1970.01.01");
+  r.setLogical("SEX", i % 2 == 0);
+  r.setNumber("DAGE", i % 30);
+  r.setText("POSITION", "高级工程师");
+  r.setText("COLLEGE1", "南京大学");
+  r.setDate("RCVDATE", lanshan::text::Date{2024, 1 + int(i % 12), 1 + int(i % 28)});
   return r;
 }
 
@@ -104,6 +94,66 @@ void BM_ScanPrefixOnRaw(benchmark::State& state) {
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
 }
 BENCHMARK(BM_ScanPrefixOnRaw)->Unit(benchmark::kMillisecond);
+
+// The same scan on a table opened exclusively: no other handle can write,
+// so it reads without the byte-range locks a shared reader takes.
+void BM_ScanPrefixOnRawExclusive(benchmark::State& state) {
+  const fs::path& p = bigTable();
+  Table t = Table::open(p, Access::Exclusive);
+  const int id = t.fieldIndex("ID");
+  std::uint32_t found = 0;
+  for (auto _ : state) {
+    found = t.count([id](const Record& r) { return r.raw(id).starts_with("320117"); });
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["found"] = found;
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
+}
+BENCHMARK(BM_ScanPrefixOnRawExclusive)->Unit(benchmark::kMillisecond);
+
+// The duplicate test of the applicant save: an ID that is not there, so
+// every record is looked at.
+void BM_DuplicateIdTest(benchmark::State& state) {
+  const fs::path& p = bigTable();
+  Table t = Table::open(p);
+  bool taken = true;
+  for (auto _ : state) {
+    taken = t.locate(TextMatch::exact(t, "ID", "320199199912319999")).has_value();
+    benchmark::DoNotOptimize(taken);
+  }
+  if (taken) state.SkipWithError("an ID that is not in the table was found");
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
+}
+BENCHMARK(BM_DuplicateIdTest)->Unit(benchmark::kMillisecond);
+
+void BM_CompanyPrefixCount(benchmark::State& state) {
+  const fs::path& p = bigTable();
+  Table t = Table::open(p);
+  std::uint32_t found = 0;
+  for (auto _ : state) {
+    found = t.count(TextMatch::prefix(t, "COMPANY", "江苏省"));
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["found"] = found;
+  if (found != 2 * kRecords / 5) state.SkipWithError("wrong count");
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
+}
+BENCHMARK(BM_CompanyPrefixCount)->Unit(benchmark::kMillisecond);
+
+// The way a filter was written before TextMatch: the field by name,
+// decoded to Unicode, for every record.
+void BM_CompanyPrefixCountThroughText(benchmark::State& state) {
+  const fs::path& p = bigTable();
+  Table t = Table::open(p);
+  std::uint32_t found = 0;
+  for (auto _ : state) {
+    found = t.count([](const Record& r) { return r.text("COMPANY").starts_with("江苏省"); });
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["found"] = found;
+  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
+}
+BENCHMARK(BM_CompanyPrefixCountThroughText)->Unit(benchmark::kMillisecond);
 
 void BM_Open(benchmark::State& state) {
   const fs::path& p = bigTable();

@@ -8,6 +8,9 @@
 #                         with the data-entry pad open
 #   docs/entry-form.png   the applicant entry form with the demo's walk-in
 #                         applicant typed in, her photo found
+#   docs/print-preview.png  the preview of a printed applicant list: the
+#                         unnumbered applicants of the two schools, by unit
+#                         and level
 # Run it after a change to what these screens show, and commit the pictures.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -108,7 +111,7 @@ keys Tab; sleep 0.5; keys Up Up Up Up Up Down   # 单位性质: from the first r
 next_row 2                                 # 申报级别: 中级
 next_row 2                                 # 申报评委会: 卫生技术中级评委会
 next_row 1                                 # 申报类型: 正常申报
-keys Tab Tab ctrl+a                        # past 机关分流 to 毕业时间
+keys Tab Tab Tab ctrl+a                    # past 需否测试 and 机关分流 to 毕业时间
 type_text 2013
 keys Tab
 type_text 07
@@ -136,3 +139,33 @@ next_row 2                                 # 外语: B级合格
 next_row 1                                 # 计算机: 考试合格
 keys Tab space                             # 继续教育: 合格
 shot entry-form.png "$(around "$entry" 0)"
+
+# A second session for the printed list: 打印 › 市内评审人员数据打印（未编码人员）
+# › 按单位、级别顺序, the work unit "西郊区第" as the only condition, every
+# applicant listed chosen, the narrow printer.
+kill "$app_pid" 2>/dev/null || true
+wait "$app_pid" 2>/dev/null || true
+(cd "$work/demo" && exec "$root/$build/src/main/lanshan") >"$work/lanshan.log" 2>&1 &
+app_pid=$!
+login=$(window "身份验证")
+focus "$login"
+type_text 104
+keys Tab
+type_text 444444
+keys Return
+main=$(window "使用单位")
+focus "$main"
+keys alt+r Right Return
+combo=$(window "打印人员选择条件")
+focus "$combo"
+keys Tab                                   # from 姓名 to 工作单位
+type_text 西郊区第
+keys shift+Tab shift+Tab shift+Tab space   # back past 姓名 and 退出 to 确认
+choice=$(window "打印人员选择")
+focus "$choice"
+keys ctrl+a Tab Tab space                  # every row, past 全选 to 确定
+sleep 0.5
+keys Tab space                             # 是否使用宽行打印机? No
+preview=$(window "打印预览")
+focus "$preview"
+shot print-preview.png "$(around "$preview" 0)"

@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "kit/demo_uploads.h"
 #include "kit/source_error.h"
 #include "kit/table_source.h"
 #include "kit/user_source.h"
@@ -47,10 +48,17 @@ bool userList(const fs::path& dir, const fs::path& file) {
   return file.parent_path() == dir && file.filename() == UserSource::kFileName;
 }
 
-void collect(const fs::path& dir, Entries& entries) {
+// Sources of `dir`, except those of the subfolder `apart` (when given).
+void collect(const fs::path& dir, Entries& entries, const char* apart = nullptr) {
   std::vector<fs::path> files;
-  for (const auto& e : fs::recursive_directory_iterator(dir))
-    if (e.is_regular_file() && !skipped(e.path()) && !userList(dir, e.path())) files.push_back(e.path());
+  for (auto it = fs::recursive_directory_iterator(dir); it != fs::recursive_directory_iterator(); ++it) {
+    if (apart && it.depth() == 0 && it->is_directory() && it->path().filename() == apart) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    if (it->is_regular_file() && !skipped(it->path()) && !userList(dir, it->path()))
+      files.push_back(it->path());
+  }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
     const fs::path rel = fs::relative(file, dir);
@@ -101,7 +109,7 @@ std::vector<Made> InstallationBuilder::build(const fs::path& root) const {
   checkSourceFolders();
   Entries entries;
   collect(sources_.kit / "tables", entries);
-  if (sources_.demo) collect(sources_.kit / "demo", entries);
+  if (sources_.demo) collect(sources_.kit / "demo", entries, DemoUploads::kFolder);
 
   // Every source is read and checked before the first file is written.
   std::map<std::string, TableSource> tables;
@@ -110,6 +118,7 @@ std::vector<Made> InstallationBuilder::build(const fs::path& root) const {
     const auto shown = fs::relative(entry.source, sources_.kit).generic_string();
     tables.emplace(key, TableSource::read(entry.source, shown));
   }
+  const auto offices = sources_.demo ? DemoUploads::read(sources_) : std::vector<DemoUploads::Office>{};
   std::vector<UserSource> users;
   for (const auto& folder : sourceFolders()) {
     const fs::path list = folder / UserSource::kFileName;
@@ -154,6 +163,7 @@ std::vector<Made> InstallationBuilder::build(const fs::path& root) const {
     copyFile(sources_.kit / "pictures" / picture, root / picture);
     made.push_back({picture, "picture"});
   }
+  for (auto& m : DemoUploads::addTo(offices, sources_, root)) made.push_back(std::move(m));
   return made;
 }
 

@@ -4,6 +4,7 @@
 
 #include "admin/cmodify.h"
 #include "admin/initial_committee_bars.h"
+#include "admin/subordinate_unit_bars.h"
 #include "admin/user_bars.h"
 #include "ui/context.h"
 
@@ -18,6 +19,14 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
     Cmodify form(ctx, title, parent);
     ctx.forms().run(form);
   });
+
+  actions.add(actionId("SUBCOMP", "ADD"), [&ctx, parent] { addSubordinateUnitBar(ctx, parent); });
+  actions.add(actionId("SUBCOMPC", "MODIFY"),
+              [&ctx, parent] { modifySubordinateUnitsBar(ctx, parent); });
+  actions.add(actionId("SUBCOMPC", "DELETE"),
+              [&ctx, parent] { deleteSubordinateUnitsBar(ctx, parent); });
+  actions.add(actionId("COMPDIST"), [&ctx, parent] { distributeUnitsBar(ctx, parent); });
+  actions.add(actionId("COMPRECV"), [&ctx, parent] { receiveUnitsBar(ctx, parent); });
 
   // The committee bars share the windows they keep open.
   auto committees = std::make_shared<InitialCommitteeBars>(ctx, parent);

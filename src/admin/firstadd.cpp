@@ -12,14 +12,24 @@ namespace {
 const QString kTitle = QStringLiteral("系统提示");
 }
 
+namespace {
+
+ui::SystemForm::Options options() {
+  ui::SystemForm::Behaviour b;
+  b.modal = false;  // the operator adds one committee after another beside the menu
+  b.helpTopic = "841";
+  return {"FIRSTADD", QStringLiteral("初评会增加"), b};
+}
+
+}  // namespace
+
 Firstadd::Firstadd(ui::Context& ctx, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : SystemForm(ctx, options(), parent),
       ctx_(ctx),
       store_(InitialCommitteeStore::pathsFor(ctx.places, ctx.state.folders)) {
-  setObjectName("FIRSTADD");
-  setWindowTitle(QStringLiteral("初评会增加"));
   auto* layout = new QVBoxLayout(this);
   editor_ = new InitialCommitteeEditor(this);
+  for (ui::FieldEditor* e : editor_->editors()) fields().add(*e);
   layout->addWidget(editor_);
   auto* buttons = new QHBoxLayout;
   auto* ok = new QPushButton(QStringLiteral("  确    定"), this);
@@ -34,7 +44,8 @@ Firstadd::Firstadd(ui::Context& ctx, QWidget* parent)
   layout->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, &Firstadd::save);
   connect(help, &QPushButton::clicked, this, &Firstadd::helpRequested);
-  connect(exit, &QPushButton::clicked, this, &Firstadd::leave);
+  fields().addPassThrough(exit);
+  connect(exit, &QPushButton::clicked, this, [this] { leave(); });
   ctx_.state.syshelpcode = "841";
   reset();
 }
@@ -59,9 +70,5 @@ void Firstadd::save() {
   ctx_.state.syshelpcode = "841";
 }
 
-void Firstadd::leave() {
-  ctx_.state.syshelpcode = "001";
-  close();
-}
 
 }  // namespace lanshan::admin

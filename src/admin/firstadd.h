@@ -1,15 +1,14 @@
 #pragma once
 // FIRSTADD: adds initial evaluation committees, one after another.
-#include <QWidget>
-
 #include "admin/initial_committee_store.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 namespace lanshan::admin {
 
 class InitialCommitteeEditor;
 
-class Firstadd : public QWidget {
+class Firstadd : public ui::SystemForm {
   Q_OBJECT
  public:
   Firstadd(ui::Context& ctx, QWidget* parent = nullptr);
@@ -22,7 +21,6 @@ class Firstadd : public QWidget {
  private:
   void reset();
   void save();
-  void leave();
 
   ui::Context& ctx_;
   InitialCommitteeStore store_;

@@ -1,11 +1,6 @@
 #include "admin/firstchoi.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "admin/firstmod.h"
 
@@ -22,45 +17,12 @@ QString Firstchoi::captionFor(const QString& mode) {
 }
 
 Firstchoi::Firstchoi(ui::Context& ctx, const QString& mode, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : ListChooser(ctx, {"FIRSTCHOI", captionFor(mode), {}},
+                  {QStringLiteral("初评会列表"), QStringLiteral("初评会数:"), "LIST1", "COUNT", "OK",
+                   "EXIT"},
+                  modeOf(mode), parent),
       ctx_(ctx),
-      mode_(mode.startsWith(QStringLiteral("MODIFY"))   ? Mode::Modify
-            : mode.startsWith(QStringLiteral("DELETE")) ? Mode::Delete
-                                                        : Mode::Show),
       store_(InitialCommitteeStore::pathsFor(ctx.places, ctx.state.folders)) {
-  setObjectName("FIRSTCHOI");
-  setWindowTitle(captionFor(mode));
-  setModal(true);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(QStringLiteral("初评会列表"), this));
-  list_ = new QListWidget(this);
-  list_->setObjectName("LIST1");
-  layout->addWidget(list_);
-  auto* countRow = new QHBoxLayout;
-  countRow->addWidget(new QLabel(QStringLiteral("初评会数:"), this));
-  count_ = new QLabel(this);
-  count_->setObjectName("COUNT");
-  countRow->addWidget(count_);
-  countRow->addStretch();
-  layout->addLayout(countRow);
-  auto* buttons = new QHBoxLayout;
-  ok_ = new QPushButton(QStringLiteral("确认"), this);
-  ok_->setObjectName("OK");
-  auto* exit = new QPushButton(QStringLiteral("退出"), this);
-  exit->setObjectName("EXIT");
-  buttons->addWidget(ok_);
-  buttons->addWidget(exit);
-  layout->addLayout(buttons);
-
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (mode_ == Mode::Show) return;
-    const int row = list_->row(item);
-    if (row < 0 || static_cast<std::size_t>(row) >= committees_.size()) return;
-    chosen_ = committees_[static_cast<std::size_t>(row)];
-    ok_->setEnabled(true);
-  });
-  connect(ok_, &QPushButton::clicked, this, &Firstchoi::confirm);
-  connect(exit, &QPushButton::clicked, this, &QDialog::reject);
   rebuild();
 }
 
@@ -68,7 +30,7 @@ Firstchoi::~Firstchoi() { releaseModifications(); }
 
 bool Firstchoi::event(QEvent* e) {
   if (e->type() == QEvent::WindowActivate && !modification()) rebuild();
-  return QDialog::event(e);
+  return ListChooser::event(e);
 }
 
 Firstmod* Firstchoi::modification() const {
@@ -79,7 +41,7 @@ Firstmod* Firstchoi::modification() const {
 
 void Firstchoi::done(int result) {
   releaseModifications();
-  QDialog::done(result);
+  ListChooser::done(result);
 }
 
 // A modification form is a window of the list only so that the modal list
@@ -97,28 +59,21 @@ void Firstchoi::releaseModifications() {
 }
 
 void Firstchoi::rebuild() {
-  list_->clear();
-  chosen_.reset();
-  ok_->setEnabled(false);
   try {
     committees_ = store_.committees();
   } catch (const table::TableError& e) {
     committees_.clear();
     ctx_.interaction.stop(this, QString::fromUtf8(e.what()), kTitle);
   }
-  for (const auto& c : committees_) list_->addItem(QString::fromStdString(c.name));
-  count_->setText(QString::number(committees_.size()));
+  std::vector<QString> shown;
+  for (const auto& c : committees_) shown.push_back(QString::fromStdString(c.name));
+  showRows(shown);
 }
 
-void Firstchoi::confirm() {
-  if (!chosen_) return;
-  const InitialCommittee committee = *chosen_;
-  list_->clearSelection();
-  list_->setCurrentRow(-1);
-  chosen_.reset();
-  ok_->setEnabled(false);
-  if (mode_ == Mode::Modify) return modify(committee);
-  if (mode_ != Mode::Delete) return;
+void Firstchoi::confirmed(std::size_t row) {
+  const InitialCommittee committee = committees_.at(row);
+  if (mode() == Mode::Modify) return modify(committee);
+  if (mode() != Mode::Delete) return;
   if (!ctx_.interaction.confirm(this, QStringLiteral("请确认是否要删除该初评会？"), kTitle)) return;
   const CommitteeOutcome outcome = store_.remove(committee);
   if (!outcome.done()) {

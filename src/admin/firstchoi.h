@@ -2,23 +2,17 @@
 // FIRSTCHOI: the list of initial evaluation committees, from which one is
 // chosen for modification ("MODIFY") or deletion ("DELETE"), or which is
 // only shown ("SHOW").
-#include <QDialog>
 #include <QPointer>
-#include <optional>
 #include <vector>
 
 #include "admin/initial_committee_store.h"
-#include "ui/context.h"
-
-class QLabel;
-class QListWidget;
-class QPushButton;
+#include "ui/list_chooser.h"
 
 namespace lanshan::admin {
 
 class Firstmod;
 
-class Firstchoi : public QDialog {
+class Firstchoi : public ui::ListChooser {
   Q_OBJECT
  public:
   Firstchoi(ui::Context& ctx, const QString& mode, QWidget* parent = nullptr);
@@ -37,22 +31,16 @@ class Firstchoi : public QDialog {
 
  protected:
   bool event(QEvent* e) override;
+  void confirmed(std::size_t row) override;
 
  private:
-  enum class Mode { Modify, Delete, Show };
-  void confirm();
   void modify(const InitialCommittee& committee);
   void keep(Firstmod* form);
   void releaseModifications();
 
   ui::Context& ctx_;
-  Mode mode_;
   InitialCommitteeStore store_;
   std::vector<InitialCommittee> committees_;
-  std::optional<InitialCommittee> chosen_;
-  QListWidget* list_;
-  QLabel* count_;
-  QPushButton* ok_;
   std::vector<QPointer<Firstmod>> modifications_;
 };
 

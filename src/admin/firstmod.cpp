@@ -14,15 +14,24 @@ namespace {
 const QString kTitle = QStringLiteral("系统提示");
 }
 
+namespace {
+
+ui::SystemForm::Options options() {
+  ui::SystemForm::Behaviour b;
+  b.modal = false;  // the list it was chosen from stays usable
+  return {"FIRSTMOD", QStringLiteral("初评会修改"), b};
+}
+
+}  // namespace
+
 Firstmod::Firstmod(ui::Context& ctx, InitialCommittee committee, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : SystemForm(ctx, options(), parent),
       ctx_(ctx),
       store_(InitialCommitteeStore::pathsFor(ctx.places, ctx.state.folders)),
       old_(std::move(committee)) {
-  setObjectName("FIRSTMOD");
-  setWindowTitle(QStringLiteral("初评会修改"));
   auto* layout = new QVBoxLayout(this);
   editor_ = new InitialCommitteeEditor(this);
+  for (ui::FieldEditor* e : editor_->editors()) fields().add(*e);
   layout->addWidget(editor_);
   auto* buttons = new QHBoxLayout;
   auto* ok = new QPushButton(QStringLiteral("确定"), this);
@@ -33,7 +42,8 @@ Firstmod::Firstmod(ui::Context& ctx, InitialCommittee committee, QWidget* parent
   buttons->addWidget(exit);
   layout->addLayout(buttons);
   connect(ok, &QPushButton::clicked, this, &Firstmod::save);
-  connect(exit, &QPushButton::clicked, this, &QWidget::close);
+  fields().addPassThrough(exit);
+  connect(exit, &QPushButton::clicked, this, [this] { leave(); });
 
   editor_->setDigits(QString::fromStdString(old_.code.size() > 1 ? old_.code.substr(1, 2) : ""));
   editor_->setName(QString::fromStdString(old_.name));
@@ -62,12 +72,9 @@ void Firstmod::save() {
     return;
   }
   ctx_.interaction.stop(this, QStringLiteral("修改完成！"), kTitle);
-  close();
+  leave();
 }
 
-void Firstmod::closeEvent(QCloseEvent* event) {
-  emit closed();
-  QWidget::closeEvent(event);
-}
+void Firstmod::aboutToLeave(int) { emit closed(); }
 
 }  // namespace lanshan::admin

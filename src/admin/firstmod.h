@@ -1,16 +1,15 @@
 #pragma once
 // FIRSTMOD: changes one initial evaluation committee: its code, its name
 // and its sub-committees.
-#include <QWidget>
-
 #include "admin/initial_committee_store.h"
 #include "ui/context.h"
+#include "ui/system_form.h"
 
 namespace lanshan::admin {
 
 class InitialCommitteeEditor;
 
-class Firstmod : public QWidget {
+class Firstmod : public ui::SystemForm {
   Q_OBJECT
  public:
   // `committee`: its code and name as stored.
@@ -27,7 +26,7 @@ class Firstmod : public QWidget {
   void closed();
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  void aboutToLeave(int result) override;
 
  private:
   void save();

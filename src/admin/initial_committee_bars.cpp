@@ -14,7 +14,7 @@ const QString kTitle = QStringLiteral("系统提示");
 }
 
 InitialCommitteeBars::InitialCommitteeBars(ui::Context& ctx, QWidget* parent)
-    : ctx_(ctx), parent_(parent), runChoice_([](Firstchoi& form) { form.exec(); }) {}
+    : ctx_(ctx), parent_(parent) {}
 
 bool InitialCommitteeBars::available(const data::LoginState& state) {
   if (!state.isAdministrator()) return false;
@@ -25,11 +25,10 @@ bool InitialCommitteeBars::available(const data::LoginState& state) {
 
 Firstadd* InitialCommitteeBars::add() {
   auto* form = new Firstadd(ctx_, parent_);
-  form->setAttribute(Qt::WA_DeleteOnClose);
   QObject::connect(form, &Firstadd::helpRequested, form, [this] {
     if (openHelp_) openHelp_();
   });
-  form->show();
+  ctx_.forms().show(form);
   return form;
 }
 
@@ -64,7 +63,7 @@ bool InitialCommitteeBars::mayBrowse() {
 
 void InitialCommitteeBars::openChoice(const QString& mode) {
   Firstchoi form(ctx_, mode, parent_);
-  runChoice_(form);
+  ctx_.forms().run(form);
 }
 
 void InitialCommitteeBars::modify() {

@@ -38,8 +38,6 @@ class InitialCommitteeBars {
 
   // What opens the help window on the current topic ("查看说明" of FIRSTADD).
   void setHelpOpener(std::function<void()> open) { openHelp_ = std::move(open); }
-  // How FIRSTCHOI is run; exec() unless replaced (tests drive it themselves).
-  void setChoiceRunner(std::function<void(Firstchoi&)> run) { runChoice_ = std::move(run); }
 
  private:
   bool askNobodyElse(const QString& question);
@@ -49,7 +47,6 @@ class InitialCommitteeBars {
   ui::Context& ctx_;
   QWidget* parent_;
   std::function<void()> openHelp_;
-  std::function<void(Firstchoi&)> runChoice_;
 };
 
 }  // namespace lanshan::admin

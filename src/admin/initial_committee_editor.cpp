@@ -5,12 +5,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 
 #include "data/initial_committee_tables.h"
 #include "text/gbk.h"
-#include "ui/gbk_limit_validator.h"
+#include "ui/text_editor.h"
 
 namespace lanshan::admin {
 
@@ -21,18 +20,11 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   fixed->setReadOnly(true);
   fixed->setFocusPolicy(Qt::NoFocus);
   fixed->setMaximumWidth(24);
-  digits_ = new QLineEdit(this);
-  digits_->setObjectName("CODE");
-  digits_->setMaxLength(2);
-  digits_->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), digits_));
-  digits_->setMaximumWidth(40);
-  name_ = new QLineEdit(this);
-  name_->setObjectName("NAME");
-  // A character GBK cannot hold is refused as it is typed.
-  name_->setValidator(
-      new ui::GbkLimitValidator(data::InitialCommitteeTables::kNameWidth,
-                                ui::GbkLimitValidator::Kind::Text, name_));
+  // The two digits after the fixed "4" of the code.
+  digits_ = new ui::TextEditor(QStringLiteral("CODE"), 2, ui::TextEditor::Kind::Digits, this);
+  // A character GBK cannot hold is refused as it is typed, with a word.
+  name_ = new ui::TextEditor(data::InitialCommitteeTables::pointerStructure(), "NAME",
+                             ui::TextEditor::Kind::Text, this);
   connect(name_, &QLineEdit::textEdited, this, &InitialCommitteeEditor::limitName);
 
   candidateList_ = new QListWidget(this);
@@ -113,6 +105,8 @@ void InitialCommitteeEditor::clear() {
   name_->clear();
   setChosen({});
 }
+
+std::vector<ui::FieldEditor*> InitialCommitteeEditor::editors() const { return {digits_, name_}; }
 
 CommitteeDraft InitialCommitteeEditor::draft() const {
   CommitteeDraft d;

@@ -8,9 +8,13 @@
 #include "admin/initial_committee_mover.h"
 #include "admin/initial_committee_store.h"
 
-class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace lanshan::ui {
+class FieldEditor;
+class TextEditor;
+}
 
 namespace lanshan::admin {
 
@@ -26,6 +30,8 @@ class InitialCommitteeEditor : public QWidget {
   void clear();  // digits, name and chosen list empty; candidates kept
 
   CommitteeDraft draft() const;
+  // The typed fields, for the form's field focus.
+  std::vector<ui::FieldEditor*> editors() const;
   const std::vector<SubCommitteeRow>& candidates() const { return candidates_; }
   const std::vector<SubCommitteeRow>& chosen() const { return chosen_; }
 
@@ -36,8 +42,8 @@ class InitialCommitteeEditor : public QWidget {
   static void showTenRows(QListWidget* list);
   void limitName();
 
-  QLineEdit* digits_;
-  QLineEdit* name_;
+  ui::TextEditor* digits_;
+  ui::TextEditor* name_;
   QListWidget* candidateList_;
   QListWidget* chosenList_;
   QPushButton* toChosen_;

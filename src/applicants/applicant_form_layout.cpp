@@ -7,6 +7,7 @@
 #include "applicants/applicant_form_internal.h"
 #include "applicants/applicant_form_widgets.h"
 #include "data/perbase.h"
+#include "ui/grid_rows.h"
 
 // The widgets of the form with their guidance, and their places on the
 // screen, row by row, which is also the order of the Tab key.
@@ -202,16 +203,9 @@ void ApplicantForm::build() {
 void ApplicantForm::layOut() {
   auto& w = *w_;
   auto* grid = new QGridLayout;
-  int row = 0;
+  ui::GridRows rows(grid);
   auto label = [this](const char* caption) { return new QLabel(q(caption), this); };
-  auto put = [&](std::initializer_list<QWidget*> cells) {
-    int column = 0;
-    for (QWidget* cell : cells) {
-      if (cell) grid->addWidget(cell, row, column);
-      ++column;
-    }
-    ++row;
-  };
+  auto put = [&](std::initializer_list<QWidget*> cells) { rows.put(cells); };
   put({label("姓名"), w.name, label("身份证号"), w.id});
   put({label("性别"), w.sex, label("出生日期"), w.birthdate});
   put({label("工作单位"), w.company, label("单位性质"), w.owner});
@@ -240,12 +234,12 @@ void ApplicantForm::layOut() {
   put({ticked(w.post2Tick, label("原受聘职务")), w.oproff2, label("受聘年限"), w.total2});
   put({label("申报职务"), w.nproff, w.nproff1Tick, w.nproff1});
   put({label("行政职务"), w.position});
-  grid->addWidget(label("近五年考核情况"), row++, 0, 1, 2);
+  rows.span(label("近五年考核情况"), 2);
   put({label("  优　秀"), w.excellent, label("  称　职"), w.good});
   put({label("基本称职"), w.pass});
   put({label("外　语"), w.english, label("计算机"), w.computer});
   put({label("继续教育"), w.reeduc});
-  grid->setRowStretch(row, 1);  // the rows keep together when the form is maximised
+  rows.end();
 
   auto* side = new QVBoxLayout;
   side->addWidget(w.photo);

@@ -3,8 +3,11 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include "data/installation_tables.h"
 #include "data/perbase.h"
 #include "ui/code_list_editor.h"
+#include "ui/display_boxes.h"
+#include "ui/grid_rows.h"
 #include "ui/option_editor.h"
 #include "ui/text_editor.h"
 #include "ui/tick_editor.h"
@@ -16,9 +19,6 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const char* s) { return QString::fromUtf8(s); }
 
-// The widest name of a code table the lists show.
-constexpr int kListNameBytes = 24;
-
 }  // namespace
 
 ApplicantShowPanel::ApplicantShowPanel(const Layout& layout, QWidget* parent)
@@ -28,82 +28,63 @@ ApplicantShowPanel::ApplicantShowPanel(const Layout& layout, QWidget* parent)
                                   {QStringLiteral("REEDUC_NO"), q("不合格"), "F", {}}},
                                  this);
   reeduc_->setEnabled(false);
-  auto label = [this](const char* text) { return new QLabel(q(text), this); };
+  const ui::DisplayBoxes box(this);
+  auto label = [&](const char* text) { return box.label(text); };
 
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  int row = 0;
-  auto put = [&](std::initializer_list<QWidget*> cells) {
-    int column = 0;
-    for (QWidget* cell : cells) {
-      if (cell) grid->addWidget(cell, row, column);
-      ++column;
-    }
-    ++row;
-  };
-  put({label("姓名"), text("NAME"), label("身份证号"), text("ID")});
-  put({label("性别"), sized("SEX", 2), label("出生日期"), date("BIRTHDATE", true)});
-  put({label("工作单位"), text("COMPANY"), label("单位性质"), list("OWNER")});
-  put({label("申报级别"), list("LEVEL"), label("申报评委会"), list("SPECGRP")});
-  put({label("申报类型"), list("CLASS"), label("需否测试"), list("NOEDUC")});
-  put({nullptr, tick("FENLIU", "是否机关分流人员")});
-  put({tick("EDUC1_TICK", "第一学历"), nullptr, label("毕业时间"), date("GRADDATE1", false)});
-  put({label("毕业学校"), text("COLLEGE1"), label("所学专业"), text("SSPEC1")});
-  put({label("学　　历"), list("EDUC1")});
-  put({tick("EDUC2_TICK", "第二学历"), nullptr, label("毕业时间"), date("GRADDATE2", false)});
-  put({label("毕业学校"), text("COLLEGE2"), label("所学专业"), text("SSPEC2")});
-  put({label("学　　历"), list("EDUC2")});
-  put({label("从事专业"), list("DSPEC"), caption("DSPEC1_CAPTION", ""),
-       sized("DSPEC1", static_cast<int>(ApplicantShow::kQualifierWidth))});
-  put({caption("DAGE_CAPTION", "专业年限"), text("DAGE")});
-  put({caption("OPROFF1_CAPTION", "现受聘职务"), text("OPROFF1"),
-       caption("TOTAL1_CAPTION", "受聘年限"), text("TOTAL1"), label("年"),
-       tick("OPROFF1_TICK", "现任")});
-  put({label("原受聘职务"), text("OPROFF2"), label("受聘年限"), text("TOTAL2"), nullptr,
-       tick("OPROFF2_TICK", "曾任")});
-  put({label("申报职务"), list("NPROFF"), label("兼报"), list("NPROFF1")});
-  put({label("行政职务"), text("POSITION")});
-  grid->addWidget(label("近五年考核情况"), row++, 0, 1, 2);
-  put({label("  优　秀"), text("EXCELLENT"), label("  称　职"), text("GOOD")});
-  put({label("基本称职"), text("PASS")});
-  put({label("外　语"), list("ENGLISH"), label("计算机"), list("COMPUTER")});
-  put({label("继续教育"), reeduc_});
+  ui::GridRows rows(grid);
+  rows.put({label("姓名"), text("NAME"), label("身份证号"), text("ID")});
+  rows.put({label("性别"), sized("SEX", 2), label("出生日期"), date("BIRTHDATE", true)});
+  rows.put({label("工作单位"), text("COMPANY"), label("单位性质"), list("OWNER")});
+  rows.put({label("申报级别"), list("LEVEL"), label("申报评委会"), list("SPECGRP")});
+  rows.put({label("申报类型"), list("CLASS"), label("需否测试"), list("NOEDUC")});
+  rows.put({nullptr, tick("FENLIU", "是否机关分流人员")});
+  rows.put({tick("EDUC1_TICK", "第一学历"), nullptr, label("毕业时间"), date("GRADDATE1", false)});
+  rows.put({label("毕业学校"), text("COLLEGE1"), label("所学专业"), text("SSPEC1")});
+  rows.put({label("学　　历"), list("EDUC1")});
+  rows.put({tick("EDUC2_TICK", "第二学历"), nullptr, label("毕业时间"), date("GRADDATE2", false)});
+  rows.put({label("毕业学校"), text("COLLEGE2"), label("所学专业"), text("SSPEC2")});
+  rows.put({label("学　　历"), list("EDUC2")});
+  rows.put({label("从事专业"), list("DSPEC"), caption("DSPEC1_CAPTION", ""),
+            sized("DSPEC1", static_cast<int>(ApplicantShow::kQualifierWidth))});
+  rows.put({caption("DAGE_CAPTION", "专业年限"), text("DAGE")});
+  rows.put({caption("OPROFF1_CAPTION", "现受聘职务"), text("OPROFF1"),
+            caption("TOTAL1_CAPTION", "受聘年限"), text("TOTAL1"), label("年"),
+            tick("OPROFF1_TICK", "现任")});
+  rows.put({label("原受聘职务"), text("OPROFF2"), label("受聘年限"), text("TOTAL2"), nullptr,
+            tick("OPROFF2_TICK", "曾任")});
+  rows.put({label("申报职务"), list("NPROFF"), label("兼报"), list("NPROFF1")});
+  rows.put({label("行政职务"), text("POSITION")});
+  rows.span(label("近五年考核情况"), 2);
+  rows.put({label("  优　秀"), text("EXCELLENT"), label("  称　职"), text("GOOD")});
+  rows.put({label("基本称职"), text("PASS")});
+  rows.put({label("外　语"), list("ENGLISH"), label("计算机"), list("COMPUTER")});
+  rows.put({label("继续教育"), reeduc_});
   if (layout_.receiptRows) {
-    put({label("编号"), text("CODE"), label("接收日期"), sized("RCVDATE", 8)});
-    put({label("接收时间"), text("RCVTIME")});
+    rows.put({label("编号"), text("CODE"), label("接收日期"), sized("RCVDATE", 8)});
+    rows.put({label("接收时间"), text("RCVTIME")});
   }
-  grid->setRowStretch(row, 1);
+  rows.end();
   fill(ApplicantShown{});
 }
 
 ui::TextEditor* ApplicantShowPanel::text(const char* field) {
-  auto* box = new ui::TextEditor(data::Perbase::structure(), field, ui::TextEditor::Kind::Text,
-                                 this);
-  box->setEnabled(false);
-  texts_[field] = box;
-  return box;
+  return texts_[field] = ui::DisplayBoxes(this).field(data::Perbase::structure(), field, {});
 }
 
 ui::TextEditor* ApplicantShowPanel::sized(const char* name, int bytes) {
-  auto* box = new ui::TextEditor(q(name), bytes, ui::TextEditor::Kind::Text, this);
-  box->setEnabled(false);
-  texts_[name] = box;
-  return box;
+  return texts_[name] = ui::DisplayBoxes(this).sized(name, bytes, {});
 }
 
+// The lists show names of code tables whose NAME holds 24 bytes at most.
 ui::CodeListEditor* ApplicantShowPanel::list(const char* name) {
-  auto* box = new ui::CodeListEditor(q(name), this);
-  box->fitNames(kListNameBytes);
-  box->setEnabled(false);
-  lists_[name] = box;
-  return box;
+  const int nameBytes = ui::fieldWidth(data::InstallationTables::compname(), "NAME");
+  return lists_[name] = ui::DisplayBoxes(this).list(name, nameBytes, {});
 }
 
 ui::TickEditor* ApplicantShowPanel::tick(const char* name, const char* caption) {
-  auto* t = new ui::TickEditor(q(name), q(caption), this);
-  t->setEnabled(false);
-  ticks_[name] = t;
-  return t;
+  return ticks_[name] = ui::DisplayBoxes(this).tick(name, caption, false);
 }
 
 ui::YearMonthEditor* ApplicantShowPanel::date(const char* name, bool withDay) {
@@ -114,8 +95,8 @@ ui::YearMonthEditor* ApplicantShowPanel::date(const char* name, bool withDay) {
 }
 
 QLabel* ApplicantShowPanel::caption(const char* name, const char* text) {
-  auto* l = new QLabel(q(text), this);
-  l->setObjectName(name);
+  QLabel* l = ui::DisplayBoxes(this).label(text);
+  l->setObjectName(QString::fromLatin1(name));
   captions_[name] = l;
   return l;
 }

@@ -38,7 +38,7 @@ std::string Dspec1::answer(int option, const Choices& c, const std::string& befo
 }
 
 Dspec1::Dspec1(ui::Context& ctx, Choices choices, QWidget* parent)
-    : ModalPicker("DSPEC1", parent), ctx_(ctx), choices_(std::move(choices)),
+    : ModalPicker(ctx, "DSPEC1", parent), ctx_(ctx), choices_(std::move(choices)),
       options_(new QButtonGroup(this)) {
   const Wording w = wordingFor(choices_);
   setWindowTitle(w.caption);

@@ -7,7 +7,7 @@
 namespace lanshan::applicants {
 
 Dspec2::Dspec2(ui::Context& ctx, QWidget* parent)
-    : ModalPicker("DSPEC2", parent), ctx_(ctx), options_(new QButtonGroup(this)) {
+    : ModalPicker(ctx, "DSPEC2", parent), ctx_(ctx), options_(new QButtonGroup(this)) {
   setWindowTitle("任教学段选择");
   QPushButton* ok = addOptions(options_, {"高中", "初中", "小学", "幼儿园"});
   connect(ok, &QPushButton::clicked, this, &Dspec2::confirm);

@@ -18,7 +18,7 @@ QString Dspec3Position::positionText(int position) {
 }
 
 Dspec3Position::Dspec3Position(ui::Context& ctx, QWidget* parent)
-    : ModalPicker("DSPEC3-POSITION", parent), ctx_(ctx), options_(new QButtonGroup(this)) {
+    : ModalPicker(ctx, "DSPEC3-POSITION", parent), ctx_(ctx), options_(new QButtonGroup(this)) {
   setWindowTitle("中小学行政（党政）职务选择");
   QStringList positions;
   for (int i = 1; i <= kPositions; ++i) positions << positionText(i);

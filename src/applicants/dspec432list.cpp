@@ -8,7 +8,7 @@
 namespace lanshan::applicants {
 
 Dspec432List::Dspec432List(ui::Context& ctx, std::vector<Course> courses, QWidget* parent)
-    : ModalPicker("DSPEC432LIST", parent), ctx_(ctx), courses_(std::move(courses)),
+    : ModalPicker(ctx, "DSPEC432LIST", parent), ctx_(ctx), courses_(std::move(courses)),
       list_(new QListWidget(this)), confirm_(new QPushButton("确认", this)),
       quit_(new QPushButton("退出", this)) {
   setWindowTitle("中职教师专业课选择");
@@ -32,7 +32,7 @@ Dspec432List::Dspec432List(ui::Context& ctx, std::vector<Course> courses, QWidge
   connect(list_, &QListWidget::itemClicked, this, &Dspec432List::rowClicked);
   connect(list_, &QListWidget::itemActivated, this, &Dspec432List::rowClicked);
   connect(confirm_, &QPushButton::clicked, this, &Dspec432List::confirm);
-  connect(quit_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(quit_, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
 }
 
 void Dspec432List::rowClicked(QListWidgetItem* item) {

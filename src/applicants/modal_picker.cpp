@@ -1,19 +1,14 @@
 #include "applicants/modal_picker.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace lanshan::applicants {
 
-ModalPicker::ModalPicker(const char* formName, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(formName);
-  setModal(true);
-}
+ModalPicker::ModalPicker(ui::Context& ctx, const char* formName, QWidget* parent)
+    : SystemForm(ctx, {formName, QString(), {}}, parent) {}
 
 QPushButton* ModalPicker::addOptions(QButtonGroup* group, const QStringList& captions) {
   auto* layout = new QVBoxLayout(this);
@@ -32,16 +27,8 @@ QPushButton* ModalPicker::addOptions(QButtonGroup* group, const QStringList& cap
 }
 
 void ModalPicker::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
-}
-
-void ModalPicker::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  SystemForm::showEvent(event);
+  ui::centreOnScreen(this);
 }
 
 }  // namespace lanshan::applicants

@@ -1,19 +1,20 @@
 #pragma once
 // The frame shared by the qualifier pickers and the text viewer: a modal
-// dialog centred on the screen, without close box or window menu. Escape
-// does not leave it; only its own buttons do.
-#include <QDialog>
+// system form centred on the screen, without close box or window menu.
+// Escape does not leave it; only its own buttons do.
 #include <QStringList>
+
+#include "ui/system_form.h"
 
 class QButtonGroup;
 class QPushButton;
 
 namespace lanshan::applicants {
 
-class ModalPicker : public QDialog {
+class ModalPicker : public ui::SystemForm {
   Q_OBJECT
  public:
-  ModalPicker(const char* formName, QWidget* parent);
+  ModalPicker(ui::Context& ctx, const char* formName, QWidget* parent);
 
  protected:
   // Lays out the options of a qualifier picker in one column: radio buttons
@@ -22,7 +23,6 @@ class ModalPicker : public QDialog {
   QPushButton* addOptions(QButtonGroup* group, const QStringList& captions);
 
   void showEvent(QShowEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace lanshan::applicants

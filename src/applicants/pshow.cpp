@@ -1,12 +1,11 @@
 #include "applicants/pshow.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
 
 #include "applicants/applicant_form_data.h"
 #include "applicants/applicant_show_panel.h"
-#include "data/perbase_store.h"
+#include "applicants/shown_applicant.h"
+#include "ui/display_boxes.h"
 #include "ui/table_error.h"
 
 namespace lanshan::applicants {
@@ -24,36 +23,23 @@ ui::SystemForm::Options options() {
 
 Pshow::Pshow(ui::Context& ctx, std::uint32_t recno, QWidget* parent)
     : SystemForm(ctx, options(), parent) {
-  const ApplicantFormData data(ctx.places, ctx.state.folders);
-  std::optional<table::Record> record;
+  bool read = false;
   // The applicant table is read and closed before the code tables are.
-  setLoaded(ui::guarded(ctx.interaction, this, [&] {
-    record = data::PerbaseStore(ctx.places, ctx.state.folders).live(recno);
-    if (record) shown_ = ApplicantShow::of(*record, data.names());
-  }));
-  if (loaded() && !record) {
-    ctx.interaction.stop(this, q("该申报人员已被删除或改变，请重新选择！"), q(ui::kSystemInfo));
-    setLoaded(false);
+  const auto record = readShownApplicant(ctx, this, recno, read);
+  if (record) {
+    const ApplicantFormData data(ctx.places, ctx.state.folders);
+    read = ui::guarded(ctx.interaction, this, [&] { shown_ = ApplicantShow::of(*record, data.names()); });
   }
+  setLoaded(read);
   build();
 }
 
 void Pshow::build() {
   auto* panel = new ApplicantShowPanel({.receiptRows = true}, this);
   panel->fill(shown_);
-
-  auto* quit = new QPushButton(QStringLiteral("退    出"), this);
-  quit->setObjectName("cmdQuit");
-  quit->setAutoDefault(false);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(); });
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(quit);
-  buttons->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(panel);
-  layout->addLayout(buttons);
-  quit->setFocus();
+  auto* grid = new QGridLayout;
+  grid->addWidget(panel, 0, 0);
+  ui::DisplayBoxes::layOut(this, grid, QStringLiteral("退    出"));
 }
 
 }  // namespace lanshan::applicants

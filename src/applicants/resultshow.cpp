@@ -1,15 +1,17 @@
 #include "applicants/resultshow.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "applicants/applicant_form_data.h"
 #include "data/perbase.h"
-#include "data/perbase_store.h"
+#include "applicants/shown_applicant.h"
+#include "data/installation_tables.h"
 #include "ui/table_error.h"
+#include "ui/display_boxes.h"
+#include "ui/grid_rows.h"
 #include "ui/text_editor.h"
 
 namespace lanshan::applicants {
@@ -28,85 +30,60 @@ ui::SystemForm::Options options() {
 
 Resultshow::Resultshow(ui::Context& ctx, std::uint32_t recno, QWidget* parent)
     : SystemForm(ctx, options(), parent) {
-  const ApplicantFormData data(ctx.places, ctx.state.folders);
-  std::optional<table::Record> record;
-  setLoaded(ui::guarded(ctx.interaction, this, [&] {
-    record = data::PerbaseStore(ctx.places, ctx.state.folders).live(recno);
-    if (record) shown_ = ResultShow::of(*record, ctx.state.mycompcode, data.resultNames());
-  }));
-  if (loaded() && !record) {
-    ctx.interaction.stop(this, q("该申报人员已被删除或改变，请重新选择！"), q(ui::kSystemInfo));
-    setLoaded(false);
+  bool read = false;
+  const auto record = readShownApplicant(ctx, this, recno, read);
+  if (record) {
+    const ApplicantFormData data(ctx.places, ctx.state.folders);
+    read = ui::guarded(ctx.interaction, this, [&] {
+      shown_ = ResultShow::of(*record, ctx.state.mycompcode, data.resultNames());
+    });
   }
+  setLoaded(read);
   build();
 }
 
 void Resultshow::build() {
   const ResultShown& s = shown_;
   const table::Structure& perbase = data::Perbase::structure();
-  using Kind = ui::TextEditor::Kind;
-  auto field = [&](const char* name, const std::string& value) {
-    auto* box = new ui::TextEditor(perbase, name, Kind::Text, this);
-    box->setValue(value);
-    box->setEnabled(false);
-    return box;
+  const ui::DisplayBoxes box(this);
+  const auto field = [&](const char* name, const std::string& value) {
+    return box.field(perbase, name, value);
   };
   // Boxes that show a name rather than a field of the record.
-  auto named = [&](const char* name, int bytes, const std::string& value) {
-    auto* box = new ui::TextEditor(q(name), bytes, Kind::Text, this);
-    box->setValue(value);
-    box->setEnabled(false);
-    return box;
+  const int userName = ui::fieldWidth(data::InstallationTables::pass2(), "NAME");
+  const int unitName = ui::fieldWidth(data::InstallationTables::subcomp(), "NAME");
+  const auto user = [&](const char* name, const std::string& value) {
+    return box.sized(name, userName, value);
   };
-  auto label = [this](const char* caption) { return new QLabel(q(caption), this); };
-  constexpr int kUserName = 8;   // PASS2.DBF NAME
-  constexpr int kUnitName = 24;  // COMPNAME.DBF and SUBCOMP.DBF NAME
+  const auto label = [&](const char* caption) { return box.label(caption); };
+  const int conclusion = 6;  // "未通过"
+  const int test = 10;       // a year and "年合格"
 
   auto* grid = new QGridLayout;
-  int row = 0;
-  auto put = [&](std::initializer_list<QWidget*> cells) {
-    int column = 0;
-    for (QWidget* cell : cells) {
-      if (cell) grid->addWidget(cell, row, column);
-      ++column;
-    }
-    ++row;
-  };
-  put({label("编　号"), field("CODE", s.code), label("姓名"), field("NAME", s.name)});
-  put({label("身份证号"), field("ID", s.id), label("工作单位"), field("COMPANY", s.company)});
-  put({label("主管部门"), named("DEPARTMENT", kUnitName, s.department)});
-  put({label("签收人"), named("RECEIVER", kUserName, s.receiver), label("签收日期"),
-       named("RCVDATE", 8, s.receiptDate)});
-  auto* place = label("签收地点");
+  ui::GridRows rows(grid);
+  rows.put({label("编　号"), field("CODE", s.code), label("姓名"), field("NAME", s.name)});
+  rows.put({label("身份证号"), field("ID", s.id), label("工作单位"), field("COMPANY", s.company)});
+  rows.put({label("主管部门"), box.sized("DEPARTMENT", unitName, s.department)});
+  rows.put({label("签收人"), user("RECEIVER", s.receiver), label("签收日期"),
+            box.sized("RCVDATE", 8, s.receiptDate)});
+  QLabel* place = label("签收地点");
   place->setEnabled(false);
-  put({label("签收时间"), field("RCVTIME", s.receiptTime), place, named("PLACE", kUnitName, "")});
-  put({label("破格结论"), named("PGRESULT", 6, s.exceptional), label("破格维护"),
-       named("PGINPUT", kUserName, s.exceptionalBy)});
-  put({label("破格审核"), named("PGCHECK", kUserName, s.exceptionalAuditedBy)});
-  put({label("测试结果"), named("DBRESULT", 10, s.test), label("测试维护"),
-       named("DBINPUT", kUserName, s.testBy)});
-  put({label("测试审核"), named("DBCHECK", kUserName, s.testAuditedBy)});
-  put({label("评审结果"), named("TPRESULT", 6, s.vote), label("总票数"), field("PWNO", s.votes)});
-  put({label("赞成数"), field("PASSNO", s.votesFor), label("反对数"), field("FAILNO", s.votesAgainst)});
-  put({label("弃权数"), field("NONENO", s.abstentions)});
-  put({label("投票维护"), named("TPINPUT", kUserName, s.voteBy), label("投票审核"),
-       named("TPCHECK", kUserName, s.voteAuditedBy)});
+  rows.put({label("签收时间"), field("RCVTIME", s.receiptTime), place, box.sized("PLACE", unitName, "")});
+  rows.put({label("破格结论"), box.sized("PGRESULT", conclusion, s.exceptional), label("破格维护"),
+            user("PGINPUT", s.exceptionalBy)});
+  rows.put({label("破格审核"), user("PGCHECK", s.exceptionalAuditedBy)});
+  rows.put({label("测试结果"), box.sized("DBRESULT", test, s.test), label("测试维护"),
+            user("DBINPUT", s.testBy)});
+  rows.put({label("测试审核"), user("DBCHECK", s.testAuditedBy)});
+  rows.put({label("评审结果"), box.sized("TPRESULT", conclusion, s.vote), label("总票数"),
+            field("PWNO", s.votes)});
+  rows.put({label("赞成数"), field("PASSNO", s.votesFor), label("反对数"), field("FAILNO", s.votesAgainst)});
+  rows.put({label("弃权数"), field("NONENO", s.abstentions)});
+  rows.put({label("投票维护"), user("TPINPUT", s.voteBy), label("投票审核"),
+            user("TPCHECK", s.voteAuditedBy)});
+  rows.end();
 
-  grid->setRowStretch(row, 1);
-
-  auto* quit = new QPushButton(q("退出"), this);
-  quit->setObjectName("cmdQuit");
-  quit->setAutoDefault(false);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(); });
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(quit);
-  buttons->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addStretch();
-  layout->addLayout(buttons);
-  quit->setFocus();
+  ui::DisplayBoxes::layOut(this, grid, q("退出"));
 }
 
 }  // namespace lanshan::applicants

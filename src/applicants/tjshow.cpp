@@ -19,7 +19,7 @@ QString withLineFeeds(QString text) {
 }  // namespace
 
 Tjshow::Tjshow(ui::Context& ctx, const QString& content, const QString& title, QWidget* parent)
-    : ModalPicker("TJSHOW", parent), ctx_(ctx), quit_(new QPushButton("退   出", this)) {
+    : ModalPicker(ctx, "TJSHOW", parent), ctx_(ctx), quit_(new QPushButton("退   出", this)) {
   setWindowTitle(title);
   auto* text = new QPlainTextEdit(this);
   text->setObjectName("content");

@@ -1,12 +1,14 @@
 #include "exchange/exchange_bars.h"
 
 #include "exchange/receipt_bars.h"
+#include "exchange/upload_bars.h"
 #include "ui/context.h"
 
 namespace lanshan::exchange {
 
 void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   // Each part of the area adds its bars here, one call a part.
+  registerUploadBars(actions, host);
   registerReceiptBars(actions, host);
 }
 

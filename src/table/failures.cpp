@@ -33,6 +33,17 @@ void failMemoCorrupt(const std::filesystem::path& memo, std::string_view why) {
                    "备注文件" + inQuotes(fileLabel(memo)) + "已损坏：" + std::string(why) + "。");
 }
 
+void failNotAPair(const std::filesystem::path& table, const std::filesystem::path& memo) {
+  throw TableError(ErrorKind::Corrupt, table,
+                   "表文件" + inQuotes(fileLabel(table)) + "与备注文件" + inQuotes(fileLabel(memo)) +
+                       "不是一起写成的（可能只复制或恢复了其中一个），不能读取。");
+}
+
+void failMemoTooLong(const std::filesystem::path& memo) {
+  throw TableError(ErrorKind::WrongType, memo,
+                   "备注文件" + inQuotes(fileLabel(memo)) + "不能存放超过64MB的备注。");
+}
+
 void failIo(const std::filesystem::path& file, std::string_view doing, int errnum) {
   throw TableError(ErrorKind::Io, file,
                    std::string(doing) + "表文件" + inQuotes(fileLabel(file)) + "失败（" +

@@ -16,6 +16,9 @@ std::string fileLabel(const std::filesystem::path& file);  // the file name, as 
 // "表文件“X.DBF”已损坏：<why>。"
 [[noreturn]] void failCorrupt(const std::filesystem::path& file, std::string_view why);
 [[noreturn]] void failMemoCorrupt(const std::filesystem::path& memo, std::string_view why);
+// The table and its memo file carry the marks of two different pairs.
+[[noreturn]] void failNotAPair(const std::filesystem::path& table, const std::filesystem::path& memo);
+[[noreturn]] void failMemoTooLong(const std::filesystem::path& memo);
 // errnum from the failed call.
 [[noreturn]] void failIo(const std::filesystem::path& file, std::string_view doing, int errnum);
 [[noreturn]] void failLockedByOthers(const std::filesystem::path& file);

@@ -22,12 +22,13 @@ MemoFile::MemoFile(int fd, std::filesystem::path path, MemoKind kind)
     : fd_(fd), path_(std::move(path)), kind_(kind) {
   try {
     if (size() < kHeaderSize) failMemoCorrupt(path_, "文件头不完整");
+    std::string header(kHeaderSize, '\0');
+    preadExact(header.data(), header.size(), 0);
     if (kind_ == MemoKind::Fpt) {
-      char header[8];
-      preadExact(header, sizeof header, 0);
-      blockSize_ = getBe16(header + 6);
+      blockSize_ = getBe16(header.data() + 6);
       if (blockSize_ == 0) failMemoCorrupt(path_, "块大小为零");
     }
+    mark_ = PairMark::inMemo(header);
   } catch (...) {
     ::close(fd_);
     throw;
@@ -36,8 +37,10 @@ MemoFile::MemoFile(int fd, std::filesystem::path path, MemoKind kind)
 
 MemoFile::~MemoFile() { ::close(fd_); }
 
-void MemoFile::writeEmpty(int fd, const std::filesystem::path& path, MemoKind kind) {
+void MemoFile::writeEmpty(int fd, const std::filesystem::path& path, MemoKind kind,
+                          const PairMark* mark) {
   std::string header(kHeaderSize, '\0');
+  if (mark) mark->putInMemo(header.data());
   if (kind == MemoKind::Fpt) {
     putBe32(header.data(), kHeaderSize / kFptBlockSize);
     putBe16(header.data() + 6, kFptBlockSize);
@@ -80,8 +83,9 @@ std::string MemoFile::readFpt(std::uint64_t offset) const {
   if (offset + 8 > total) failMemoCorrupt(path_, "备注指针超出文件长度");
   char head[8];
   preadExact(head, sizeof head, offset);
-  std::uint64_t length = getBe32(head + 4);
-  if (offset + 8 + length > total) failMemoCorrupt(path_, "备注长度超出文件末尾");
+  const std::uint64_t length = getBe32(head + 4);
+  if (length > total - offset - 8) failMemoCorrupt(path_, "备注长度超出文件末尾");
+  if (length > kLargestMemo) failMemoCorrupt(path_, "备注长度超过64MB");
   std::string out(static_cast<std::size_t>(length), '\0');
   if (length > 0) preadExact(out.data(), out.size(), offset + 8);
   return out;
@@ -96,33 +100,42 @@ std::string MemoFile::readDbt(std::uint64_t offset) const {
   // dBASE IV blocks start FF FF 08 00 and give the length, header included.
   if (headLen == 8 && static_cast<unsigned char>(head[0]) == 0xFF &&
       static_cast<unsigned char>(head[1]) == 0xFF && head[2] == 0x08 && head[3] == 0x00) {
-    std::uint64_t length = getLe32(head + 4);
-    if (length < 8 || offset + length > total) failMemoCorrupt(path_, "备注长度超出文件末尾");
+    const std::uint64_t length = getLe32(head + 4);
+    if (length < 8 || length > total - offset) failMemoCorrupt(path_, "备注长度超出文件末尾");
+    if (length - 8 > kLargestMemo) failMemoCorrupt(path_, "备注长度超过64MB");
     std::string out(static_cast<std::size_t>(length - 8), '\0');
     if (!out.empty()) preadExact(out.data(), out.size(), offset + 8);
     return out;
   }
+  // dBASE III text runs to its end mark (or to the end of the file); no
+  // text is longer than the largest memo, so the search stops there.
   std::string out;
-  char buf[512];
-  for (std::uint64_t at = offset; at < total;) {
-    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buf, total - at));
-    preadExact(buf, n, at);
-    for (std::size_t i = 0; i < n; ++i)
-      if (buf[i] == 0x1A) return out.append(buf, i);
-    out.append(buf, n);
+  std::string buf(512, '\0');
+  const std::uint64_t end = std::min(total, offset + kLargestMemo + 1);
+  for (std::uint64_t at = offset; at < end;) {
+    std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(buf.size(), end - at));
+    preadExact(buf.data(), n, at);
+    if (auto mark = buf.find('\x1A'); mark < n) return out.append(buf, 0, mark);
+    out.append(buf, 0, n);
     at += n;
+    if (buf.size() < (std::size_t(1) << 16)) buf.resize(buf.size() * 2);  // long texts: fewer reads
   }
+  if (out.size() > kLargestMemo) failMemoCorrupt(path_, "备注没有结束标志");
   return out;
 }
 
 std::uint32_t MemoFile::write(std::string_view bytes) {
+  if (bytes.size() > kLargestMemo) failMemoTooLong(path_);
   const std::uint64_t total = size();
   char head[4];
   preadExact(head, sizeof head, 0);
-  std::uint64_t next = kind_ == MemoKind::Fpt ? getBe32(head) : getLe32(head);
-  // A header that points into stored memos would make us overwrite them.
-  next = std::max<std::uint64_t>(next, roundUp(total, blockSize_));
-  next = std::max<std::uint64_t>(next, roundUp(kHeaderSize, blockSize_));
+  const std::uint64_t declared = kind_ == MemoKind::Fpt ? getBe32(head) : getLe32(head);
+  // New text goes at the end of the file: a header pointing into stored
+  // memos would make us overwrite them, and one pointing past the end
+  // would grow the file by what it claims.
+  const std::uint64_t end = roundUp(total, blockSize_);
+  if (declared > end) failMemoCorrupt(path_, "下一个空闲块超出文件长度");
+  const std::uint64_t next = std::max<std::uint64_t>(end, roundUp(kHeaderSize, blockSize_));
 
   std::string block;
   if (kind_ == MemoKind::Fpt) {
@@ -135,7 +148,7 @@ std::uint32_t MemoFile::write(std::string_view bytes) {
     block.append("\x1A\x1A");
   }
   const std::uint64_t blocks = roundUp(block.size(), blockSize_);
-  if (next + blocks > 0xFFFFFFFFull || bytes.size() > 0xFFFFFFF0ull)
+  if (next + blocks > 0xFFFFFFFFull)
     failMemoCorrupt(path_, "备注文件已满");
   block.resize(static_cast<std::size_t>(blocks * blockSize_), '\0');
   writeAt(fd_, path_, block.data(), block.size(), next * blockSize_);

@@ -6,6 +6,7 @@
 #include "table/find_no_case.h"
 #include "table/new_table.h"
 #include "table/table_file.h"
+#include "table/work_files.h"
 
 namespace lanshan::table {
 
@@ -75,7 +76,7 @@ Table Table::open(const std::filesystem::path& file, Access access) {
 
 Table Table::create(const std::filesystem::path& file, const Structure& fields) {
   detail::NewTable out(file, detail::makeLayout(file, fields), false, detail::NewTable::Memo::Fresh);
-  out.commit(false);
+  out.commit();
   detail::Layout layout = out.layout();
   auto memo = out.releaseMemo();
   int fd = out.releaseFd();
@@ -228,28 +229,29 @@ void Table::setDeleted(std::uint32_t recno, bool deleted) {
 void Table::pack() {
   TableFile& f = const_cast<TableFile&>(live(file_));
   if (f.access() != Access::Exclusive) detail::failNotExclusive(f.path(), "压缩");
-  // The memo file stays as it is: the records kept still point into it, and
-  // replacing two files cannot be made one step.
+  // The memo file stays as it is: the records kept still point into it, so
+  // only the table is replaced (one rename) and it keeps its pair mark.
   detail::NewTable out(f.path(), f.layout(), true, detail::NewTable::Memo::KeepOld);
   f.scan(1, [&](std::string_view bytes, std::uint32_t) {
     if (bytes[0] != '*') out.add(bytes);
     return true;
   });
-  out.commit(false);
-  f.replaceFiles(out.releaseFd(), nullptr, out.count());
+  out.commit();
+  f.replaceFiles(out.releaseFd(), nullptr, out.layout());
 }
 
 void Table::zap() {
   TableFile& f = const_cast<TableFile&>(live(file_));
   if (f.access() != Access::Exclusive) detail::failNotExclusive(f.path(), "清空");
   detail::NewTable out(f.path(), f.layout(), true, detail::NewTable::Memo::Fresh);
-  out.commit(false);
+  out.commit();
   auto memo = out.releaseMemo();
-  f.replaceFiles(out.releaseFd(), std::move(memo), 0);
+  f.replaceFiles(out.releaseFd(), std::move(memo), out.layout());
 }
 
 std::uint32_t Table::copyTo(const std::filesystem::path& dest, const CopyOptions& options) const {
   const TableFile& f = live(file_);
+  detail::removeLeftovers(f.path());
   std::vector<int> picked;
   for (const std::string& name : options.fields) picked.push_back(f.requireField(name));
   if (options.fields.empty()) {
@@ -257,7 +259,7 @@ std::uint32_t Table::copyTo(const std::filesystem::path& dest, const CopyOptions
     forEach([&](const Record& r) {
       if (!options.where || options.where(r)) out.add(bytesForCopy(r, out));
     });
-    out.commit(true);
+    out.commit();
     return out.count();
   }
   Structure declared;
@@ -282,7 +284,7 @@ std::uint32_t Table::copyTo(const std::filesystem::path& dest, const CopyOptions
     }
     out.add(bytes);
   });
-  out.commit(true);
+  out.commit();
   return out.count();
 }
 
@@ -291,7 +293,7 @@ void Table::copyStructureTo(const std::filesystem::path& dest,
   const TableFile& f = live(file_);
   if (fieldNames.empty()) {
     detail::NewTable out(dest, f.layout(), false, detail::NewTable::Memo::Fresh);
-    out.commit(false);
+    out.commit();
     return;
   }
   Structure declared;
@@ -300,7 +302,7 @@ void Table::copyStructureTo(const std::filesystem::path& dest,
     declared.push_back(FieldSpec{fd.name, fd.type, fd.length, fd.decimals});
   }
   detail::NewTable out(dest, detail::makeLayout(dest, declared), false, detail::NewTable::Memo::Fresh);
-  out.commit(false);
+  out.commit();
 }
 
 namespace {
@@ -350,10 +352,11 @@ std::uint32_t Table::appendFrom(const Table& from, const Predicate& where) {
 std::uint32_t Table::sortTo(const std::filesystem::path& dest, const KeyFunction& key,
                             const Predicate& where) const {
   const TableFile& f = live(file_);
+  detail::removeLeftovers(f.path());
   std::vector<std::uint32_t> recnos = order(key, where);
   detail::NewTable out(dest, f.layout(), false, detail::NewTable::Memo::Fresh);
   for (std::uint32_t recno : recnos) out.add(bytesForCopy(read(recno), out));
-  out.commit(true);
+  out.commit();
   return out.count();
 }
 

@@ -13,6 +13,8 @@
 #include "table/byte_order.h"
 #include "table/failures.h"
 #include "table/find_no_case.h"
+#include "table/range_lock.h"
+#include "table/work_files.h"
 #include "table/write_at.h"
 
 namespace lanshan::table::detail {
@@ -20,7 +22,10 @@ namespace lanshan::table::detail {
 namespace {
 
 constexpr std::size_t kDescriptorSize = 32;
-constexpr off_t kAppendLockOffset = off_t(1) << 62;
+constexpr std::uint64_t kAppendLockOffset = std::uint64_t(1) << 62;
+// The header's date and count, raised by every append.
+constexpr std::uint64_t kCountStart = 1;
+constexpr std::uint64_t kCountLength = 7;
 
 std::string upperAscii(std::string_view s) {
   std::string out(s);
@@ -154,6 +159,7 @@ Layout parseLayout(const std::filesystem::path& file, std::string header) {
   }
   if (l.fields.empty()) failCorrupt(file, "没有字段");
   if (offset != l.recordLength) failCorrupt(file, "字段宽度之和与记录长度不符");
+  l.mark = PairMark::inTable(header);
   l.headerBytes = std::move(header);
   return l;
 }
@@ -207,31 +213,26 @@ Layout makeLayout(const std::filesystem::path& file, const Structure& declared) 
   return parseLayout(file, std::move(header));
 }
 
-AppendLock::AppendLock(int fd, const std::filesystem::path& path) : fd_(fd) {
-  struct flock fl {};
-  fl.l_type = F_WRLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kAppendLockOffset;
-  fl.l_len = 1;
-  while (::fcntl(fd_, F_OFD_SETLKW, &fl) != 0) {
-    if (errno != EINTR) failIo(path, "锁定", errno);
-  }
-}
-
-AppendLock::~AppendLock() {
-  struct flock fl {};
-  fl.l_type = F_UNLCK;
-  fl.l_whence = SEEK_SET;
-  fl.l_start = kAppendLockOffset;
-  fl.l_len = 1;
-  ::fcntl(fd_, F_OFD_SETLK, &fl);
-}
-
 std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Access access) {
   auto found = findNoCase(file);
   if (!found) failNotFound(file);
+  auto t = openFound(*found, access);
+  if (t->pairAgrees()) return t;
+  const PairMark memoMark = *t->memo_->mark();
+  const std::filesystem::path memoPath = t->memo_->path();
+  t->close();
+  completeInterruptedReplace(*found, memoMark);
+  // Opened again even when nothing was completed here: another process
+  // meeting the same pair may have completed it meanwhile.
+  t = openFound(*found, access);
+  if (t->pairAgrees()) return t;
+  t->close();
+  failNotAPair(*found, memoPath);
+}
+
+std::shared_ptr<TableFile> TableFile::openFound(const std::filesystem::path& found, Access access) {
   std::shared_ptr<TableFile> t(new TableFile());
-  t->path_ = *found;
+  t->path_ = found;
   t->access_ = access;
   t->fd_ = openFile(t->path_, &t->writable_);
   if (::flock(t->fd_, (access == Access::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
@@ -247,6 +248,8 @@ std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Ac
   // the count, so a count read first never runs past the size read after.
   std::string header(kDescriptorSize, '\0');
   {
+    std::optional<RangeLock> lock;
+    if (t->shared()) lock.emplace(t->fd_, t->path_, RangeLock::Kind::Read, 0, kDescriptorSize);
     ssize_t got = ::pread(t->fd_, header.data(), header.size(), 0);
     if (got < 0) failIo(t->path_, "读取", errno);
     if (static_cast<std::size_t>(got) < kDescriptorSize) failCorrupt(t->path_, "文件头不完整");
@@ -283,6 +286,11 @@ std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Ac
     t->memo_ = std::make_unique<MemoFile>(memoFd, memoPath, kind);
   }
   return t;
+}
+
+bool TableFile::pairAgrees() const {
+  if (!memo_ || !layout_.mark || !memo_->mark()) return true;
+  return *layout_.mark == *memo_->mark();
 }
 
 TableFile::TableFile(std::filesystem::path path, Access access, int fd, Layout layout,
@@ -335,12 +343,18 @@ int TableFile::writableFd() const {
 
 std::uint32_t TableFile::recordCount() const {
   char buf[4];
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd(), path_, RangeLock::Kind::Read, kCountStart, kCountLength);
   preadExact(fd(), path_, buf, sizeof buf, 4);
   return getLe32(buf);
 }
 
 void TableFile::readRecords(std::uint32_t first, std::uint32_t n, char* buf) const {
-  preadExact(fd(), path_, buf, std::size_t(n) * layout_.recordLength, recordOffset(first));
+  const std::size_t length = std::size_t(n) * layout_.recordLength;
+  const std::uint64_t offset = recordOffset(first);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd(), path_, RangeLock::Kind::Read, offset, length);
+  preadExact(fd(), path_, buf, length, offset);
 }
 
 std::uint32_t TableFile::memoBlock(int index, std::string_view rec) const {
@@ -403,28 +417,33 @@ void TableFile::storeMemos(std::string& bytes, const std::map<int, std::string>&
 
 std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
-  AppendLock lock(writableFd(), path_);
+  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
   storeMemos(bytes, memos);
   const std::uint32_t count = recordCount();
   if (count == 0xFFFFFFFFu) failIo(path_, "追加记录到", EFBIG);
   bytes[0] = ' ';
   bytes.push_back('\x1A');
   pwriteAll(bytes.data(), bytes.size(), recordOffset(count + 1));
-  char header[7];
+  char header[kCountLength];
   headerDate(header);
   putLe32(header + 3, count + 1);
-  pwriteAll(header, sizeof header, 1);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
+  pwriteAll(header, sizeof header, kCountStart);
   return count + 1;
 }
 
 void TableFile::write(std::uint32_t recno, std::string bytes,
                       const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
-  AppendLock lock(writableFd(), path_);
+  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
   if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
   storeMemos(bytes, memos);
   // The deletion flag is left as stored: only setDeleted changes it.
-  pwriteAll(bytes.data() + 1, bytes.size() - 1, recordOffset(recno) + 1);
+  const std::uint64_t offset = recordOffset(recno) + 1;
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, bytes.size() - 1);
+  pwriteAll(bytes.data() + 1, bytes.size() - 1, offset);
 }
 
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
@@ -433,11 +452,13 @@ void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
   pwriteAll(&flag, 1, recordOffset(recno));
 }
 
-void TableFile::replaceFiles(int fd, std::unique_ptr<MemoFile> memo, std::uint32_t count) {
+void TableFile::replaceFiles(int fd, std::unique_ptr<MemoFile> memo, const Layout& layout) {
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
   if (memo) memo_ = std::move(memo);
-  layout_.headerCount = count;
+  layout_.headerBytes = layout.headerBytes;
+  layout_.headerCount = layout.headerCount;
+  layout_.mark = layout.mark;
 }
 
 }  // namespace lanshan::table::detail

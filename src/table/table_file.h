@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,6 +15,7 @@
 
 #include "table/field.h"
 #include "table/memo_file.h"
+#include "table/pair_mark.h"
 #include "table/table.h"
 
 namespace lanshan::table::detail {
@@ -28,6 +30,7 @@ struct Layout {
   std::vector<Field> fields;
   std::string headerBytes;  // the whole header as stored
   MemoKind memoKind = MemoKind::None;
+  std::optional<PairMark> mark;  // the pair mark in the header, if any
 };
 
 // Reads and checks a header; `head` holds at least the first 32 bytes and
@@ -38,23 +41,17 @@ std::uint16_t declaredHeaderLength(const char* first32);
 // A header for a new table of the given fields (0x03, or 0xF5 with memos).
 Layout makeLayout(const std::filesystem::path& file, const Structure& fields);
 
-// An exclusive lock of a byte range far past any data, held while a record
-// is appended or a memo stored, so that appenders take turns; OFD locks
-// belong to the open file description, so two handles in one process take
-// turns as well as two processes.
-class AppendLock {
- public:
-  AppendLock(int fd, const std::filesystem::path& path);
-  ~AppendLock();
-  AppendLock(const AppendLock&) = delete;
-  AppendLock& operator=(const AppendLock&) = delete;
-
- private:
-  int fd_;
-};
-
+// Readers and writers of a shared table keep out of each other's way with
+// OFD byte-range locks (see RangeLock): a write holds the record's range
+// exclusively, a read holds the range it reads shared, one lock for each
+// chunk of a scan; the header's count is read and raised the same way.
+// Appenders take turns through a lock of a byte far past any data. A table
+// opened exclusively has no one to wait for and takes none but the last.
 class TableFile {
  public:
+  // Opens the table; a table whose memo file carries another pair's mark is
+  // refused, unless the new table of an interrupted replacement is found
+  // beside it and put in its place.
   static std::shared_ptr<TableFile> open(const std::filesystem::path& file, Access access);
   // A table just made: fd is locked exclusively already.
   TableFile(std::filesystem::path path, Access access, int fd, Layout layout,
@@ -99,11 +96,15 @@ class TableFile {
   void write(std::uint32_t recno, std::string bytes, const std::map<int, std::string>& memos);
   void setDeleted(std::uint32_t recno, bool deleted);
 
-  // After pack or zap: the new files, already in place and locked.
-  void replaceFiles(int fd, std::unique_ptr<MemoFile> memo, std::uint32_t count);
+  // After pack or zap: the new files, already in place and locked, and the
+  // header they were written with.
+  void replaceFiles(int fd, std::unique_ptr<MemoFile> memo, const Layout& layout);
 
  private:
   TableFile() = default;
+  static std::shared_ptr<TableFile> openFound(const std::filesystem::path& found, Access access);
+  bool pairAgrees() const;
+  bool shared() const { return access_ == Access::Shared; }
   void storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
   void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
   std::uint64_t recordOffset(std::uint32_t recno) const {

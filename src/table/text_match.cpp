@@ -30,10 +30,20 @@ TextMatch::TextMatch(const Table& table, std::string_view field, std::string_vie
   auto gbk = text::toGbk(utf8);
   if (!gbk) detail::failNotGbkValue(table.path(), field);
   bytes_ = kind == Kind::Exact ? std::string(trimBlanks(*gbk)) : std::move(*gbk);
+  const Field& f = table.fields()[field_];
+  offset_ = static_cast<std::size_t>(f.offset);
+  width_ = static_cast<std::size_t>(f.length);
+  plainPrefix_ = kind == Kind::Prefix && (bytes_.empty() || bytes_.back() != ' ');
 }
 
 bool TextMatch::operator()(const Record& record) const {
-  std::string_view stored = record.raw(field_);
+  const std::string& all = record.bytes();
+  // A record of this table's layout (the one the match was made for); the
+  // checked accessor for anything else.
+  std::string_view stored = all.size() >= offset_ + width_
+                                ? std::string_view(all.data() + offset_, width_)
+                                : record.raw(field_);
+  if (plainPrefix_) return stored.starts_with(bytes_);
   if (kind_ == Kind::Exact) return trimBlanks(stored) == bytes_;
   // The stored value without its padding must begin with the text; the
   // padding never counts, so a padded field does not match a longer text.

@@ -37,7 +37,12 @@ class TextMatch {
   TextMatch(const Table& table, std::string_view field, std::string_view utf8, Kind kind);
   Kind kind_;
   int field_;
+  std::size_t offset_ = 0;  // the field's place in the record's bytes
+  std::size_t width_ = 0;
   std::string bytes_;
+  // A prefix without trailing blanks matches exactly when the stored bytes
+  // begin with it, padding and all; no trimming is needed.
+  bool plainPrefix_ = false;
 };
 
 }  // namespace lanshan::table

@@ -7,31 +7,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "table/table.h"
-#include "text/strings.h"
+#include "data/help_topics.h"
 
 namespace lanshan::ui {
-namespace {
-
-// The topic code field; tables written by older kits call it CODE.
-int codeField(const table::Table& t) {
-  int index = t.fieldIndex("CODEH");
-  if (index < 0) index = t.fieldIndex("CODE");
-  if (index < 0) {
-    throw table::TableError(table::ErrorKind::NoSuchField, t.path(),
-                            "表文件 " + t.path().filename().string() + " 缺少字段 CODEH。");
-  }
-  return index;
-}
-
-QString normaliseLineBreaks(std::string text) {
-  QString s = QString::fromStdString(text);
-  s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  s.replace(QChar('\r'), QChar('\n'));
-  return s;
-}
-
-}  // namespace
 
 QString helpClosingLine() {
   return QStringLiteral("         ----  更多细节，请查阅界面内“系统提示”框 ----");
@@ -40,19 +18,11 @@ QString helpClosingLine() {
 std::optional<HelpTopic> findHelpTopic(const platform::Places& places,
                                        const data::FolderSettings& folders,
                                        std::string_view code) {
-  auto t = table::Table::open(places.native(folders.code_path + "SYSHELP.DBF"),
-                              table::Access::Shared);
-  const int codeIndex = codeField(t);
-  const std::string wanted(code);
-  auto recno = t.locate([&](const table::Record& r) {
-    return text::prefixEquals(r.text(codeIndex), wanted);
-  });
-  if (!recno) return std::nullopt;
-  const auto r = t.read(*recno);
+  const auto found = data::HelpTopics::find(places, folders, code);
+  if (!found) return std::nullopt;
   HelpTopic topic;
-  if (r.hasField("HTOPIC")) topic.heading = QString::fromStdString(text::trim(r.text("HTOPIC")));
-  QString body = r.hasField("HCONTENT") ? normaliseLineBreaks(r.text("HCONTENT")) : QString();
-  topic.body = body + QChar('\n') + helpClosingLine();
+  topic.heading = QString::fromStdString(found->heading);
+  topic.body = QString::fromStdString(found->body) + QChar('\n') + helpClosingLine();
   return topic;
 }
 

@@ -338,7 +338,10 @@ TEST_F(CommitteeForms, FirstmodThatCannotReadItsRowsSavesNothing) {
 TEST_F(CommitteeForms, BarsAskFirstThenCheckForCommittees) {
   InitialCommitteeBars bars(context_, nullptr);
   int opened = 0;
-  bars.setChoiceRunner([&](Firstchoi&) { ++opened; });
+  context_.forms().runModal = [&](QDialog&) {
+    ++opened;
+    return static_cast<int>(QDialog::Rejected);
+  };
 
   interaction_.answerNext(ui::Answer::Cancel);
   bars.modify();
@@ -387,7 +390,8 @@ TEST_F(CommitteeForms, AddBarOpensFirstaddAndPassesHelpOn) {
   EXPECT_TRUE(form->isVisible());
   QTest::mouseClick(child<QPushButton>(form.data(), "HELP"), Qt::LeftButton);
   EXPECT_EQ(helps, 1);
-  form->close();
+  EXPECT_FALSE(form->close()) << "no close box";
+  QTest::mouseClick(child<QPushButton>(form.data(), "EXIT"), Qt::LeftButton);
   QApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(form);

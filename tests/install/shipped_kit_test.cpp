@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "kit/demo_uploads.h"
 #include "kit/installation_builder.h"
 #include "kit/table_source.h"
 #include "kit/user_source.h"
@@ -25,7 +26,8 @@ std::string head(const fs::path& file, std::size_t n) {
   return bytes;
 }
 
-// The table sources of the kit, demo's replacing tables' by target, whatever the case.
+// The table sources of the kit, demo's replacing tables' by target, whatever
+// the case; the offices below the demo are not tables of it.
 std::map<std::string, fs::path> shippedSources(bool demo) {
   std::map<std::string, fs::path> out;
   const auto add = [&](const fs::path& dir) {
@@ -36,6 +38,7 @@ std::map<std::string, fs::path> shippedSources(bool demo) {
       if (!e.is_regular_file() || ext != ".txt" || e.path().filename().string()[0] == '.') continue;
       auto rel = fs::relative(e.path(), dir);
       if (rel == UserSource::kFileName) continue;  // the list of users, not a table
+      if (*rel.begin() == DemoUploads::kFolder) continue;
       auto key = (rel.parent_path() / (rel.stem().string() + ".DBF")).generic_string();
       std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::toupper(c); });
       out[key] = e.path();

@@ -169,6 +169,45 @@ TEST_F(TableInterop, DbfreadReadsEveryFieldOfTablesTheEngineWrote) {
             "LIVE|NAME=欧阳修远|AGE=42|PAY=1234.5|BIRTH=1990-01-31|OK=True|NOTES=第一行\\n第二行\n");
 }
 
+// The pair mark in the header and the memo file's is nothing to the dbf
+// module: it reads and appends to the engine's memo tables, and the engine
+// still reads them as one pair, after a pack and a copy too.
+TEST_F(TableInterop, TheDbfModuleReadsAndAppendsToMemoTablesTheEngineWrote) {
+  TempDir dir;
+  {
+    Table t = Table::create(dir / "PAIR.DBF", {{"NAME", FieldType::Character, 8},
+                                               {"NOTES", FieldType::Memo, 10}});
+    for (const char* name : {"甲", "乙"}) {
+      Record r = t.blank();
+      r.setText("NAME", name);
+      r.setText("NOTES", std::string(name) + "的备注");
+      t.append(r);
+    }
+  }
+  auto appendWithModule = [&](const char* table, const char* name) {
+    int status = 0;
+    std::string out = run(std::string(kPython) + " " + script("append_with_dbf_module.py") + " " +
+                              quote(dir / table) + " " + name + " " + name + "的外来备注",
+                          &status);
+    EXPECT_EQ(status, 0) << out;
+    return out;
+  };
+  EXPECT_EQ(appendWithModule("PAIR.DBF", "丙"), "甲=甲的备注\n乙=乙的备注\n");
+  {
+    Table t = Table::open(dir / "PAIR.DBF", Access::Exclusive);
+    ASSERT_EQ(t.recordCount(), 3u);
+    EXPECT_EQ(t.read(3).text("NAME"), "丙");
+    EXPECT_EQ(t.read(3).text("NOTES"), "丙的外来备注");
+    t.setDeleted(1, true);
+    t.pack();
+    t.copyTo(dir / "COPY.DBF");
+  }
+  EXPECT_EQ(appendWithModule("COPY.DBF", "丁"), "乙=乙的备注\n丙=丙的外来备注\n");
+  Table c = Table::open(dir / "COPY.DBF");
+  EXPECT_EQ(c.read(3).text("NOTES"), "丁的外来备注");
+  EXPECT_EQ(c.read(1).text("NOTES"), "乙的备注");
+}
+
 TEST_F(TableInterop, DbfreadReadsPlainDbase3Tables) {
   TempDir dir;
   {

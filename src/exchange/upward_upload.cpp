@@ -1,0 +1,211 @@
+#include "exchange/upward_upload.h"
+
+#include <ctime>
+#include <system_error>
+
+#include "data/exchange_folder.h"
+#include "data/perbase.h"
+#include "data/photo_lookup.h"
+#include "data/table_paths.h"
+#include "data/table_replacement.h"
+#include "platform/received_path.h"
+#include "platform/safe_names.h"
+#include "table/table.h"
+#include "text/strings.h"
+
+namespace lanshan::exchange {
+namespace fs = std::filesystem;
+namespace {
+
+using data::ExchangePlace;
+using data::ExchangePlaces;
+using data::PlacePhrase;
+
+// A step that cannot go on; its text is what the operator is told.
+struct Stop {
+  std::string message;
+};
+
+const char* kUnitIncomplete = "主管部门数据不全，不能进行上报！";
+const char* kListChanged =
+    "所选人员的数据在选择之后已被改变（有人员被编码、删除或录入），本次上报没有生成数据文件！\n\n"
+    "请退出后重新进行数据上报。";
+
+// The chosen applicants, found again by their positions in the same order
+// as the list; the list's length bounds every position, and each applicant
+// must still be the one shown there.
+std::vector<table::Record> chosenRecords(const table::Table& perbase, const UploadRequest& r) {
+  const std::vector<std::uint32_t> now = UploadCandidates::walk(perbase);
+  std::vector<table::Record> out;
+  for (std::size_t position : r.chosen) {
+    if (position >= r.shown.size()) continue;
+    if (position >= now.size()) throw Stop{kListChanged};
+    table::Record record = perbase.read(now[position]);
+    if (text::trim(record.text("ID")) != r.shown[position].id) throw Stop{kListChanged};
+    out.push_back(std::move(record));
+  }
+  return out;
+}
+
+fs::path placeFolder(const platform::Places& places, const data::FolderSettings& folders,
+                     ExchangePlace place) {
+  auto folder = data::ExchangeFolder::of(places, folders, place);
+  if (!folder || !data::ExchangeFolder::writable(*folder))
+    throw Stop{data::ExchangeFolder::unwritableMessage(place)};
+  return *folder;
+}
+
+fs::path fileAt(const platform::Places& places, const data::FolderSettings& folders,
+                ExchangePlace place, const std::string& name) {
+  auto file = data::ExchangeFolder::file(places, folders, place, name);
+  if (!file) throw Stop{data::ExchangeFolder::unwritableMessage(place)};
+  return *file;
+}
+
+// A new folder of the EMAIL folder under the name, or, when a folder of
+// that name is there already (the name counts seconds only), under the
+// name followed by "_2", "_3" …: an upload never adds to another's photos.
+fs::path makePhotoFolder(const fs::path& email, const std::string& name) {
+  for (int n = 1; n <= 99; ++n) {
+    const fs::path folder = email / (n == 1 ? name : name + "_" + std::to_string(n));
+    std::error_code ec;
+    if (fs::create_directory(folder, ec)) return folder;
+    if (ec) break;
+  }
+  throw Stop{data::ExchangeFolder::unwritableMessage(ExchangePlace::Email)};
+}
+
+// Copies the photo into the photo folder under a work name and renames it
+// when complete. The name comes from the record: its place is checked once
+// more, so that no link takes it out of the folder.
+void copyPhoto(const platform::Places& places, const data::FolderSettings& folders,
+               const fs::path& from, const fs::path& folder, const std::string& name) {
+  const auto refused = [&] {
+    return Stop{"照片文件“" + name + "”不能复制到" +
+                ExchangePlaces::phrase(ExchangePlace::Email, PlacePhrase::Question) +
+                "的照片文件夹中，本次上报没有完成！"};
+  };
+  const auto dest = platform::receivedPath(
+      places, folders.email_path + folder.filename().string() + "\\" + name);
+  if (!dest) throw refused();
+  const fs::path work = dest->parent_path() / ("." + name + ".part");
+  std::error_code ec;
+  fs::copy_file(from, work, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(work, *dest, ec);
+  if (ec) {
+    fs::remove(work, ec);
+    throw refused();
+  }
+}
+
+}  // namespace
+
+UpwardUpload::UpwardUpload(const platform::Places& places, const data::FolderSettings& folders,
+                           std::string unitCode, Clock clock)
+    : places_(places), folders_(folders), unitCode_(std::move(unitCode)), clock_(std::move(clock)) {}
+
+data::ClockReading UpwardUpload::systemClock() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::string UpwardUpload::overwriteQuestion(UploadKind kind, ExchangePlace place,
+                                            const std::string& personFile) {
+  const std::string first =
+      ExchangePlaces::phrase(place, PlacePhrase::Question) + "以前已存在此类数据，";
+  if (kind == UploadKind::BasicUnit) return first + "\n\n" + "文件名为 PER000.DBF ， 是否覆盖？";
+  return first + "\n\n" + "文件名为'" + personFile + "'， 是否覆盖？";
+}
+
+std::string UpwardUpload::endMessage(UploadKind kind, ExchangePlace place,
+                                     const std::string& companionFile,
+                                     const std::string& personFile) {
+  if (kind == UploadKind::BasicUnit)
+    return std::string("基层单位向主管部门的数据上报盘生成完毕！") + "\n\n" +
+           "数据文件名为'PER000.DBF' " + "\n\n" + "位于" +
+           ExchangePlaces::phrase(place, PlacePhrase::UploadEndMessage);
+  return std::string("本主管部门向上一级主管部门的数据上报生成完毕！") + "\n\n" + "数据文件名为'" +
+         companionFile + "' 和 '" + personFile + "'" + "\n\n" +
+         "另有本次所选人员对应照片的文件夹， " + "\n\n" + "位于" +
+         ExchangePlaces::phrase(place, PlacePhrase::EndMessage) + "\n\n" +
+         "请将上述文件一并上报。";
+}
+
+UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwrite) const {
+  UploadOutcome outcome;
+  const bool department = request.kind == UploadKind::Department;
+  try {
+    if (department) {
+      auto person = data::UploadFileNames::personFile(unitCode_);
+      auto companion = data::UploadFileNames::companionFile(unitCode_);
+      if (!person || !companion) throw Stop{kUnitIncomplete};
+      outcome.personFile = *person;
+      outcome.companionFile = *companion;
+    } else {
+      outcome.personFile = data::UploadFileNames::kBasicUnitFile;
+    }
+    placeFolder(places_, folders_, request.place);
+    // The department's photos go to the EMAIL folder, wherever the files go.
+    if (department) placeFolder(places_, folders_, ExchangePlace::Email);
+
+    const table::Table perbase = table::Table::open(
+        data::TablePaths::dbf(places_, folders_, data::Perbase::kFileName), table::Access::Shared);
+    const std::vector<table::Record> records = chosenRecords(perbase, request);
+
+    if (department) {
+      // The companion file is replaced whatever the answer to the question.
+      table::Table::open(data::TablePaths::code(places_, folders_, "COMPANY.DBF"))
+          .copyTo(fileAt(places_, folders_, request.place, outcome.companionFile));
+    }
+    const fs::path personPath = fileAt(places_, folders_, request.place, outcome.personFile);
+    std::error_code ec;
+    const bool go =
+        !fs::exists(personPath, ec) || overwrite(overwriteQuestion(request.kind, request.place, outcome.personFile));
+    if (department) {
+      // The photo folder is made in the EMAIL folder, never at drive A:.
+      auto name = data::UploadFileNames::photoFolder(unitCode_, clock_());
+      if (!name) throw Stop{kUnitIncomplete};
+      outcome.photoFolder = makePhotoFolder(placeFolder(places_, folders_, ExchangePlace::Email), *name);
+    }
+    if (!go) {
+      outcome.kind = UploadOutcome::Kind::Cancelled;
+      return outcome;
+    }
+
+    // Written beside its place under another name, and put there whole.
+    auto person = data::TableReplacement::withStructure(personPath, perbase.structure());
+    {
+      table::Table& out = person.table();
+      for (const table::Record& from : records) {
+        table::Record to = out.blank();
+        for (const std::string& field : data::Perbase::entryFields())
+          to.setRaw(field, from.raw(field));
+        out.append(to);
+        ++outcome.records;
+        if (!department) continue;
+        const std::string id = from.text("ID");
+        const std::string name = from.text("NAME");
+        const data::Photo photo = data::PhotoLookup::find(places_, folders_, id, name);
+        if (!photo.path || !photo.exists) continue;
+        copyPhoto(places_, folders_, *photo.path, *outcome.photoFolder,
+                  *platform::photoFileName(id, name));
+        ++outcome.photos;
+      }
+    }
+    data::TableReplacement::commit({&person});
+    outcome.kind = UploadOutcome::Kind::Written;
+    outcome.message =
+        endMessage(request.kind, request.place, outcome.companionFile, outcome.personFile);
+  } catch (const Stop& stop) {
+    outcome.kind = UploadOutcome::Kind::Failed;
+    outcome.message = stop.message;
+  } catch (const table::TableError& e) {
+    outcome.kind = UploadOutcome::Kind::Failed;
+    outcome.message = e.what();
+  }
+  return outcome;
+}
+
+}  // namespace lanshan::exchange

@@ -1,0 +1,31 @@
+#pragma once
+// The work files that a new table and its memo file are written to beside
+// their destination before they are renamed into place: ".T.DBF.new-<pid>-
+// <n>-<stamp>". Each is held with an exclusive flock by the process writing
+// it for as long as it writes, so that a work file whose lock can be had
+// belongs to a process that has ended.
+#include <filesystem>
+#include <optional>
+
+#include "table/pair_mark.h"
+
+namespace lanshan::table::detail {
+
+// Makes a new work file for `dest`, opened read-write and locked; its path
+// in *path.
+int createWorkFile(const std::filesystem::path& dest, std::filesystem::path* path);
+
+// Removes the work files left beside `table` (for the table itself and its
+// .FPT and .DBT) by processes that have ended.
+void removeLeftovers(const std::filesystem::path& table);
+
+// A replacement that ended between its two renames leaves the new memo
+// file beside the old table, and the new table, whole and synced, in a
+// work file of an ended process. Puts that work file in the table's place
+// when its mark is `memoMark`; true when it did.
+bool completeInterruptedReplace(const std::filesystem::path& table, const PairMark& memoMark);
+
+// Hands the folder's entries (renames, removals) to the disk.
+void syncFolder(const std::filesystem::path& file);
+
+}  // namespace lanshan::table::detail

@@ -1,0 +1,122 @@
+#include "ui/condition_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/code_list_editor.h"
+
+namespace lanshan::ui {
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+ConditionDialog::ConditionDialog(Context& ctx, const Options& options, const Captions& captions,
+                                 QWidget* parent)
+    : SystemForm(ctx, options, parent), captions_(captions) {
+  level_ = new CodeListEditor(QStringLiteral("LEVEL"), this);
+  level_->setGuidance(q(kLevelGuidance));
+  level_->onEnter = [this] { enterLevel(); };
+  level_->onLeave = [this] { leaveLevel(); };
+  committee_ = new CodeListEditor(QStringLiteral("SPECGRP"), this);
+  committee_->setGuidance(q(kCommitteeGuidance));
+  committee_->onEnter = [this] { enterCommittee(); };
+  committee_->onLeave = [this] { leaveCommittee(); };
+  fields().add(*level_);
+  fields().add(*committee_);
+
+  panel_ = new QPlainTextEdit(this);
+  panel_->setObjectName(QStringLiteral("MESSAGE"));
+  panel_->setReadOnly(true);
+  panel_->setFocusPolicy(Qt::NoFocus);
+  fields().setPanel(panel_);
+
+  confirm_ = new QPushButton(QStringLiteral("确认"), this);
+  confirm_->setObjectName(QStringLiteral("cmdOk"));
+  confirm_->setAutoDefault(false);
+  quit_ = new QPushButton(QStringLiteral("退出"), this);
+  quit_->setObjectName(QStringLiteral("cmdQuit"));
+  quit_->setAutoDefault(false);
+  fields().addPassThrough(quit_);
+  connect(confirm_, &QPushButton::clicked, this, [this] { confirmed(); });
+  connect(quit_, &QPushButton::clicked, this, &ConditionDialog::quit);
+
+  rows_ = new QGridLayout;
+}
+
+std::string ConditionDialog::committeeName() const { return committee_->chosenName(); }
+
+void ConditionDialog::setLevels(data::CodeList levels) { level_->setList(std::move(levels)); }
+
+void ConditionDialog::addRow(const QString& caption, QWidget* field) {
+  rows_->addWidget(new QLabel(caption, this), rowCount_, 0);
+  rows_->addWidget(field, rowCount_, 1, Qt::AlignLeft);
+  ++rowCount_;
+}
+
+void ConditionDialog::addLevelRows() {
+  addRow(captions_.level, level_);
+  addRow(captions_.committee, committee_);
+}
+
+void ConditionDialog::finishLayout() {
+  auto* side = new QVBoxLayout;
+  side->addWidget(new QLabel(QStringLiteral("系统"), this));
+  side->addWidget(new QLabel(QStringLiteral("提示"), this));
+  side->addWidget(panel_, 1);
+  auto* top = new QHBoxLayout;
+  top->addLayout(rows_, 3);
+  top->addLayout(side, 2);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(confirm_);
+  buttons->addWidget(quit_);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(buttons);
+}
+
+void ConditionDialog::enterLevel() {
+  committee_->clearAll();
+  specgrpcode_.clear();
+  offered_ = false;
+  levelEntered();
+}
+
+void ConditionDialog::leaveLevel() {
+  if (level_->hasChoice()) levelcode_ = level_->chosenCode();
+  levelLeft();
+}
+
+void ConditionDialog::enterCommittee() {
+  if (levelcode_.empty()) {
+    fields().complain(q(kNoLevel), level_);
+    return;
+  }
+  if (!offered_ || offeredFor_ != levelcode_) {
+    static const data::CodeList none;
+    committee_->setList(committees_ ? committees_(levelcode_) : none);
+    specgrpcode_.clear();
+    offeredFor_ = levelcode_;
+    offered_ = true;
+  }
+  committeeEntered();
+}
+
+void ConditionDialog::leaveCommittee() {
+  if (committee_->hasChoice()) specgrpcode_ = committee_->chosenCode();
+  committeeLeft();
+}
+
+void ConditionDialog::quit() {
+  leave(QDialog::Rejected);
+  context().menuBar(true);
+}
+
+}  // namespace lanshan::ui

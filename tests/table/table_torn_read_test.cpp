@@ -1,0 +1,102 @@
+// A record rewritten by one process while another reads it is read whole,
+// old or new, never half of each, by a single read and by a scan.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/temp_dir.h"
+#include "table/table.h"
+
+namespace lanshan::table {
+namespace {
+
+using lanshan::testing::TempDir;
+
+// Header of 97 bytes and records of 509: record 8 lies at 3660-4168,
+// across the page boundary at 4096.
+constexpr std::uint32_t kAcross = 8;
+
+class TableTornReadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Table t = Table::create(dir_ / "T.DBF", {{"A", FieldType::Character, 254},
+                                             {"B", FieldType::Character, 254}});
+    for (int i = 0; i < 20; ++i) t.append(filled(t, 'x'));
+  }
+
+  static Record filled(const Table& t, char c) {
+    Record r = t.blank();
+    r.setRaw("A", std::string(254, c));
+    r.setRaw("B", std::string(254, c));
+    return r;
+  }
+
+  // A child that rewrites record kAcross with all-'a' and all-'b' in turn
+  // until it is stopped; returns once it has written both at least once.
+  pid_t startWriter() {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(ready[0]);
+      Table t = Table::open(dir_ / "T.DBF");
+      Record a = filled(t, 'a');
+      Record b = filled(t, 'b');
+      for (long i = 0;; ++i) {
+        Record& r = i % 2 ? b : a;
+        Record copy = t.read(kAcross);
+        copy.setRaw("A", r.raw("A"));
+        copy.setRaw("B", r.raw("B"));
+        t.write(copy);
+        if (i == 1) (void)!::write(ready[1], "x", 1);
+      }
+    }
+    ::close(ready[1]);
+    char c;
+    EXPECT_EQ(::read(ready[0], &c, 1), 1);
+    ::close(ready[0]);
+    return pid;
+  }
+
+  static void stop(pid_t pid) {
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+  }
+
+  // True when both fields hold one letter throughout.
+  static bool whole(const Record& r) {
+    const std::string_view a = r.raw("A");
+    const std::string_view b = r.raw("B");
+    return (a[0] == 'a' || a[0] == 'b') && a.find_first_not_of(a[0]) == std::string_view::npos &&
+           b.find_first_not_of(a[0]) == std::string_view::npos;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(TableTornReadTest, ASingleReadNeverSeesHalfOfEach) {
+  pid_t writer = startWriter();
+  Table t = Table::open(dir_ / "T.DBF");
+  int torn = 0;
+  for (int i = 0; i < 30000; ++i) torn += !whole(t.read(kAcross));
+  stop(writer);
+  EXPECT_EQ(torn, 0);
+}
+
+TEST_F(TableTornReadTest, AScanNeverSeesHalfOfEach) {
+  pid_t writer = startWriter();
+  Table t = Table::open(dir_ / "T.DBF");
+  int torn = 0;
+  for (int i = 0; i < 10000; ++i) {
+    t.forEach([&](const Record& r) {
+      if (r.recno() == kAcross) torn += !whole(r);
+    });
+  }
+  stop(writer);
+  EXPECT_EQ(torn, 0);
+}
+
+}  // namespace
+}  // namespace lanshan::table
