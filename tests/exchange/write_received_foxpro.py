@@ -37,8 +37,8 @@ RECORDS = [
          POSITION='班组长'),
 ]
 
-spec = '; '.join('%s %s' % f for f in reversed(FIELDS)) + '; NOTES M'
-table = dbf.Table(sys.argv[1], spec, dbf_type='vfp', codepage='cp936')
+layout = '; '.join('%s %s' % f for f in reversed(FIELDS)) + '; NOTES M'
+table = dbf.Table(sys.argv[1], layout, dbf_type='vfp', codepage='cp936')
 table.open(dbf.READ_WRITE)
 for values in RECORDS:
     row = dict(values, NOTES='来自另一单位的程序')
