@@ -87,14 +87,18 @@ std::string ApplicantFormData::nameIn(std::string_view table, std::string_view s
 }
 
 CodeNameLookup ApplicantFormData::names() const {
+  return names(data::InitialCommitteeTables::kPointer);
+}
+
+CodeNameLookup ApplicantFormData::names(std::string_view initialCommittees) const {
   CodeNameLookup lookup;
   lookup.name = [this](std::string_view table, std::string_view stored) {
     return nameIn(table, stored);
   };
-  lookup.committee = [this](std::string_view stored) {
+  lookup.committee = [this, file = std::string(initialCommittees)](std::string_view stored) {
     const auto specgrp = table::Table::open(code("SPECGRP.DBF"));
-    const auto pointer = table::Table::open(code(data::InitialCommitteeTables::kPointer));
-    return data::CodeNames::committee(specgrp, &pointer, stored);
+    const auto initial = table::Table::open(code(file));
+    return data::CodeNames::committee(specgrp, &initial, stored);
   };
   return lookup;
 }

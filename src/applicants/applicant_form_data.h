@@ -61,8 +61,10 @@ class ApplicantFormData {
   std::string nameIn(std::string_view table, std::string_view storedCode) const;
 
   // Names of stored codes as the displays show them; each look-up opens its
-  // table shared and closes it again.
+  // table shared and closes it again. Initial committees are named from
+  // POINTER.DBF, or for the receipt audit from FIRSTGRP.DBF.
   CodeNameLookup names() const;
+  CodeNameLookup names(std::string_view initialCommittees) const;
   // Names of users, level-1 units and departments for the result display.
   ResultNameLookup resultNames() const;
 

@@ -2,7 +2,7 @@
 
 #include "applicants/applicant_form_rules.h"
 #include "applicants/entry_save.h"
-#include "data/applicant_record.h"
+#include "data/applicant_draft.h"
 #include "data/code_lists.h"
 #include "table/record.h"
 #include "text/dates.h"
@@ -18,23 +18,19 @@ std::string part(const std::string& s, std::size_t from, std::size_t n) {
   return s.size() > from ? s.substr(from, n) : std::string();
 }
 
-std::string whole(const table::Record& r, const char* field) {
-  return std::to_string(static_cast<long>(r.number(field)));
-}
+std::string first(const std::string& s) { return s.substr(0, 1); }
 
 bool is(std::string_view code, std::string_view wanted) { return text::trim(code) == wanted; }
 
-ShownEducation education(const table::Record& r, int which, const CodeNameLookup& names) {
-  const std::string n = std::to_string(which);
-  const std::string date = r.text("GRADDATE" + n);
-  ShownEducation e;
-  e.ticked = true;
-  e.year = part(date, 0, 4);
-  e.month = part(date, 5, 2);
-  e.college = r.text("COLLEGE" + n);
-  e.subject = r.text("SSPEC" + n);
-  e.education = text::trim(names.name("EDUC.DBF", r.text("EDUC" + n)));
-  return e;
+ShownEducation education(const data::ApplicantEducation& e, const CodeNameLookup& names) {
+  ShownEducation s;
+  s.ticked = true;
+  s.year = e.year;
+  s.month = e.month;
+  s.college = e.college;
+  s.subject = e.subject;
+  s.education = text::trim(names.name("EDUC.DBF", e.code));
+  return s;
 }
 
 // A result code "07" that its table lacks is the list's own row.
@@ -44,74 +40,98 @@ std::string result(const CodeNameLookup& names, const char* table, const std::st
   return name;
 }
 
+std::string specialtyName(const data::ApplicantDraft& d, const ShowVariant& v,
+                          std::string& caption) {
+  const std::string& dspec = d.dspeccode;
+  const std::string& dspec_1 = d.dspec_1;
+  std::string shown;
+  if (dspec == "581") shown = first(dspec_1) == "1" ? "(武功类)" : "(非武功类)";
+  if (Rules::typedName(dspec) || (v.typedName433 && dspec == "433")) {
+    shown = dspec_1;
+    caption = "专业名称";
+  }
+  const bool teacher =
+      (d.nproffcode == "149" && d.specgrpcode == "123") || d.nproffcode == "249";
+  if (teacher && !Rules::stageSuffix(dspec_1).empty())
+    shown = text::trim(dspec_1.substr(1)) + Rules::stageSuffix(dspec_1);
+  return text::cutToWidth(shown, v.specialtyNameWidth);
+}
+
 }  // namespace
 
+ShowVariant ShowVariant::display() { return {}; }
+
+ShowVariant ShowVariant::receiptAudit() {
+  ShowVariant v;
+  v.typedName433 = true;
+  v.collegeLength187 = true;
+  v.blankAbilityTestLookedUp = true;
+  v.specialtyNameWidth = ApplicantShow::kQualifierWidth;
+  return v;
+}
+
 ApplicantShown ApplicantShow::of(const table::Record& r, const CodeNameLookup& names) {
-  ApplicantShown s;
-  s.name = r.text("NAME");
-  s.id = r.text("ID");
-  s.sex = r.logical("SEX").value_or(false) ? "男" : "女";
-  const std::string birth = r.text("BIRTHDATE");
-  s.birthYear = part(birth, 0, 4);
-  s.birthMonth = part(birth, 5, 2);
-  s.birthDay = part(birth, 8, 2);
-  s.company = r.text("COMPANY");
-  s.smallCompanyFont = text::gbkWidth(text::trim(s.company)) > 24;
-  s.owner = text::trim(names.name("OWNER.DBF", r.text("OWNER")));
-  s.level = text::trim(names.name("LEVEL.DBF", r.text("LEVEL")));
-  s.committee = text::trim(names.committee(r.text("SPECGRP")));
-  s.klass = text::trim(names.name("CLASS.DBF", r.text("CLASS")));
-  s.fenliu = r.logical("FENLIU").value_or(false);
-  s.educ1 = education(r, 1, names);
-  if (data::ApplicantRecord::hasSecondEducation(r)) s.educ2 = education(r, 2, names);
-  s.specialty = text::trim(names.name("SPEFIELD.DBF", r.text("DSPEC")));
-
-  const std::string dspec = text::trim(r.text("DSPEC"));
-  const std::string dspec_1 = r.text("DSPEC1");
-  const std::string nproff = text::trim(r.text("NPROFF"));
-  const std::string specgrp = text::trim(r.text("SPECGRP"));
-  if (dspec == "581") s.specialtyName = dspec_1.substr(0, 1) == "1" ? "(武功类)" : "(非武功类)";
-  if (Rules::typedName(dspec)) {
-    s.specialtyName = dspec_1;
-    s.specialtyNameCaption = "专业名称";
-  }
-  const bool teacher = (nproff == "149" && specgrp == "123") || nproff == "249";
-  if (teacher && !Rules::stageSuffix(dspec_1).empty())
-    s.specialtyName = text::trim(dspec_1.substr(1)) + Rules::stageSuffix(dspec_1);
-  s.specialtyName = text::cutToWidth(s.specialtyName, kSpecialtyNameWidth);
-
-  s.years = whole(r, "DAGE");
-  s.yearsCaption = EntrySave::practisingTitle(nproff) ? "执业年限" : "专业年限";
-  const bool held = is(r.text("OWNER"), "04");
-  s.postCaption = held ? " 现有资格" : "现受聘职务";
-  s.postYearsCaption = held ? "取得年限" : "受聘年限";
-  s.post1 = {true, r.text("OPROFF1"), whole(r, "TOTAL1")};
-  if (!text::trim(r.text("OPROFF2")).empty() || r.number("TOTAL2") != 0)
-    s.post2 = {true, r.text("OPROFF2"), whole(r, "TOTAL2")};
-  s.title = text::trim(names.name("PROFF.DBF", nproff));
-  s.secondTitle = text::trim(names.name("PROFF1.DBF", r.text("NPROFF1")));
-  s.excellent = whole(r, "EXCELLENT");
-  s.good = whole(r, "GOOD");
-  s.pass = whole(r, "PASS");
-  s.english = result(names, "ENGLISH.DBF", r.text("ENGLISH"));
-  s.computer = result(names, "COMPUTER.DBF", r.text("COMPUTER"));
-  s.reeduc = r.logical("REEDUC").value_or(false);
-  const std::string noeduc = text::trim(r.text("NOEDUC"));
-  s.abilityTest = noeduc.empty() ? "不需测试" : text::trim(names.name("NOANS.DBF", noeduc));
-  s.position = r.text("POSITION");
+  ApplicantShown s = of(data::ApplicantDraft::fromRecord(r), names, ShowVariant::display());
   s.code = r.text("CODE");
   const text::Date received = r.date("RCVDATE");
   s.receiptDate = received.isBlank() ? "" : text::toMdy(received);
   s.receiptTime = r.text("RCVTIME");
+  return s;
+}
+
+ApplicantShown ApplicantShow::of(const data::ApplicantDraft& d, const CodeNameLookup& names,
+                                 const ShowVariant& v) {
+  ApplicantShown s;
+  s.name = d.name;
+  s.id = d.id;
+  s.sex = d.sex.value_or(false) ? "男" : "女";
+  s.birthYear = part(d.birthdate, 0, 4);
+  s.birthMonth = part(d.birthdate, 5, 2);
+  s.birthDay = part(d.birthdate, 8, 2);
+  s.company = d.company;
+  s.smallCompanyFont = text::gbkWidth(text::trim(s.company)) > 24;
+  s.owner = text::trim(names.name("OWNER.DBF", d.ownercode));
+  s.level = text::trim(names.name("LEVEL.DBF", d.levelcode));
+  s.committee = text::trim(names.committee(d.specgrpcode));
+  s.klass = text::trim(names.name("CLASS.DBF", d.classcode));
+  s.fenliu = d.fenliu;
+  s.educ1 = education(d.educ1, names);
+  if (d.secondEducation) s.educ2 = education(d.educ2, names);
+  s.specialty = text::trim(names.name("SPEFIELD.DBF", d.dspeccode));
+  s.specialtyName = specialtyName(d, v, s.specialtyNameCaption);
+
+  s.years = std::to_string(data::ApplicantDraft::number(d.dage));
+  s.yearsCaption = EntrySave::practisingTitle(d.nproffcode) ? "执业年限" : "专业年限";
+  const bool held = is(d.ownercode, "04");
+  s.postCaption = held ? " 现有资格" : "现受聘职务";
+  s.postYearsCaption = held ? "取得年限" : "受聘年限";
+  s.post1 = {true, d.oproff1, d.total1};
+  if (d.earlierPost) s.post2 = {true, d.oproff2, d.total2};
+  s.title = text::trim(names.name("PROFF.DBF", d.nproffcode));
+  s.secondTitle = text::trim(names.name("PROFF1.DBF", d.nproff1code));
+  s.excellent = d.excellent;
+  s.good = d.good;
+  s.pass = d.pass;
+  s.english = result(names, "ENGLISH.DBF", d.englishcode);
+  s.computer = result(names, "COMPUTER.DBF", d.computercode);
+  s.reeduc = d.reeduc;
+  const std::string& noeduc = d.noeduccode;
+  if (!noeduc.empty())
+    s.abilityTest = text::trim(names.name("NOANS.DBF", noeduc));
+  else
+    s.abilityTest = v.blankAbilityTestLookedUp ? text::trim(names.name("NOANS.DBF", "00"))
+                                               : "不需测试";
+  s.position = d.position;
 
   // The college length of a junior-college education, after its name.
-  if ((nproff == "259" || nproff == "243")) {
-    const std::string suffix = dspec_1.substr(0, 1) == "1"   ? "(三年制)"
-                               : dspec_1.substr(0, 1) == "2" ? "(二年制)"
-                                                             : "";
-    if (is(r.text("EDUC1"), "07"))
+  const std::string& nproff = d.nproffcode;
+  if (nproff == "259" || nproff == "243" || (v.collegeLength187 && nproff == "187")) {
+    const std::string suffix = first(d.dspec_1) == "1"   ? "(三年制)"
+                               : first(d.dspec_1) == "2" ? "(二年制)"
+                                                         : "";
+    if (is(d.educ1.code, "07"))
       s.educ1.education += suffix;
-    else if (is(r.text("EDUC2"), "07"))
+    else if (d.secondEducation && is(d.educ2.code, "07"))
       s.educ2.education += suffix;
   }
   return s;

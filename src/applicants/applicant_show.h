@@ -1,14 +1,19 @@
 #pragma once
-// What the read-only display PSHOW shows of one applicant: every stored code
-// turned into its name, the switched captions, the specialty-name box and
-// the education suffixes. Plain functions of the record and of a look-up of
-// code-table names; the form only puts the texts on the screen.
+// What the read-only displays show of one applicant (PSHOW, and the record
+// display of the receipt audit PCHECK): every stored code turned into its
+// name, the switched captions, the specialty-name box and the education
+// suffixes. Plain functions of the applicant's draft and of a look-up of
+// code-table names; the forms only put the texts on the screen.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
 namespace lanshan::table {
 class Record;
+}
+namespace lanshan::data {
+struct ApplicantDraft;
 }
 
 namespace lanshan::applicants {
@@ -56,10 +61,28 @@ struct ApplicantShown {
   std::string code, receiptDate, receiptTime;
 };
 
+// Where the two displays differ.
+struct ShowVariant {
+  // 433 shows its qualifier text under "专业名称" too (411, 432, 716 always).
+  bool typedName433 = false;
+  // Title 187 adds the college length too (259 and 243 always).
+  bool collegeLength187 = false;
+  // A blank NOEDUC is looked up as "00" instead of shown as "不需测试".
+  bool blankAbilityTestLookedUp = false;
+  std::size_t specialtyNameWidth = 16;
+
+  static ShowVariant display();       // PSHOW
+  static ShowVariant receiptAudit();  // PCHECK
+};
+
 class ApplicantShow {
  public:
   static constexpr std::size_t kSpecialtyNameWidth = 16;
+  static constexpr std::size_t kQualifierWidth = 36;
+  // PSHOW: the draft of the record, with the number and the receipt.
   static ApplicantShown of(const table::Record& record, const CodeNameLookup& names);
+  static ApplicantShown of(const data::ApplicantDraft& draft, const CodeNameLookup& names,
+                           const ShowVariant& variant);
 };
 
 }  // namespace lanshan::applicants

@@ -28,7 +28,7 @@ struct Measures {
 
 bool oldRuleSeries(int T, int E1) { return (T == 11 && E1 >= 7) || T == 16; }
 
-bool hasRow(int row) { return row >= 1 && row <= Thresholds::kRows; }
+bool hasRow(int row, int rows) { return row >= 1 && row <= std::min(rows, Thresholds::kRows); }
 
 // Education columns 1 to 11, and 12, whose post minimum is column 23.
 bool hasColumns(int educ) { return educ >= 1 && educ <= Thresholds::kEducationColumns + 1; }
@@ -96,11 +96,12 @@ bool passes(const Thresholds& th, bool oldRule, int R, int E, int Y, int D, int 
   return Y >= th.b(R, E) && D >= th.a(R, E);
 }
 
-bool ordinaryApplication(const Measures& m, const EligibilityInput& in, const Thresholds& th) {
-  if (!hasRow(m.T)) return false;
+bool ordinaryApplication(const Measures& m, const EligibilityInput& in, const Thresholds& th,
+                         int rows) {
+  if (!hasRow(m.T, rows)) return false;
   const char q = in.qualifier.empty() ? '\0' : in.qualifier.front();
   const int R = shiftedRow(m.T, in, q);
-  if (!hasRow(R)) return false;
+  if (!hasRow(R, rows)) return false;
   const bool oldRule = oldRuleSeries(m.T, m.E1);
   // The laboratory rows take one year off for a two-year college course: the
   // first education at rows 18 and 9, the second at rows 17 and 9.
@@ -116,8 +117,8 @@ bool transferPasses(const Thresholds& th, int T, int E, int Y, int D) {
          D >= th.a(T, E) - kTransferSpecialtyAllowance;
 }
 
-bool transferApplication(const Measures& m, const Thresholds& th) {
-  if (!hasRow(m.T)) return false;
+bool transferApplication(const Measures& m, const Thresholds& th, int rows) {
+  if (!hasRow(m.T, rows)) return false;
   return transferPasses(th, m.T, m.E1, m.Y1, m.D) || transferPasses(th, m.T, m.E2, m.Y2, m.D);
 }
 
@@ -133,13 +134,21 @@ bool vetoed(const EligibilityInput& in) {
 }  // namespace
 
 bool isEligible(const EligibilityInput& input, const Thresholds& thresholds) {
+  return isEligible(input, thresholds, EligibilityVariant{});
+}
+
+bool isEligible(const EligibilityInput& input, const Thresholds& thresholds,
+                const EligibilityVariant& variant) {
+  if (variant.untestedNeedsSecondEducation && text::trim(input.abilityTest) == "02" &&
+      !input.secondEducation)
+    return false;
   const Measures m = measure(input);
   const std::string& type = input.applicationType;
   bool eligible = false;
   if (prefixEquals(type, "01")) {
-    eligible = ordinaryApplication(m, input, thresholds);
+    eligible = ordinaryApplication(m, input, thresholds, variant.rows);
   } else if (prefixEquals(type, "03")) {
-    eligible = transferApplication(m, thresholds);
+    eligible = transferApplication(m, thresholds, variant.rows);
   } else if (prefixEquals(type, "04")) {
     eligible = input.excellent >= 1;
   } else if (prefixEquals(type, "05") || prefixEquals(type, "07")) {

@@ -3,9 +3,10 @@
 // A plain function of the applicant's values and the threshold table; it
 // reads no table, shows nothing and keeps no state.
 //
-// The receipt audit judges received records by the same rule: it loads the
-// thresholds with kReceiptThresholdRecords (row 24 stays 0) and adds its own
-// first-record point on top of the result.
+// The receipt audit judges received records by the same rule with its own
+// variant: it loads the thresholds with kReceiptThresholdRecords (row 24
+// stays 0), has rows for check types 1 to 24 only, and refuses the first
+// record of a file that needs a test and has no second education.
 #include "applicants/eligibility_input.h"
 #include "applicants/eligibility_thresholds.h"
 
@@ -22,5 +23,18 @@ inline constexpr const char* kNotEligibleTitle = "系统信息";
 // mappings is outside 1 to 12 (code 12 reads columns 12 and 23). The junior
 // level and the other application types do not read the thresholds.
 bool isEligible(const EligibilityInput& input, const Thresholds& thresholds);
+
+// Where a caller's rule differs from the entry's.
+struct EligibilityVariant {
+  // Check types that have a row of the threshold table, from 1: the entry's
+  // 25, the receipt's 24. Types "01" and "03" of a check type beyond them are
+  // not eligible.
+  int rows = Thresholds::kRows;
+  // Test status "02" without a second education is not eligible.
+  bool untestedNeedsSecondEducation = false;
+};
+
+bool isEligible(const EligibilityInput& input, const Thresholds& thresholds,
+                const EligibilityVariant& variant);
 
 }  // namespace lanshan::applicants

@@ -27,6 +27,8 @@ struct EligibilityInput {
   int birthYear = 0;               // birthYearFromId(ID)
   std::string unitCode;            // mycompcode of the installation
   int currentYear = 0;             // the year of the system date
+  std::string abilityTest;         // NOEDUC
+  bool secondEducation = false;    // a second education ticked or shown
 };
 
 // A text read as a whole number the way the system reads codes and years:

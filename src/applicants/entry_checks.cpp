@@ -99,6 +99,10 @@ bool EntryChecks::graduationMonthOk(std::string_view month) {
   return m >= 1 && m <= 12;
 }
 
+bool EntryChecks::graduationTimeOk(std::string_view year, std::string_view month) {
+  return text::trim(year).size() == 4 && !text::trim(month).empty() && graduationMonthOk(month);
+}
+
 bool EntryChecks::basicCompetenceOk(std::string_view pass) { return wholeNumber(pass) <= 1; }
 
 bool EntryChecks::outerDistrict(std::string_view mycompcode) {

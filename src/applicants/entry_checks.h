@@ -66,6 +66,9 @@ class EntryChecks {
   static bool graduationYearOk(std::string_view year);
   // A month read as a number from 1 to 12 (an empty box reads 0).
   static bool graduationMonthOk(std::string_view month);
+  // What the save asks of a graduation time: a trimmed year of 4
+  // characters and a month from 1 to 12 (the receipt audit asks the same).
+  static bool graduationTimeOk(std::string_view year, std::string_view month);
   // At most one basic-competence rating.
   static bool basicCompetenceOk(std::string_view pass);
 

@@ -24,7 +24,7 @@ bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes)
 }
 
 void educationLines(const EntryEducation& e, std::vector<std::string>& lines) {
-  if (text::trim(e.year).size() != 4 || blank(e.month) || !EntryChecks::graduationMonthOk(e.month))
+  if (!EntryChecks::graduationTimeOk(e.year, e.month))
     lines.emplace_back("申报人员的申报类型所要求学历的毕业时间不正确，请输入！");
   if (blank(e.college) && text::trim(e.code) != "11")
     lines.emplace_back("申报人员的申报类型所要求学历的毕业学校没输入，请输入！");
@@ -131,6 +131,8 @@ EligibilityInput EntrySave::eligibility(const EntrySaveInput& in, int checkType,
   e.birthYear = birthYearFromId(in.id);
   e.unitCode = mycompcode;
   e.currentYear = currentYear;
+  e.abilityTest = text::trim(in.noeduccode);
+  e.secondEducation = in.secondEducation;
   return e;
 }
 

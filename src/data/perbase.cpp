@@ -96,4 +96,13 @@ table::KeyFunction Perbase::codeStr() {
   };
 }
 
+table::KeyFunction Perbase::printStr() {
+  return [](const table::Record& r) {
+    std::string key(r.raw("LEVEL"));
+    key += r.raw("SPECGRP");
+    key += r.raw("CODE");
+    return key;
+  };
+}
+
 }  // namespace lanshan::data

@@ -27,6 +27,9 @@ struct Perbase {
   static table::KeyFunction indexStr();  // by unit, then level
   static table::KeyFunction dbmdStr();   // by level, then specialty
   static table::KeyFunction codeStr();   // by bag number (characters 7-10 of CODE)
+  // The receipt list's order: by level, then committee, then applicant
+  // number; receipts alike stay in the order they were received.
+  static table::KeyFunction printStr();
 };
 
 }  // namespace lanshan::data

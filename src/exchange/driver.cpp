@@ -44,13 +44,13 @@ CityReturnKind kindOf(DriverMode mode) {
 
 }  // namespace
 
-Driver::Driver(ui::Context& ctx, DriverMode mode, ReceiptAudit audit, QWidget* parent)
+Driver::Driver(ui::Context& ctx, DriverMode mode, ReceiptHandOver audit, QWidget* parent)
     : Driver(ctx, mode, std::move(audit), nullptr, parent) {}
 
 Driver::Driver(ui::Context& ctx, std::string& driver6Name, QWidget* parent)
     : Driver(ctx, DriverMode::ExportPlace, {}, &driver6Name, parent) {}
 
-Driver::Driver(ui::Context& ctx, DriverMode mode, ReceiptAudit audit, std::string* driver6Name,
+Driver::Driver(ui::Context& ctx, DriverMode mode, ReceiptHandOver audit, std::string* driver6Name,
                QWidget* parent)
     : SystemForm(ctx, {"DRIVER", QStringLiteral("驱动器路径选择"), {.helpTopic = "999"}}, parent),
       mode_(mode),
@@ -122,7 +122,7 @@ void Driver::receiveFromBasicUnits(data::ExchangePlace place) {
                     "\n\n请确认A:\\盘或EMAIL文件夹内是否存在‘PER000.DBF’文件。",
                 kInfo);
   if (file->count == 0) return stop("上报数据中只有库的结构，没有申报人员的记录！", kInfo);
-  handOver(kNoSender, *file);
+  handOver(kSenderNone, *file);
 }
 
 void Driver::receiveFromDepartments(data::ExchangePlace place) {
@@ -146,7 +146,7 @@ void Driver::receiveOwnUpwardFile(data::ExchangePlace place, bool noDepartments)
   const auto own = locator.ownUpwardFile();
   if (!own || own->count == 0) return stop(kNothingThere, kNotice);
   context().interaction.stop(this, q(fallbackWarning(noDepartments)), QString::fromUtf8(kInfo));
-  handOver(kNoSender, *own);
+  handOver(kSenderNone, *own);
 }
 
 void Driver::mergeCityReturn(data::ExchangePlace place, CityReturnKind kind) {
@@ -166,7 +166,7 @@ void Driver::mergeCityReturn(data::ExchangePlace place, CityReturnKind kind) {
   stop(CityReturnMerge::report(kind, outcome), kNotice);
 }
 
-void Driver::handOver(const std::string& sender, const ReceivedFile& file) {
+void Driver::handOver(const std::string& sender, const LocatedFile& file) {
   handedOver_ = true;
   if (audit_) audit_(sender, file.file.path);
 }

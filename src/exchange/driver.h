@@ -19,7 +19,7 @@
 
 #include "data/exchange_place.h"
 #include "exchange/city_return.h"
-#include "exchange/receipt_audit.h"
+#include "exchange/receipt_hand_over.h"
 #include "ui/system_form.h"
 
 class QPushButton;
@@ -30,7 +30,7 @@ class PlaceChoice;
 
 namespace lanshan::exchange {
 
-struct ReceivedFile;
+struct LocatedFile;
 
 enum class DriverMode {
   BasicUnits = 1,
@@ -45,7 +45,7 @@ class Driver : public ui::SystemForm {
   Q_OBJECT
  public:
   // Modes 1 to 5; `audit` receives the files of modes 1 and 2.
-  Driver(ui::Context& ctx, DriverMode mode, ReceiptAudit audit, QWidget* parent = nullptr);
+  Driver(ui::Context& ctx, DriverMode mode, ReceiptHandOver audit, QWidget* parent = nullptr);
   // Mode 6: "确定" writes the place into `driver6Name`.
   Driver(ui::Context& ctx, std::string& driver6Name, QWidget* parent = nullptr);
 
@@ -54,7 +54,7 @@ class Driver : public ui::SystemForm {
   ui::PlaceChoice* placeChoice() const { return place_; }
 
  private:
-  Driver(ui::Context& ctx, DriverMode mode, ReceiptAudit audit, std::string* driver6Name,
+  Driver(ui::Context& ctx, DriverMode mode, ReceiptHandOver audit, std::string* driver6Name,
          QWidget* parent);
   void confirm();
   void run(data::ExchangePlace place);
@@ -62,12 +62,12 @@ class Driver : public ui::SystemForm {
   void receiveFromDepartments(data::ExchangePlace place);
   void receiveOwnUpwardFile(data::ExchangePlace place, bool noDepartments);
   void mergeCityReturn(data::ExchangePlace place, CityReturnKind kind);
-  void handOver(const std::string& sender, const ReceivedFile& file);
+  void handOver(const std::string& sender, const LocatedFile& file);
   // A message that ends the run; "确定" stays disabled.
   void stop(const std::string& text, const char* title);
 
   DriverMode mode_;
-  ReceiptAudit audit_;
+  ReceiptHandOver audit_;
   std::string* driver6Name_ = nullptr;
   ui::PlaceChoice* place_;
   QPushButton* ok_;

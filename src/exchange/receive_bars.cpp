@@ -2,20 +2,30 @@
 
 #include "exchange/authorised_export_bar.h"
 #include "exchange/driver.h"
+#include "exchange/pcheck.h"
 #include "ui/context.h"
 
 namespace lanshan::exchange {
 namespace {
 
-void openDriver(ui::Context& ctx, QWidget* parent, DriverMode mode, const ReceiptAudit& audit) {
+void openDriver(ui::Context& ctx, QWidget* parent, DriverMode mode, const ReceiptHandOver& audit) {
   Driver form(ctx, mode, audit, parent);
   ctx.forms().run(form);
 }
 
 }  // namespace
 
+void registerReceiveBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
+  ui::Context& ctx = host.ctx;
+  QWidget* parent = host.parent;
+  registerReceiveBars(actions, host,
+                      [&ctx, parent](const std::string& sender, const std::filesystem::path& file) {
+                        auditReceivedFile(ctx, sender, file, parent);
+                      });
+}
+
 void registerReceiveBars(ui::ActionRegistry& actions, const ui::BarHost& host,
-                         ReceiptAudit audit) {
+                         ReceiptHandOver audit) {
   ui::Context& ctx = host.ctx;
   QWidget* parent = host.parent;
   using ui::actionId;

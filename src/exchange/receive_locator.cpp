@@ -15,9 +15,9 @@ ReceiveLocator::ReceiveLocator(const platform::Places& places, const data::Login
       place_(place),
       topLevel_(data::ReceiveFileNames::isTopLevelReceiver(state.mycompcode)) {}
 
-std::optional<ReceivedFile> ReceiveLocator::lookUp(const std::string& name,
+std::optional<LocatedFile> ReceiveLocator::lookUp(const std::string& name,
                                                    bool initialCommitteesCount) const {
-  ReceivedFile r{PlaceFile::at(places_, state_.folders, place_, name)};
+  LocatedFile r{PlaceFile::at(places_, state_.folders, place_, name)};
   if (!r.file.exists()) return std::nullopt;
   const table::Table t = table::Table::open(r.file.path);
   if (initialCommitteesCount) {
@@ -30,7 +30,7 @@ std::optional<ReceivedFile> ReceiveLocator::lookUp(const std::string& name,
   return r;
 }
 
-std::optional<ReceivedFile> ReceiveLocator::basicUnitFile() const {
+std::optional<LocatedFile> ReceiveLocator::basicUnitFile() const {
   return lookUp(data::ReceiveFileNames::kBasicUnitFile, !topLevel_);
 }
 
@@ -51,7 +51,7 @@ DepartmentScan ReceiveLocator::departments() const {
   return scan;
 }
 
-std::optional<ReceivedFile> ReceiveLocator::ownUpwardFile() const {
+std::optional<LocatedFile> ReceiveLocator::ownUpwardFile() const {
   const auto name = data::ReceiveFileNames::ownUpwardFile(state_.mycompcode);
   if (!name) return std::nullopt;
   return lookUp(*name, !topLevel_);

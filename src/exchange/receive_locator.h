@@ -24,7 +24,7 @@
 
 namespace lanshan::exchange {
 
-struct ReceivedFile {
+struct LocatedFile {
   PlaceFile file;
   std::uint32_t count = 0;  // the records that count
 };
@@ -32,7 +32,7 @@ struct ReceivedFile {
 struct FoundDepartment {
   std::string code;  // trimmed, as the audit is told the sender
   std::string name;
-  ReceivedFile received;
+  LocatedFile received;
 };
 
 struct DepartmentScan {
@@ -46,14 +46,14 @@ class ReceiveLocator {
                  data::ExchangePlace place);
 
   // PER000.DBF; nullopt when it is not at the place.
-  std::optional<ReceivedFile> basicUnitFile() const;
+  std::optional<LocatedFile> basicUnitFile() const;
   DepartmentScan departments() const;
   // The unit's own upward file; nullopt when it is not there (or the own
   // unit code makes no file name).
-  std::optional<ReceivedFile> ownUpwardFile() const;
+  std::optional<LocatedFile> ownUpwardFile() const;
 
  private:
-  std::optional<ReceivedFile> lookUp(const std::string& name, bool initialCommitteesCount) const;
+  std::optional<LocatedFile> lookUp(const std::string& name, bool initialCommitteesCount) const;
 
   const platform::Places& places_;
   const data::LoginState& state_;

@@ -1,7 +1,6 @@
 #pragma once
-// A file from another office that the receiving side will not take: what()
-// is the sentence for the operator, naming the file and what is wrong.
-// Nothing has been changed when it is thrown.
+// A received applicant file that the receipt cannot take: what() names the
+// file and what is wrong with it, a sentence for the operator.
 #include <stdexcept>
 #include <string>
 

@@ -101,7 +101,7 @@ TEST(ProgramActions, BarsOfBuiltFormsAreRegistered) {
   Program program{inst.places(), interaction};
   for (const char* id : {"PINPUT", "CMODIFY", "FIRSTADD", "FIRSTCHOI/MODIFY", "FIRSTCHOI/DELETE",
                          "FIRSTCHOI/SHOW", "ADDUSER", "USERCHOI/DELETE", "USERCHOI/MODIFY",
-                         "USERCHOI/SHOW", "PASSMODI"})
+                         "USERCHOI/SHOW", "PASSMODI", kActionReprintReceipts})
     EXPECT_TRUE(program.actions().has(id)) << id;
   // Registered ids are ids of real bars.
   for (const auto& id : program.actions().ids()) {

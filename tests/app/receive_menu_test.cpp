@@ -17,15 +17,14 @@ TEST(ReceiveMenu, BarsNameTheRegisteredActions) {
   lanshan::testing::Installation inst;
   ui::ScriptedInteraction interaction;
   Program program(inst.places(), interaction);
-  const std::pair<const char*, const char*> returns[] = {{"5", "3"}, {"6", "4"}, {"7", "5"}};
-  for (const auto& [position, mode] : returns) {
+  const std::pair<const char*, const char*> bars[] = {
+      {"1.1", "2"}, {"1.2", "1"}, {"5", "3"}, {"6", "4"}, {"7", "5"}};
+  for (const auto& [position, mode] : bars) {
     const MenuEntry* bar = findEntry(3, position);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->action, actionId("DRIVER", mode));
     EXPECT_TRUE(program.actions().has(bar->action)) << bar->action;
   }
-  EXPECT_EQ(findEntry(3, "1.1")->action, actionId("DRIVER", "2"));
-  EXPECT_EQ(findEntry(3, "1.2")->action, actionId("DRIVER", "1"));
   const MenuEntry* exportBar = findEntry(2, "3");
   ASSERT_NE(exportBar, nullptr);
   EXPECT_EQ(exportBar->caption, "授权评委会评审结果上报");

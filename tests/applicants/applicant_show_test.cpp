@@ -11,6 +11,7 @@
 
 #include "applicants/applicant_form_data.h"
 #include "applicants/pshow.h"
+#include "data/applicant_draft.h"
 #include "data/perbase.h"
 #include "data/table_paths.h"
 #include "support/installation.h"
@@ -231,6 +232,79 @@ TEST_F(ApplicantShowTest, ScreenShowsTheTextsAndTakesNoInput) {
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(menu, (std::vector<bool>{false, true}));
   EXPECT_EQ(state.syshelpcode, "106");
+}
+
+// The receipt audit's display of the same draft differs from PSHOW's in
+// four points; each case shows one, by both displays.
+class ReceiptAuditShow : public ApplicantShowTest {
+ protected:
+  ReceiptAuditShow() {
+    // The receipt audit names initial committees from FIRSTGRP.DBF.
+    auto firstgrp = table::Table::open(code("FIRSTGRP.DBF"));
+    auto f = firstgrp.blank();
+    f.setText("CODE", "401");
+    f.setText("NAME", "东城区初评会");
+    f.setText("SUBCODE", "301");
+    firstgrp.append(f);
+    // A name of its own for "00", so that a look-up of it shows.
+    auto noans = table::Table::open(code("NOANS.DBF"));
+    auto first = noans.read(1);
+    first.setText("NAME", "无需测试");
+    noans.write(first);
+  }
+  struct Both {
+    ApplicantShown display, audit;
+  };
+  Both both(void (*change)(table::Record&)) {
+    const auto recno = store(change);
+    auto t = table::Table::open(
+        data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName));
+    const data::ApplicantDraft d = data::ApplicantDraft::fromRecord(t.read(recno));
+    const ApplicantFormData data(inst.places(), state.folders);
+    return {ApplicantShow::of(d, data.names(), ShowVariant::display()),
+            ApplicantShow::of(d, data.names("FIRSTGRP.DBF"), ShowVariant::receiptAudit())};
+  }
+};
+
+TEST_F(ReceiptAuditShow, InitialCommitteeNamedFromFirstgrp) {
+  const Both b = both([](table::Record& r) { r.setText("SPECGRP", "401"); });
+  EXPECT_EQ(b.display.committee, "东城区工程初评委");
+  EXPECT_EQ(b.audit.committee, "东城区初评会");
+}
+
+TEST_F(ReceiptAuditShow, SpecialtyFourThirtyThreeShowsItsQualifier) {
+  const Both b = both([](table::Record& r) {
+    r.setText("DSPEC", "433");
+    r.setText("DSPEC1", "数控加工");
+  });
+  EXPECT_EQ(b.display.specialtyName + b.display.specialtyNameCaption, "");
+  EXPECT_EQ(b.audit.specialtyName, "数控加工");
+  EXPECT_EQ(b.audit.specialtyNameCaption, "专业名称");
+}
+
+TEST_F(ReceiptAuditShow, TitleOneEightySevenShowsTheCollegeLength) {
+  const Both b = both([](table::Record& r) {
+    r.setText("NPROFF", "187");
+    r.setText("EDUC1", "07");
+    r.setText("DSPEC1", "1");
+  });
+  EXPECT_EQ(b.display.educ1.education, "大学专科");
+  EXPECT_EQ(b.audit.educ1.education, "大学专科(三年制)");
+}
+
+TEST_F(ReceiptAuditShow, BlankTestStatusIsLookedUpAsNoughtNought) {
+  const Both b = both([](table::Record& r) { r.setText("NOEDUC", ""); });
+  EXPECT_EQ(b.display.abilityTest, "不需测试");
+  EXPECT_EQ(b.audit.abilityTest, "无需测试");
+}
+
+TEST_F(ReceiptAuditShow, QualifierTextShownWhole) {
+  const Both b = both([](table::Record& r) {
+    r.setText("DSPEC", "411");
+    r.setText("DSPEC1", "城市轨道交通信号系统维护工程");
+  });
+  EXPECT_EQ(b.display.specialtyName, "城市轨道交通信号") << "16 bytes";
+  EXPECT_EQ(b.audit.specialtyName, "城市轨道交通信号系统维护工程");
 }
 
 TEST_F(ApplicantShowTest, RecordGoneIsToldAndNothingShown) {

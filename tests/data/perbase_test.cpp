@@ -131,5 +131,21 @@ TEST_F(PerbaseOrders, CodeStrGoesByBagNumberAlone) {
   EXPECT_EQ(t_->order(Perbase::codeStr()), (std::vector<std::uint32_t>{3, 2, 4, 1}));
 }
 
+TEST_F(PerbaseOrders, PrintStrGoesByLevelThenCommitteeThenNumber) {
+  auto add2 = [&](const char* level, const char* committee, const char* code) {
+    table::Record r = t_->blank();
+    r.setText("LEVEL", level);
+    r.setText("SPECGRP", committee);
+    r.setText("CODE", code);
+    t_->append(r);
+  };
+  add2("03", "401", "0014010002");
+  add2("02", "201", "");
+  add2("03", "301", "");
+  add2("03", "401", "0014010001");
+  add2("03", "301", "");
+  EXPECT_EQ(t_->order(Perbase::printStr()), (std::vector<std::uint32_t>{2, 3, 5, 4, 1}));
+}
+
 }  // namespace
 }  // namespace lanshan::data

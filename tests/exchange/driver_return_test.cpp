@@ -39,7 +39,7 @@ class DriverReturn : public testing::ReceiveTest {
  protected:
   DriverReturn() : c_(ctx()) {}
   Driver& open(DriverMode mode) {
-    form_ = std::make_unique<Driver>(c_, mode, ReceiptAudit{});
+    form_ = std::make_unique<Driver>(c_, mode, ReceiptHandOver{});
     form_->show();
     return *form_;
   }

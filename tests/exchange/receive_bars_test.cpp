@@ -2,7 +2,11 @@
 // applicant files exist only with an audit to hand the files to.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
+
 #include "exchange/driver.h"
+#include "exchange/pcheck.h"
+#include "ui/place_choice.h"
 #include "exchange/receive_bars.h"
 #include "exchange/receive_fixture.h"
 
@@ -42,6 +46,32 @@ TEST_F(ReceiveBars, WithoutAnAuditTheFileBarsAreLeftOut) {
   EXPECT_FALSE(actions.has(ui::actionId("DRIVER", "1")));
   EXPECT_FALSE(actions.has(ui::actionId("DRIVER", "2")));
   for (const char* mode : {"3", "4", "5"}) EXPECT_TRUE(actions.has(ui::actionId("DRIVER", mode)));
+}
+
+// The bars as the program registers them hand the file to PCHECK: the
+// demo's basic units' file, found by 来自基层, opens the receipt audit.
+TEST(ReceiveBarsWired, TheFileFoundOpensTheReceiptAudit) {
+  testing::qtApp();
+  testing::Installation demo(testing::Installation::Tables::Demo);
+  data::LoginState state;
+  state.usercode = "102";
+  state.mycompcode = "810";
+  ui::ScriptedInteraction interaction;
+  ui::Context c{state, demo.places(), interaction};
+  std::vector<std::string> opened;
+  c.forms().runModal = [&](QDialog& d) {
+    opened.push_back(d.objectName().toStdString());
+    if (auto* driver = dynamic_cast<Driver*>(&d)) {
+      d.show();
+      testing::click(driver->okButton());
+    }
+    return 0;
+  };
+  ui::ActionRegistry actions;
+  registerReceiveBars(actions, ui::BarHost{c, nullptr, {}, {}});
+  ASSERT_TRUE(actions.run(ui::actionId("DRIVER", "1")));
+  EXPECT_EQ(opened, (std::vector<std::string>{"DRIVER", "PCHECK"}));
+  EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("|").toStdString();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ ReceiveTest::ReceiveTest() {
   state_.mycompcode = "810";
 }
 
-exchange::ReceiptAudit ReceiveTest::recordingAudit() {
+exchange::ReceiptHandOver ReceiveTest::recordingAudit() {
   return [this](const std::string& sender, const std::filesystem::path& file) {
     handedOver_.push_back({sender, file});
   };

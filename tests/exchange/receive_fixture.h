@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "data/login_state.h"
-#include "exchange/receipt_audit.h"
+#include "exchange/receipt_hand_over.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -61,7 +61,7 @@ class ReceiveTest : public ::testing::Test {
 
   ui::Context ctx() { return ui::Context{state_, inst_.places(), interaction_}; }
   // The audit of the tests: records each file handed over.
-  exchange::ReceiptAudit recordingAudit();
+  exchange::ReceiptHandOver recordingAudit();
 
   std::filesystem::path path(const std::string& logical) const { return inst_.path(logical); }
   std::filesystem::path perbase() const { return path(".\\DBF\\PERBASE.DBF"); }

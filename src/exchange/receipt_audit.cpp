@@ -1,0 +1,119 @@
+#include "exchange/receipt_audit.h"
+
+#include "applicants/applicant_form_data.h"
+#include "applicants/eligibility_loader.h"
+#include "applicants/entry_save_store.h"
+#include "data/initial_committee_tables.h"
+#include "data/photo_lookup.h"
+#include "data/table_paths.h"
+#include "exchange/receipt_checks.h"
+#include "exchange/received_file_fault.h"
+#include "exchange/receiving_rule.h"
+#include "table/table.h"
+#include "text/dates.h"
+
+namespace lanshan::exchange {
+namespace {
+
+std::string cannotPrepare(const std::filesystem::path& file, const table::TableError& e) {
+  return "接收的数据文件“" + file.filename().string() +
+         "”不能独占打开或整理（可能正被他人使用，或位于只读的介质上），本次审核不能进行！\n" +
+         e.what();
+}
+
+}  // namespace
+
+ReceiptAudit::ReceiptAudit(const platform::Places& places, data::LoginState& state,
+                           std::string sender, std::filesystem::path perbName)
+    : places_(places),
+      state_(state),
+      sender_(std::move(sender)),
+      file_(std::move(perbName)),
+      store_(places, state),
+      currentYear_(text::today().year) {}
+
+AuditOpening ReceiptAudit::open() {
+  AuditOpening out;
+  // The audit opens every table itself; what the dispatcher left open is
+  // closed (its handle on the received file would bar the exclusive open).
+  state_.areas.closeAll();
+  try {
+    const auto check =
+        table::Table::open(data::TablePaths::code(places_, state_.folders, "CHECK.DBF"));
+    thresholds_ = applicants::loadThresholds(check, applicants::kReceiptThresholdRecords);
+  } catch (const table::TableError& e) {
+    out.kind = AuditOpening::Kind::Failed;
+    out.message = e.what();
+    return out;
+  }
+  try {
+    n_ = file_.prepare(ReceivedFile::reducedAt(state_.mycompcode, file_.path()));
+  } catch (const ReceivedFileFault& e) {
+    out.kind = AuditOpening::Kind::Failed;
+    out.message = e.what();
+    return out;
+  } catch (const table::TableError& e) {
+    out.kind = AuditOpening::Kind::Failed;
+    const bool cannotWrite =
+        e.kind() == table::ErrorKind::Locked || e.kind() == table::ErrorKind::Io;
+    out.message = cannotWrite ? cannotPrepare(file_.path(), e) : e.what();
+    return out;
+  }
+  if (n_ == 0) out.kind = AuditOpening::Kind::Empty;
+  return out;
+}
+
+const AuditedRecord& ReceiptAudit::show() {
+  shown_.reset();
+  AuditedRecord a;
+  a.draft = file_.read(k_);
+  state_.dspec_1 = a.draft.dspec_1;
+  const applicants::ApplicantFormData data(places_, state_.folders);
+  a.shown = applicants::ApplicantShow::of(
+      a.draft, data.names(data::InitialCommitteeTables::kFirstgrp),
+      applicants::ShowVariant::receiptAudit());
+  const data::Photo photo = data.photo(a.draft.id, a.draft.name);
+  if (photo.exists && photo.path) a.photo = photo.path;
+  a.lines = ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
+  if (a.lines.empty()) {
+    const applicants::EntrySaveStore entry(places_, state_, thresholds_);
+    a.eligible = ReceivingRule::eligible(a.draft, entry.checkType(a.draft.nproffcode),
+                                         state_.mycompcode, currentYear_, thresholds_,
+                                         !firstJudged_);
+  }
+  firstJudged_ = true;
+  shown_ = std::move(a);
+  return *shown_;
+}
+
+ReceiptOutcome ReceiptAudit::accept(const ReceiptMoment& moment) {
+  if (!shown_ || !shown_->eligible) {
+    ReceiptOutcome refused;
+    refused.kind = ReceiptOutcome::Kind::NotEligible;
+    return refused;
+  }
+  ReceiptOutcome out = store_.receive(shown_->draft, sender_, moment);
+  if (out.kind == ReceiptOutcome::Kind::Received) {
+    ++received_;
+    step();
+  }
+  return out;
+}
+
+void ReceiptAudit::refuse() { step(); }
+
+void ReceiptAudit::step() {
+  ++k_;
+  shown_.reset();
+}
+
+std::optional<ReceiptListFill> ReceiptAudit::fillList() const {
+  if (received_ <= 0) return std::nullopt;
+  return ReceiptList(places_, state_).fill();
+}
+
+std::string ReceiptAudit::endMessage() const {
+  return "数据汇总完毕！\n\n本次接收总人数：" + std::to_string(received_);
+}
+
+}  // namespace lanshan::exchange

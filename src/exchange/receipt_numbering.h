@@ -1,0 +1,42 @@
+#pragma once
+// Numbering on receipt: which received applicants get an applicant number
+// and which. Only a committee code beginning with "4" that is one of the
+// installation's own initial committees (FIRSTGRP.DBF), received from a
+// department, is numbered: the department's own 3 digits, the committee
+// code and the committee's next bag number in 4 digits. Codes compare
+// exactly.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lanshan::exchange {
+
+inline constexpr const char* kSenderNone = "NONE";
+
+struct Numbering {
+  enum class Kind {
+    None,        // not numbered
+    Numbered,    // `code` with the bag number `counter`
+    NoCounter,   // an own initial committee without a usable POINTER.DBF row: not numbered
+    Full,        // the next bag number would pass 9999: not received at all
+  };
+  Kind kind = Kind::None;
+  int counter = 0;   // Numbered: the committee's counter after this receipt
+  std::string code;  // Numbered: the applicant number
+};
+
+class ReceiptNumbering {
+ public:
+  static constexpr int kLargestBagNumber = 9999;
+
+  // `inFirstgrp`: the committee is an initial committee of FIRSTGRP.DBF;
+  // `counter`: its POINTER.DBF counter, nullopt when it has no row.
+  static Numbering decide(std::string_view committee, bool inFirstgrp, std::string_view sender,
+                          std::optional<int> counter);
+  // Whether a committee code is numbered at all (begins with "4").
+  static bool initialCommittee(std::string_view committee);
+  // Characters 4-6 of the sender code, blank-filled to 3: "E  " for "NONE".
+  static std::string senderPart(std::string_view sender);
+};
+
+}  // namespace lanshan::exchange

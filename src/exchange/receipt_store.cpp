@@ -1,0 +1,138 @@
+#include "exchange/receipt_store.h"
+
+#include <cmath>
+#include <ctime>
+#include <optional>
+
+#include "applicants/entry_checks.h"
+#include "data/initial_committee_tables.h"
+#include "data/installation_lock.h"
+#include "data/perbase.h"
+#include "data/table_paths.h"
+#include "exchange/receipt_numbering.h"
+#include "table/table.h"
+#include "text/strings.h"
+
+namespace lanshan::exchange {
+namespace {
+
+using data::InitialCommitteeTables;
+
+std::string part(const std::string& s, std::size_t from, std::size_t n) {
+  return s.size() > from ? s.substr(from, n) : std::string();
+}
+
+// The birth date as the audit shows it, in three boxes joined with ".".
+std::string shownBirthDate(const std::string& stored) {
+  return part(stored, 0, 4) + "." + part(stored, 5, 2) + "." + part(stored, 8, 2);
+}
+
+// The counter as a whole number; nullopt when the row holds none that a
+// bag number can follow (a fraction, a negative number).
+std::optional<int> counterOf(const table::Record& row) {
+  const double v = row.number("POINTER");
+  if (!std::isfinite(v) || v < 0 || v != std::floor(v)) return std::nullopt;
+  return v > ReceiptNumbering::kLargestBagNumber ? ReceiptNumbering::kLargestBagNumber
+                                                 : static_cast<int>(v);
+}
+
+}  // namespace
+
+ReceiptMoment ReceiptMoment::now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char hms[16];
+  std::strftime(hms, sizeof hms, "%H:%M:%S", &local);
+  return {text::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday}, hms};
+}
+
+ReceiptStore::ReceiptStore(const platform::Places& places, const data::LoginState& state)
+    : places_(places), state_(state), lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
+
+std::filesystem::path ReceiptStore::code(const char* file) const {
+  return data::TablePaths::code(places_, state_.folders, file);
+}
+
+ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const std::string& sender,
+                                     const ReceiptMoment& moment) const {
+  ReceiptOutcome out;
+  try {
+    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
+                                      "接收申报人员数据", lockTimeout_);
+    auto perbase = table::Table::open(
+        data::TablePaths::dbf(places_, state_.folders, data::Perbase::kFileName));
+    if (applicants::EntryChecks::idTaken(perbase, shown.id)) {
+      out.kind = ReceiptOutcome::Kind::DuplicateId;
+      return out;
+    }
+
+    // The committee's counter, when the record is numbered.
+    Numbering numbering;
+    std::optional<table::Table> pointer;
+    std::optional<table::Record> counterRow;
+    if (ReceiptNumbering::initialCommittee(shown.specgrpcode)) {
+      const auto firstgrp = table::Table::open(code(InitialCommitteeTables::kFirstgrp));
+      const bool own = firstgrp
+                           .locate([&](const table::Record& r) {
+                             return text::sameIdentity(r.text("CODE"), shown.specgrpcode);
+                           })
+                           .has_value();
+      std::optional<int> counter;
+      if (own && text::trim(sender) != kSenderNone) {
+        pointer = table::Table::open(code(InitialCommitteeTables::kPointer));
+        if (const auto row = InitialCommitteeTables::pointerRow(*pointer, shown.specgrpcode)) {
+          counterRow = pointer->read(*row);
+          counter = counterOf(*counterRow);
+        }
+      }
+      numbering = ReceiptNumbering::decide(shown.specgrpcode, own, sender, counter);
+    }
+    if (numbering.kind == Numbering::Kind::Full) {
+      out.kind = ReceiptOutcome::Kind::BagNumberFull;
+      return out;
+    }
+
+    auto record = perbase.blank();
+    data::ApplicantDraft received = shown;
+    received.birthdate = shownBirthDate(shown.birthdate);
+    received.writeTo(record, '.');
+    record.setText("USERID", text::trim(state_.usercode));
+    record.setDate("RCVDATE", moment.date);
+    record.setText("RCVTIME", moment.time);
+    record.setLogical("PRINTID", false);
+    record.setText("SUBCOMP", ReceiptNumbering::senderPart(sender));
+    record.setText("CODE", numbering.code);
+
+    if (numbering.kind == Numbering::Kind::Numbered) {
+      // The counter first: a failed append then costs a bag number, never
+      // gives one twice.
+      const int before = static_cast<int>(counterRow->number("POINTER"));
+      counterRow->setNumber("POINTER", numbering.counter);
+      pointer->write(*counterRow);
+      try {
+        out.recno = perbase.append(record);
+      } catch (const table::TableError&) {
+        counterRow->setNumber("POINTER", before);
+        pointer->write(*counterRow);
+        throw;
+      }
+    } else {
+      out.recno = perbase.append(record);
+    }
+    out.code = numbering.code;
+    out.counterMissing = numbering.kind == Numbering::Kind::NoCounter;
+    return out;
+  } catch (const table::TableError& e) {
+    out = {};
+    out.kind = ReceiptOutcome::Kind::Failed;
+    out.failure = e.what();
+  } catch (const data::InstallationBusy& e) {
+    out = {};
+    out.kind = ReceiptOutcome::Kind::Failed;
+    out.failure = e.what();
+  }
+  return out;
+}
+
+}  // namespace lanshan::exchange

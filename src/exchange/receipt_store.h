@@ -1,0 +1,68 @@
+#pragma once
+// "接收": the shown record appended to the installation's PERBASE.DBF with
+// the receipt fields, numbered on receipt when it belongs to one of the
+// installation's initial committees and comes from a department. The
+// duplicate-ID test, the counter's advance and the append run under the
+// installation's lock, so two operators receiving at once can give neither
+// one ID twice nor one bag number twice. Nothing is written unless every
+// step before it passed.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "data/applicant_draft.h"
+#include "data/login_state.h"
+#include "platform/places.h"
+#include "text/dates.h"
+
+namespace lanshan::exchange {
+
+inline constexpr const char* kDuplicateIdMessage = "系统发现该身份证号已存在，系统拒绝接收！";
+inline constexpr const char* kDuplicateIdTitle = "系统提示";
+
+struct ReceiptMoment {
+  text::Date date;
+  std::string time;  // hh:mm:ss of the 24-hour clock
+  static ReceiptMoment now();
+};
+
+struct ReceiptOutcome {
+  enum class Kind {
+    Received,
+    DuplicateId,  // a live applicant holds the ID: nothing written
+    BagNumberFull,  // the committee's counter is at 9999: nothing written
+    Failed,         // a table or the lock: `failure` says what, nothing written
+    NotEligible,    // the audit's verdict refuses the record: nothing written
+  };
+  Kind kind = Kind::Received;
+  std::string code;            // Received: the applicant number, empty when not numbered
+  bool counterMissing = false;  // Received unnumbered: an own committee without its counter
+  std::uint32_t recno = 0;     // Received: the record appended
+  std::string failure;
+
+  static constexpr const char* kFullMessage =
+      "该初评会的材料袋号已编至9999，不能再编号，该申报人员未接收！";
+  static constexpr const char* kCounterMissingMessage =
+      "本系统初评会的袋号计数表POINTER.DBF中没有该初评会，该申报人员已接收但未编号！";
+};
+
+class ReceiptStore {
+ public:
+  ReceiptStore(const platform::Places& places, const data::LoginState& state);
+
+  // `shown`: the record as the audit shows it (it passed the checks);
+  // `sender`: "NONE" or the sending department's code.
+  ReceiptOutcome receive(const data::ApplicantDraft& shown, const std::string& sender,
+                         const ReceiptMoment& moment) const;
+
+  void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
+
+ private:
+  std::filesystem::path code(const char* file) const;
+
+  const platform::Places& places_;
+  const data::LoginState& state_;
+  std::chrono::milliseconds lockTimeout_;
+};
+
+}  // namespace lanshan::exchange

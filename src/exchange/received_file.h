@@ -1,0 +1,39 @@
+#pragma once
+// The applicant file the receipt audit walks through (perb_name): made
+// ready once, exclusively, then read one record at a time by its number,
+// each read a shared open of its own.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "data/applicant_draft.h"
+
+namespace lanshan::exchange {
+
+class ReceivedFile {
+ public:
+  explicit ReceivedFile(std::filesystem::path path) : path_(std::move(path)) {}
+  const std::filesystem::path& path() const { return path_; }
+
+  // A level-1 receiving unit (a code of 3 characters, or "000" at its
+  // characters 4-6) takes the initial committees' records out of a file
+  // whose path's last ten characters begin with "P" (PER000.DBF and
+  // PERnnn.DBF, not a department's Pdddddd.DBF).
+  static bool reducedAt(std::string_view mycompcode, const std::filesystem::path& file);
+
+  // The first activation: opens the file exclusively, checks it
+  // (ReceivedFileFault when it cannot be received), deletes the records
+  // whose SPECGRP begins with "4" when `reduce`, and packs it, so its
+  // records are numbered 1 to n; returns n. A table error (the file in use
+  // elsewhere, a medium that cannot be written) leaves the file as it was.
+  std::uint32_t prepare(bool reduce) const;
+
+  // Record k (1 to n); ReceivedFileFault when it is no longer there or
+  // cannot be stored as received.
+  data::ApplicantDraft read(std::uint32_t k) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace lanshan::exchange

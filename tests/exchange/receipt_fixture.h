@@ -1,0 +1,172 @@
+#pragma once
+// What the receipt tests start from: a kit installation of a district
+// (810) whose operator 7 receives, an applicant file at the folder A
+// written with the structure of PERBASE.DBF, and a valid junior applicant
+// to vary. Every record made here passes the audit's checks and rule
+// unless a test changes it.
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QProcess>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/initial_committee_tables.h"
+#include "data/login_state.h"
+#include "data/perbase.h"
+#include "data/table_paths.h"
+#include "support/installation.h"
+#include "support/qt_app.h"
+#include "table/table.h"
+#include "ui/context.h"
+#include "ui/scripted_interaction.h"
+
+namespace lanshan::exchange::testing {
+
+using Change = std::function<void(table::Record&)>;
+
+// An 18-character ID of a man born on 15 July 1985, told apart by n. (Its
+// last character is a digit: the PDF writer's text layer loses the digits
+// of an ID that ends in "X", which the tests read back with pdftotext.)
+inline std::string idOf(int n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "11010119850715%02d11", n);
+  return buf;
+}
+
+// A junior engineer as a department reports him: every check passes and
+// level 03 is eligible whatever the years.
+inline void junior(table::Record& r, int n = 1) {
+  r.setText("NAME", "张三");
+  r.setText("ID", idOf(n));
+  r.setLogical("SEX", true);
+  r.setText("BIRTHDATE", "1985.07.15");
+  r.setText("COMPANY", "东城区建筑设计院");
+  r.setText("OWNER", "02");
+  r.setText("LEVEL", "03");
+  r.setText("SPECGRP", "301");
+  r.setText("CLASS", "01");
+  r.setLogical("FENLIU", false);
+  r.setText("GRADDATE1", "2007.07");
+  r.setText("COLLEGE1", "东岭理工大学");
+  r.setText("SSPEC1", "土木工程");
+  r.setText("EDUC1", "06");
+  r.setText("GRADDATE2", ".");
+  r.setText("DSPEC", "103");
+  r.setNumber("DAGE", 8);
+  r.setText("OPROFF1", "技术员");
+  r.setNumber("TOTAL1", 5);
+  r.setText("NPROFF", "301");
+  r.setNumber("EXCELLENT", 2);
+  r.setNumber("GOOD", 3);
+  r.setNumber("PASS", 0);
+  r.setText("ENGLISH", "01");
+  r.setText("COMPUTER", "01");
+  r.setText("NOEDUC", "00");
+  r.setLogical("REEDUC", true);
+}
+
+class ReceiptTest : public ::testing::Test {
+ protected:
+  ReceiptTest() {
+    lanshan::testing::qtApp();
+    state.mycompcode = "810";
+    state.usercode = "7";
+    state.username = "李收";
+    state.mycompname = "西郊区人事局";
+    ctx.setMenuBar = [this](bool on) { menu.push_back(on); };
+  }
+
+  std::filesystem::path code(const char* file) {
+    return data::TablePaths::code(inst.places(), state.folders, file);
+  }
+  std::filesystem::path perbase() {
+    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
+  }
+  std::filesystem::path atA(const std::string& file) const { return inst.path("A:\\" + file); }
+  std::filesystem::path list() const { return inst.path(".\\TEMP\\" + state.usercode + ".DBF"); }
+
+  // A received file at A: one record per change, each made from junior().
+  std::filesystem::path received(const std::string& file, const std::vector<Change>& records) {
+    const auto path = atA(file);
+    auto t = table::Table::create(path, data::Perbase::structure());
+    int n = 0;
+    for (const Change& change : records) {
+      auto r = t.blank();
+      junior(r, ++n);
+      if (change) change(r);
+      t.append(r);
+    }
+    return path;
+  }
+
+  void row(const char* file, std::initializer_list<std::pair<const char*, std::string>> fields) {
+    auto t = table::Table::open(code(file));
+    auto r = t.blank();
+    for (const auto& [field, value] : fields) r.setText(field, value);
+    t.append(r);
+  }
+  void committee(const char* c, const char* name, const char* sub, int counter) {
+    row(data::InitialCommitteeTables::kFirstgrp, {{"CODE", c}, {"NAME", name}, {"SUBCODE", sub}});
+    auto t = table::Table::open(code(data::InitialCommitteeTables::kPointer));
+    auto r = t.blank();
+    r.setText("CODE", c);
+    r.setText("NAME", name);
+    r.setNumber("POINTER", counter);
+    t.append(r);
+  }
+  void department(const char* c, const char* name) {
+    row("SUBCOMP.DBF", {{"CODE", c}, {"NAME", name}});
+  }
+  int counter(const char* c) {
+    const auto t = table::Table::open(code(data::InitialCommitteeTables::kPointer));
+    return *data::InitialCommitteeTables::counter(t, c);
+  }
+
+  // The live records of a table.
+  std::vector<table::Record> records(const std::filesystem::path& file) const {
+    const auto t = table::Table::open(file);
+    std::vector<table::Record> out;
+    t.forEach([&](const table::Record& r) { out.push_back(r); });
+    return out;
+  }
+  std::vector<table::Record> stored() { return records(perbase()); }
+
+  // A receipt of PERBASE.DBF as an earlier audit left it.
+  std::uint32_t receipt(const std::string& user, bool printed, const Change& change = nullptr) {
+    auto t = table::Table::open(perbase());
+    auto r = t.blank();
+    junior(r, static_cast<int>(t.recordCount()) + 1);
+    r.setText("USERID", user);
+    r.setLogical("PRINTID", printed);
+    if (change) change(r);
+    return t.append(r);
+  }
+
+  // A printer that writes the PDF file `name` beside the installation.
+  std::unique_ptr<QPrinter> pdfPrinter(const std::string& name) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString((inst.root() / name).string()));
+    return printer;
+  }
+  // The text of a printed PDF file as pdftotext reads it.
+  QString printed(const std::string& name) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-enc", "UTF-8",
+                          QString::fromStdString((inst.root() / name).string()), "-"});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+  }
+
+  lanshan::testing::Installation inst;
+  data::LoginState state;
+  ui::ScriptedInteraction interaction;
+  ui::Context ctx{state, inst.places(), interaction};
+  std::vector<bool> menu;
+};
+
+}  // namespace lanshan::exchange::testing

@@ -1,0 +1,235 @@
+// The received file at the audit's opening: the first activation at a
+// level-1 and at a level-2 receiver, files from other offices that cannot
+// be received, a file in use elsewhere and a pack that fails, each leaving
+// the file as it was.
+#include "exchange/received_file.h"
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "exchange/receipt_audit.h"
+#include "exchange/receipt_fixture.h"
+#include "support/forked.h"
+#include "support/temp_dir.h"
+
+namespace lanshan::exchange {
+namespace {
+
+using testing::Change;
+using Kind = AuditOpening::Kind;
+
+std::string bytesOf(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Change committeeOf(const char* code) {
+  return [code](table::Record& r) { r.setText("SPECGRP", code); };
+}
+
+class ReceivedFileTest : public testing::ReceiptTest {
+ protected:
+  AuditOpening open(const std::filesystem::path& file, const std::string& sender = "NONE") {
+    audit_.emplace(inst.places(), state, sender, file);
+    return audit_->open();
+  }
+  std::vector<std::string> committees(const std::filesystem::path& file) {
+    std::vector<std::string> out;
+    for (const auto& r : records(file)) out.push_back(r.text("SPECGRP"));
+    return out;
+  }
+  std::optional<ReceiptAudit> audit_;
+};
+
+TEST_F(ReceivedFileTest, LevelOneUnitTakesInitialCommitteesOutOfABasicUnitsFile) {
+  const auto file = received("PER000.DBF", {committeeOf("301"), committeeOf("401"),
+                                            committeeOf("302"), committeeOf("405")});
+  ASSERT_EQ(open(file).kind, Kind::Ready);
+  EXPECT_EQ(audit_->total(), 2u);
+  EXPECT_EQ(committees(file), (std::vector<std::string>{"301", "302"}));
+  EXPECT_EQ(table::Table::open(file).recordCount(), 2u) << "packed: records 1 to n";
+  EXPECT_EQ(audit_->show().draft.specgrpcode, "301");
+}
+
+struct ReductionCase {
+  const char* name;
+  const char* unit;
+  const char* file;
+  bool reduced;
+};
+
+class ReductionCases : public testing::ReceiptTest,
+                       public ::testing::WithParamInterface<ReductionCase> {};
+
+TEST_P(ReductionCases, FirstActivation) {
+  const ReductionCase& c = GetParam();
+  state.mycompcode = c.unit;
+  const auto file = received(c.file, {committeeOf("401"), committeeOf("301")});
+  ReceiptAudit audit(inst.places(), state, "NONE", file);
+  ASSERT_EQ(audit.open().kind, AuditOpening::Kind::Ready);
+  EXPECT_EQ(audit.total(), c.reduced ? 1u : 2u);
+  EXPECT_EQ(ReceivedFile::reducedAt(c.unit, file), c.reduced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, ReductionCases,
+    ::testing::Values(ReductionCase{"DistrictBasicUnits", "810", "PER000.DBF", true},
+                      ReductionCase{"DistrictOwnFallbackFile", "810", "PER810.DBF", true},
+                      ReductionCase{"DistrictDepartmentsFileIsNeverReduced", "810",
+                                    "P810003.DBF", false},
+                      ReductionCase{"SixDigitsEndingInThreeNoughts", "810000", "PER000.DBF", true},
+                      ReductionCase{"DepartmentKeepsThem", "810003", "PER000.DBF", false},
+                      ReductionCase{"NameInLowerCase", "810", "per000.dbf", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceivedFileTest, SendersDeletedRecordsArePackedAway) {
+  const auto file = received("PER000.DBF", {nullptr, nullptr, nullptr});
+  table::Table::open(file).setDeleted(2, true);
+  ASSERT_EQ(open(file).kind, Kind::Ready);
+  EXPECT_EQ(audit_->total(), 2u);
+  EXPECT_EQ(table::Table::open(file).recordCount(), 2u);
+  audit_->refuse();
+  EXPECT_EQ(audit_->show().draft.id, testing::idOf(3));
+}
+
+TEST_F(ReceivedFileTest, NothingLeftAfterTheReductionIsEmpty) {
+  const auto file = received("PER000.DBF", {committeeOf("401"), committeeOf("402")});
+  EXPECT_EQ(open(file).kind, Kind::Empty);
+}
+
+TEST_F(ReceivedFileTest, FileInUseElsewhereIsToldAndLeftAsItWas) {
+  const auto file = received("PER000.DBF", {committeeOf("401"), nullptr});
+  const std::string before = bytesOf(file);
+  const auto held = table::Table::open(file);
+  const auto opening = open(file);
+  EXPECT_EQ(opening.kind, Kind::Failed);
+  EXPECT_NE(opening.message.find("“PER000.DBF”不能独占打开或整理"), std::string::npos)
+      << opening.message;
+  EXPECT_EQ(bytesOf(file), before);
+}
+
+// A medium the pack cannot write: the process may write nothing at or past
+// the second record, so the deletion mark of that record is written and
+// the pack's new file is not. The mark is taken back.
+TEST_F(ReceivedFileTest, PackThatFailsLeavesTheFileAsItWas) {
+  const auto file = received("PER000.DBF", {nullptr, committeeOf("401"), nullptr});
+  const std::string before = bytesOf(file);
+  const std::size_t recordSize = table::Table::open(file).read(2).bytes().size();
+  const std::size_t header = before.size() - 1 - 3 * recordSize;  // and the end-of-file mark
+  const rlim_t secondRecord = header + recordSize;
+  const auto codes = lanshan::testing::runTogether(1, [&](int) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{secondRecord + 1, secondRecord + 1};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ReceiptAudit audit(inst.places(), state, "NONE", file);
+    return static_cast<int>(audit.open().kind);
+  });
+  EXPECT_EQ(codes.at(0), static_cast<int>(Kind::Failed));
+  EXPECT_EQ(bytesOf(file), before);
+  std::vector<std::string> folder;
+  for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
+    folder.push_back(e.path().filename());
+  EXPECT_EQ(folder, std::vector<std::string>{"PER000.DBF"}) << "nothing left beside it";
+}
+
+// Files from other offices that cannot be received as they stand: each is
+// refused with a message that names the file, and stays as it was.
+struct FileDamage {
+  const char* name;
+  std::function<table::Structure(table::Structure)> structure;
+  std::function<void(table::Record&)> value;
+  const char* told;
+};
+
+class FileDamages : public testing::ReceiptTest,
+                    public ::testing::WithParamInterface<FileDamage> {};
+
+TEST_P(FileDamages, AreRefusedNamingTheFile) {
+  const FileDamage& d = GetParam();
+  table::Structure fields = data::Perbase::structure();
+  if (d.structure) fields = d.structure(fields);
+  const auto file = atA("PER000.DBF");
+  {
+    // Each record is the junior applicant, in the fields the layout has.
+    lanshan::testing::TempDir scratch;
+    const auto whole = table::Table::create(scratch / "WHOLE.DBF", data::Perbase::structure());
+    auto t = table::Table::create(file, fields);
+    for (int n = 1; n <= 2; ++n) {
+      table::Record applicant = whole.blank();
+      testing::junior(applicant, n);
+      auto r = t.blank();
+      r.copyMatchingFields(applicant);
+      if (n == 2 && d.value) d.value(r);
+      t.append(r);
+    }
+  }
+  const std::string before = bytesOf(file);
+  ReceiptAudit audit(inst.places(), state, "NONE", file);
+  const auto opening = audit.open();
+  EXPECT_EQ(opening.kind, AuditOpening::Kind::Failed);
+  EXPECT_NE(opening.message.find("“PER000.DBF”"), std::string::npos) << opening.message;
+  EXPECT_NE(opening.message.find(d.told), std::string::npos) << opening.message;
+  EXPECT_EQ(bytesOf(file), before);
+}
+
+table::Structure without(table::Structure s, const char* field) {
+  s.erase(std::remove_if(s.begin(), s.end(), [&](const auto& f) { return f.name == field; }),
+          s.end());
+  return s;
+}
+
+table::Structure changed(table::Structure s, const char* field, table::FieldType type, int length,
+                         int decimals = 0) {
+  for (auto& f : s)
+    if (f.name == field) f = {f.name, type, length, decimals};
+  return s;
+}
+
+using table::FieldType;
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, FileDamages,
+    ::testing::Values(
+        FileDamage{"MissingField", [](auto s) { return without(s, "NOEDUC"); }, nullptr,
+                   "缺少字段NOEDUC"},
+        FileDamage{"TickAsText", [](auto s) { return changed(s, "SEX", FieldType::Character, 1); },
+                   nullptr, "字段SEX类型不对"},
+        FileDamage{"YearsAsText",
+                   [](auto s) { return changed(s, "DAGE", FieldType::Character, 2); }, nullptr,
+                   "字段DAGE类型不对"},
+        FileDamage{"NameWiderThanOurs",
+                   [](auto s) { return changed(s, "NAME", FieldType::Character, 12); },
+                   [](table::Record& r) { r.setText("NAME", "欧阳长孙无忌"); },
+                   "第2条记录的字段NAME超出本系统8个字节的宽度"},
+        FileDamage{"FractionOfAYear",
+                   [](auto s) { return changed(s, "DAGE", FieldType::Numeric, 4, 1); },
+                   [](table::Record& r) { r.setNumber("DAGE", 2.5); },
+                   "第2条记录的字段DAGE不是本系统能存放的2位整数"},
+        FileDamage{"NegativeYears", nullptr, [](table::Record& r) { r.setNumber("TOTAL1", -3); },
+                   "第2条记录的字段TOTAL1不是本系统能存放的2位整数"},
+        FileDamage{"TooManyAppraisals",
+                   [](auto s) { return changed(s, "EXCELLENT", FieldType::Numeric, 3); },
+                   [](table::Record& r) { r.setNumber("EXCELLENT", 12); },
+                   "第2条记录的字段EXCELLENT不是本系统能存放的1位整数"},
+        FileDamage{"LettersForANumber", nullptr, [](table::Record& r) { r.setRaw("DAGE", "ab"); },
+                   "第2条记录的字段DAGE不是数值"},
+        FileDamage{"BytesThatAreNotGbk", nullptr,
+                   [](table::Record& r) { r.setRaw("NAME", "\xff\xfe\xff"); }, "NAME"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReceivedFileTest, TruncatedFileIsRefused) {
+  const auto file = received("PER000.DBF", {nullptr, nullptr});
+  std::string bytes = bytesOf(file);
+  bytes.resize(bytes.size() - 200);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  const auto opening = open(file);
+  EXPECT_EQ(opening.kind, Kind::Failed);
+  EXPECT_NE(opening.message.find("PER000.DBF"), std::string::npos) << opening.message;
+  EXPECT_EQ(bytesOf(file), bytes);
+}
+
+}  // namespace
+}  // namespace lanshan::exchange
