@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include "ui/field_editor.h"
@@ -89,6 +91,36 @@ void FieldFocus::moveTo(FieldEditor& editor) {
     return;
   }
   editor.widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void FieldFocus::guardButtons() {
+  for (QPushButton* b : form_->findChildren<QPushButton*>()) {
+    if (passesThrough(b) || b->window() != form_) continue;
+    bool known = false;
+    for (const auto& g : guarded_) known = known || g == b;
+    if (known) continue;
+    guarded_.emplace_back(b);
+    b->setFocusPolicy(Qt::TabFocus);
+    b->installEventFilter(this);
+  }
+}
+
+bool FieldFocus::leaveCurrent() {
+  if (busy_ || stopped_) return true;
+  FieldEditor* leaving = current_;
+  if (!leaving || form_->focusWidget() != currentWidget_) return true;
+  if (refused_ == leaving) return true;
+  busy_ = true;
+  sentBack_ = false;
+  leaving_ = leaving;
+  runLeave(leaving);
+  leaving_ = nullptr;
+  const bool kept = sentBack_;
+  sentBack_ = false;
+  // A leave hook may have sent the focus on; the field it reached is entered.
+  if (!kept && !stopped_ && form_->focusWidget() != currentWidget_) settle();
+  busy_ = false;
+  return !kept && !stopped_;
 }
 
 void FieldFocus::stop() { stopped_ = true; }
@@ -202,6 +234,27 @@ bool FieldFocus::passesThrough(QWidget* w) const {
 }
 
 bool FieldFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease && !stopped_) {
+    for (const auto& g : guarded_) {
+      if (g != watched) continue;
+      auto* button = static_cast<QPushButton*>(g.data());
+      if (!button->isDown() || !button->rect().contains(
+                                   static_cast<QMouseEvent*>(event)->position().toPoint()))
+        return false;
+      // A field whose check sends the focus back keeps it; its complaint is
+      // the whole of its force, and the click goes on (the save checks
+      // again what matters).
+      if (!leaveCurrent()) return false;
+      // The field is left, as a click on the button leaves it: the button
+      // has the focus.
+      if (!stopped_ && button->isVisible() && button->isEnabled()) {
+        setFocusQuietly(button);
+        current_ = nullptr;
+        currentWidget_ = button;
+      }
+      return false;
+    }
+  }
   if (event->type() == QEvent::FocusIn)
     lastReason_ = static_cast<QFocusEvent*>(event)->reason();
   if (event->type() == QEvent::MouseButtonPress && !stopped_) {

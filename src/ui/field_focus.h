@@ -65,6 +65,16 @@ class FieldFocus : public QObject {
   // entered.
   void moveTo(FieldEditor& editor);
 
+  // A click on a button of the form leaves the field first, as Tab would,
+  // and then clicks (a field whose check sends the focus back keeps the
+  // focus, its complaint shown). The buttons take the focus by Tab only, so
+  // that a box of the field's never opens while the mouse button is held
+  // and the click lands under it. The leave buttons click at once.
+  void guardButtons();
+  // Runs the leaving of the field the focus is in, without moving the focus;
+  // false when the field kept the focus.
+  bool leaveCurrent();
+
   // The form is closing: nothing runs any more.
   void stop();
   FieldEditor* current() const { return current_; }
@@ -86,6 +96,7 @@ class FieldFocus : public QObject {
   QPointer<QPlainTextEdit> panel_;
   std::vector<FieldEditor*> editors_;
   std::vector<QPointer<QWidget>> passThrough_;
+  std::vector<QPointer<QWidget>> guarded_;
 
   FieldEditor* current_ = nullptr;   // the field the focus is in
   QWidget* currentWidget_ = nullptr;

@@ -42,6 +42,7 @@ int SystemForm::run() {
 
 void SystemForm::showEvent(QShowEvent* event) {
   if (behaviour_.maximised) coverScreen(this);
+  fields_->guardButtons();
   QDialog::showEvent(event);
   opened();
 }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -43,6 +44,7 @@ class XForm : public SystemForm {
     panel->setReadOnly(true);
     panel->setFocusPolicy(Qt::NoFocus);
     quit = new QPushButton(QStringLiteral("退出"), this);
+    save = new QPushButton(QStringLiteral("存盘"), this);
     fields().setPanel(panel);
     for (TextEditor* e : {year, month, school, name}) fields().add(*e);
     fields().addPassThrough(quit);
@@ -63,11 +65,13 @@ class XForm : public SystemForm {
     grid->addWidget(name, 0, 3);
     grid->addWidget(panel, 1, 0, 1, 4);
     grid->addWidget(quit, 2, 0);
-    FieldFocus::tabOrder({year, month, school, name, quit});
+    grid->addWidget(save, 2, 1);
+    FieldFocus::tabOrder({year, month, school, name, save, quit});
   }
   TextEditor *year, *month, *school, *name;
   QPlainTextEdit* panel;
   QPushButton* quit;
+  QPushButton* save;
 };
 
 void xdotool(const QStringList& args) {
@@ -162,6 +166,39 @@ TEST_F(FieldFocusX, LeavingButtonPassesAFailingField) {
   QTest::qWait(100);
   EXPECT_EQ(left, 1);
   EXPECT_NE(form.panel->toPlainText(), kMonthComplaint) << "no complaint on the way out";
+}
+
+bool waitFor(const std::function<bool()>& condition) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition() && t.elapsed() < 8000) QTest::qWait(30);
+  return condition();
+}
+
+TEST_F(FieldFocusX, AClickOnAButtonLeavesTheFieldFirstAndItsBoxStandsAlone) {
+  std::vector<std::string> order;
+  bool boxOpenAtSave = false;
+  form.name->onLeave = [&] {
+    order.push_back("leave");
+    interaction.stop(&form, QStringLiteral("photo"), QStringLiteral("系统信息"));
+  };
+  QObject::connect(form.save, &QPushButton::clicked, [&] {
+    order.push_back("save");
+    for (QWidget* w : QApplication::topLevelWidgets())
+      boxOpenAtSave = boxOpenAtSave || (qobject_cast<QMessageBox*>(w) && w->isVisible());
+    interaction.messshow(&form, QStringLiteral("errors"), QStringLiteral("错误信息"));
+    order.push_back("messshow closed");
+  });
+  form.name->setFocus();
+  QTest::qWait(100);
+  const QPoint at = form.save->mapToGlobal(form.save->rect().center());
+  // The clerk clicks, reads the box, closes it, then closes the error list.
+  QProcess::startDetached(QStringLiteral("xdotool"),
+                          {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1",
+                           "sleep", "1", "key", "Return", "sleep", "1", "key", "Return"});
+  EXPECT_TRUE(waitFor([&] { return order.size() == 3; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"leave", "save", "messshow closed"}));
+  EXPECT_FALSE(boxOpenAtSave) << "nothing of the click runs under the field's box";
 }
 
 TEST_F(FieldFocusX, ACharacterGbkCannotHoldIsRefusedWithAComplaint) {
