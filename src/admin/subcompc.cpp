@@ -45,12 +45,15 @@ void Subcompc::build() {
   layout->addWidget(list_);
   layout->addLayout(buttons.row);
 
-  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+  const auto choose = [this](QListWidgetItem* item) {
     const int row = list_->row(item);
     if (row < 0 || static_cast<std::size_t>(row) >= units_.size()) return;
     chosen_ = static_cast<std::size_t>(row);
     ok_->setEnabled(true);
-  });
+  };
+  connect(list_, &QListWidget::itemClicked, this, choose);
+  // Enter on a row chooses it, as a click does.
+  connect(list_, &QListWidget::itemActivated, this, choose);
   connect(ok_, &QPushButton::clicked, this, &Subcompc::confirm);
 }
 

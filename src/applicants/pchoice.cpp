@@ -59,6 +59,8 @@ Pchoice::Pchoice(ui::Context& ctx, data::ApplicantCondition condition, const std
   layout->addLayout(buttons);
 
   connect(list_, &QListWidget::itemSelectionChanged, this, &Pchoice::picked);
+  // Enter on a row chooses it, as a click does.
+  connect(list_, &QListWidget::itemActivated, this, [](QListWidgetItem* item) { item->setSelected(true); });
   connect(ok_, &QPushButton::clicked, this, &Pchoice::confirm);
   connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Accepted); });
   refresh();

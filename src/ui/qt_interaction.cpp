@@ -76,18 +76,29 @@ class PauseWatcher : public QObject {
   QEventLoop& loop_;
 };
 
+// A closed box gives the keyboard back to the window it was shown over,
+// also where no window manager does so.
+void giveBackTo(QWidget* parent) {
+  if (!parent) return;
+  QWidget* window = parent->window();
+  if (window && window->isVisible()) window->activateWindow();
+}
+
 }  // namespace
 
 Answer QtInteraction::message(QWidget* parent, const QString& text, const QString& title,
                               Icon icon, Buttons buttons) {
   QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
   if (buttons == Buttons::OkCancel) box.setDefaultButton(QMessageBox::Ok);
-  return fromQt(box.exec());
+  const Answer answer = fromQt(box.exec());
+  giveBackTo(parent);
+  return answer;
 }
 
 void QtInteraction::messshow(QWidget* parent, const QString& text, const QString& title) {
   Messshow window(text, title, parent);
   window.exec();
+  giveBackTo(parent);
 }
 
 void QtInteraction::pause(double seconds, bool ringBell) {
@@ -102,7 +113,9 @@ void QtInteraction::pause(double seconds, bool ringBell) {
 
 bool QtInteraction::printDialog(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  const bool accepted = dialog.exec() == QDialog::Accepted;
+  giveBackTo(parent);
+  return accepted;
 }
 
 void QtInteraction::bell() { QApplication::beep(); }

@@ -252,3 +252,20 @@ TEST_F(PchoiceTest, DisplaysMayBeUsedAgainAndAgain) {
 
 }  // namespace
 }  // namespace lanshan::applicants
+
+namespace lanshan::applicants {
+namespace {
+
+TEST_F(PchoiceTest, EnterOnARowChoosesIt) {
+  auto f = open("MODIFY");
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  auto* list = f->list();
+  list->setFocus();
+  list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_TRUE(child<QPushButton>(f.get(), "cmdOk")->isEnabled()) << "the row is chosen by keyboard";
+}
+
+}  // namespace
+}  // namespace lanshan::applicants

@@ -201,6 +201,23 @@ TEST_F(FieldFocusX, AClickOnAButtonLeavesTheFieldFirstAndItsBoxStandsAlone) {
   EXPECT_FALSE(boxOpenAtSave) << "nothing of the click runs under the field's box";
 }
 
+TEST_F(FieldFocusX, ABoxOnLeavingAFieldLeavesTheNextFieldsGuidance) {
+  form.school->onLeave = [&] {
+    interaction.stop(&form, QStringLiteral("photo"), QStringLiteral("系统信息"));
+  };
+  form.name->setGuidance(QStringLiteral("guide name"));
+  form.school->setFocus();
+  QTest::qWait(100);
+  QProcess::startDetached(QStringLiteral("xdotool"), {"key", "Tab", "sleep", "1", "key", "Return"});
+  EXPECT_TRUE(waitFor([&] {
+    return form.name->hasFocus() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  })) << "the keyboard is back on the form, in the field the Tab reached";
+  QTest::qWait(300);
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("guide name"));
+  keys({"type", "abc"}, 200);
+  EXPECT_EQ(form.name->text(), "abc") << "the clerk types on where he was going";
+}
+
 TEST_F(FieldFocusX, ACharacterGbkCannotHoldIsRefusedWithAComplaint) {
   form.name->setFocus();
   QTest::qWait(100);
