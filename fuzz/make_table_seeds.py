@@ -28,9 +28,9 @@ LAYOUTS = [
 ]
 
 
-def table_bytes(kind, spec, memo_ext, rows, folder, index):
+def table_bytes(kind, fields, memo_ext, rows, folder, index):
     path = os.path.join(folder, 'SEED%d.DBF' % index)
-    table = dbf.Table(path, spec, dbf_type=kind, codepage='cp936')
+    table = dbf.Table(path, fields, dbf_type=kind, codepage='cp936')
     table.open(dbf.READ_WRITE)
     for row in rows:
         table.append(row)
@@ -65,8 +65,8 @@ def main():
     rng = random.Random(14)
     with tempfile.TemporaryDirectory() as work:
         seeds = []
-        for i, (kind, spec, memo_ext, rows) in enumerate(LAYOUTS):
-            seeds.append(table_bytes(kind, spec, memo_ext, rows, work, i))
+        for i, (kind, fields, memo_ext, rows) in enumerate(LAYOUTS):
+            seeds.append(table_bytes(kind, fields, memo_ext, rows, work, i))
         seeds.append(with_pair_mark(seeds[0]))
     n = 0
     for data in seeds:

@@ -46,7 +46,7 @@ struct CredentialCheck {
 inline constexpr const char* kAdministratorCode = "000";
 inline constexpr const char* kAdministratorName = "系统管理员";
 
-// Steps 1 to 3 of the check. The code "000" is tested against PASS1.DBF only;
+// The check of the code and password. The code "000" is tested against PASS1.DBF only;
 // any other code against the PASS2.DBF record whose trimmed CODE equals it
 // exactly. An accepted word of the earlier encoded form is stored again,
 // hashed, with its rights word (a user whose rights word fails the test
@@ -63,7 +63,7 @@ struct OwnUnit {
   std::optional<LoginNotice> notice;  // set when the unit cannot be found
 };
 
-// Steps 7 to 9: the own unit's code and its name from the list its shape names.
+// The own unit's code and its name, from the list its shape names.
 OwnUnit lookUpOwnUnit(const LoginFiles& files);
 
 struct LoginRights {
@@ -71,7 +71,7 @@ struct LoginRights {
   std::optional<LoginNotice> notice;  // set when the rights word fails the test
 };
 
-// Step 15: the rights of a user other than "000" from PASS2.DBF.
+// The rights of a user other than "000", from PASS2.DBF.
 LoginRights rightsOfUser(const std::filesystem::path& pass2, std::string_view usercode);
 
 // "3.5" style date parts: year.month.day without leading zeros.

@@ -14,9 +14,9 @@ class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(QWidget* parent = nullptr);
 
-  // Step 1 of start-up: a fresh, empty work surface.
+  // At start-up: a fresh, empty work surface.
   void clearContents();
-  // Steps 8 and 9: title "澜杉", an empty menu bar, no status bar; the grey
+  // The dressing of start-up: title "澜杉", an empty menu bar, no status bar; the grey
   // background, the window boxes and border, and the wallpaper picture
   // (none when the file is missing or unreadable).
   void dress(const std::optional<std::filesystem::path>& wallpaper);

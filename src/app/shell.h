@@ -26,10 +26,10 @@ class Shell : public QObject {
   Shell(const platform::Places& places, ui::Interaction& interaction, QObject* parent = nullptr);
   ~Shell() override;
 
-  // Steps 1 to 11 of start-up; the caller then runs the event loop (step 12).
+  // Start-up up to the login form; the caller then runs the event loop.
   void start();
   // "退出系统并以其他身份登录": the menu bar off, every window the previous
-  // operator left open closed, and start-up again from step 1.
+  // operator left open closed, and start-up again from the beginning.
   void relogin();
   // Ends the program at once: no question is answered, no code after the
   // call runs. Every table change is already with the operating system.
@@ -40,7 +40,7 @@ class Shell : public QObject {
   void scrlock();             // Ctrl+S: opens the screen lock, or closes it
   void syshelp();             // Ctrl+H: the help window, unless one is open
 
-  // Opens the login form PASSWORD (modeless) at step 11. Unset: the main
+  // Opens the login form PASSWORD (modeless) at the end of start-up. Unset: the main
   // window alone shows.
   void setLoginOpener(std::function<void()> opener) { loginOpener_ = std::move(opener); }
   // How the program ends; tests put an observer here. Default: the process

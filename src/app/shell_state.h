@@ -9,7 +9,7 @@
 
 namespace lanshan::app {
 
-// Step 3 and step 5 of start-up: every work area closed; menu_token,
+// The login state's reset at start-up: every work area closed; menu_token,
 // syshelpcode, sysh, position_1, tt, rcvlock_token and the folder settings
 // get their start-up values. usercode, username, mycompname, right_str and
 // dspec_1 keep what they hold (empty on the first start), so that after a
@@ -17,7 +17,7 @@ namespace lanshan::app {
 // them. mycompcode is left to readCompanyCode.
 void resetForStartup(data::LoginState& state);
 
-// Step 6: DEPART of the first record of COMPANY.DBF in the CODE folder, with
+// The using unit's code: DEPART of the first record of COMPANY.DBF in the CODE folder, with
 // trailing spaces removed; empty text when the table has no record. Throws
 // table::TableError when the table cannot be read.
 std::string readCompanyCode(const platform::Places& places, const data::FolderSettings& folders);

@@ -15,7 +15,7 @@ constexpr int kGraduationGuard = 60;
 constexpr int kTransferMinimumYears = 6;
 constexpr int kTransferSpecialtyAllowance = 20;
 
-// The applicant's values after steps 1 to 6 of the rule.
+// The applicant's values the rule compares, once read and adjusted.
 struct Measures {
   int T = 0;   // check type, after the 主管 shift
   int D = 0;   // years in the specialty
