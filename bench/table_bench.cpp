@@ -81,9 +81,12 @@ void BM_ReadFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 
-void BM_ScanPrefixOnRaw(benchmark::State& state) {
+// A prefix scan of the ID bytes. On a table opened exclusively no other
+// handle can write, so it reads without the byte-range locks a shared reader
+// takes: the two show what the locks cost.
+void BM_ScanPrefixOnRaw(benchmark::State& state, Access access) {
   const fs::path& p = bigTable();
-  Table t = Table::open(p);
+  Table t = Table::open(p, access);
   const int id = t.fieldIndex("ID");
   std::uint32_t found = 0;
   for (auto _ : state) {
@@ -93,23 +96,8 @@ void BM_ScanPrefixOnRaw(benchmark::State& state) {
   state.counters["found"] = found;
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
 }
-BENCHMARK(BM_ScanPrefixOnRaw)->Unit(benchmark::kMillisecond);
-
-// The same scan on a table opened exclusively: no other handle can write,
-// so it reads without the byte-range locks a shared reader takes.
-void BM_ScanPrefixOnRawExclusive(benchmark::State& state) {
-  const fs::path& p = bigTable();
-  Table t = Table::open(p, Access::Exclusive);
-  const int id = t.fieldIndex("ID");
-  std::uint32_t found = 0;
-  for (auto _ : state) {
-    found = t.count([id](const Record& r) { return r.raw(id).starts_with("320117"); });
-    benchmark::DoNotOptimize(found);
-  }
-  state.counters["found"] = found;
-  state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(fs::file_size(p)));
-}
-BENCHMARK(BM_ScanPrefixOnRawExclusive)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanPrefixOnRaw, Shared, Access::Shared)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanPrefixOnRaw, Exclusive, Access::Exclusive)->Unit(benchmark::kMillisecond);
 
 // The duplicate test of the applicant save: an ID that is not there, so
 // every record is looked at.

@@ -15,6 +15,7 @@
 #include "data/perbase.h"
 #include "data/table_paths.h"
 #include "support/installation.h"
+#include "support/junior_applicant.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/scripted_interaction.h"
@@ -23,33 +24,7 @@ namespace lanshan::applicants {
 namespace {
 
 // A stored applicant: a junior engineer entered here and not numbered.
-void junior(table::Record& r) {
-  r.setText("NAME", "张三");
-  r.setText("ID", "110101198507150031");
-  r.setLogical("SEX", true);
-  r.setText("BIRTHDATE", "1985.07.15");
-  r.setText("COMPANY", "东城区建筑设计院");
-  r.setText("OWNER", "02");
-  r.setText("LEVEL", "03");
-  r.setText("SPECGRP", "301");
-  r.setText("CLASS", "01");
-  r.setText("GRADDATE1", "2007.07");
-  r.setText("COLLEGE1", "东岭理工大学");
-  r.setText("SSPEC1", "土木工程");
-  r.setText("EDUC1", "06");
-  r.setText("GRADDATE2", ".");
-  r.setText("DSPEC", "103");
-  r.setNumber("DAGE", 8);
-  r.setText("OPROFF1", "技术员");
-  r.setNumber("TOTAL1", 5);
-  r.setText("NPROFF", "301");
-  r.setNumber("EXCELLENT", 2);
-  r.setNumber("GOOD", 3);
-  r.setText("ENGLISH", "01");
-  r.setText("COMPUTER", "01");
-  r.setText("NOEDUC", "00");
-  r.setLogical("REEDUC", true);
-}
+void junior(table::Record& r) { lanshan::testing::writeJuniorApplicant(r); }
 
 class ApplicantShowTest : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include "data/installation_lock.h"
 #include "support/forked.h"
 #include "support/installation.h"
+#include "support/junior_applicant.h"
 #include "table/table.h"
 
 namespace lanshan::applicants {
@@ -19,35 +20,7 @@ namespace {
 constexpr int kYear = 2026;
 
 // A junior applicant whom every check and the eligibility rule pass.
-EntrySaveInput complete() {
-  EntrySaveInput in;
-  in.name = "张三";
-  in.id = "110101198507150031";
-  in.sex = true;
-  in.birthdate = "1985.07.15";
-  in.company = "东城区建筑设计院";
-  in.ownercode = "02";
-  in.levelcode = "03";
-  in.specgrpcode = "301";
-  in.classcode = "01";
-  in.educ1 = {"2007", "07", "东岭理工大学", "土木工程", "06"};
-  in.educ2 = {"19  ", "", "", "", ""};
-  in.dspeccode = "103";
-  in.dspec_1 = "  ";
-  in.dage = "8";
-  in.oproff1 = "技术员";
-  in.total1 = "5";
-  in.nproffcode = "301";
-  in.excellent = "2";
-  in.good = "3";
-  in.pass = "0";
-  in.englishcode = "01";
-  in.computercode = "01";
-  in.abilityTestShown = true;
-  in.noeduccode = "00";
-  in.reeduc = true;
-  return in;
-}
+EntrySaveInput complete() { return lanshan::testing::juniorApplicant(); }
 
 std::vector<std::string> errorsOf(const EntrySaveInput& in, bool taken = false,
                                   const char* unit = "701") {

@@ -9,41 +9,16 @@
 #include "applicants/applicant_form_fixture.h"
 #include "applicants/eligibility_loader.h"
 #include "applicants/entry_save_store.h"
+#include "support/junior_applicant.h"
 #include "text/dates.h"
 
 namespace lanshan::applicants {
 namespace {
 
-constexpr const char* kId = "110101198507150031";
+constexpr const char* kId = lanshan::testing::kJuniorId;
 
 // A junior applicant as the entry stores it.
-data::ApplicantDraft junior() {
-  data::ApplicantDraft d;
-  d.name = "张三";
-  d.id = kId;
-  d.company = "东城区建筑设计院";
-  d.ownercode = "02";
-  d.levelcode = "03";
-  d.specgrpcode = "301";
-  d.classcode = "01";
-  d.educ1 = {"2007", "07", "东岭理工大学", "土木工程", "06"};
-  d.educ2 = {"19  ", "", "", "", ""};
-  d.dspeccode = "103";
-  d.dspec_1 = "  ";
-  d.dage = "8";
-  d.oproff1 = "技术员";
-  d.total1 = "5";
-  d.nproffcode = "301";
-  d.excellent = "2";
-  d.good = "3";
-  d.pass = "0";
-  d.englishcode = "01";
-  d.computercode = "01";
-  d.abilityTestShown = true;
-  d.noeduccode = "00";
-  d.reeduc = true;
-  return d;
-}
+data::ApplicantDraft junior() { return lanshan::testing::juniorApplicant(); }
 
 class PmodifyTest : public ApplicantFormTest {
  protected:

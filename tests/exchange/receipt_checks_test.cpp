@@ -8,6 +8,8 @@
 
 #include <map>
 
+#include "support/junior_applicant.h"
+
 namespace lanshan::exchange {
 namespace {
 
@@ -47,31 +49,7 @@ applicants::CodeNameLookup names() {
   return l;
 }
 
-data::ApplicantDraft junior() {
-  data::ApplicantDraft d;
-  d.name = "张三";
-  d.id = "110101198507150031";
-  d.sex = true;
-  d.birthdate = "1985.07.15";
-  d.company = "东城区建筑设计院";
-  d.ownercode = "02";
-  d.levelcode = "03";
-  d.specgrpcode = "301";
-  d.classcode = "01";
-  d.educ1 = {"2007", "07", "东岭理工大学", "土木工程", "06"};
-  d.dspeccode = "103";
-  d.dage = "8";
-  d.oproff1 = "技术员";
-  d.total1 = "5";
-  d.nproffcode = "301";
-  d.excellent = "2";
-  d.good = "3";
-  d.pass = "0";
-  d.englishcode = "01";
-  d.computercode = "01";
-  d.noeduccode = "00";
-  return d;
-}
+data::ApplicantDraft junior() { return lanshan::testing::juniorApplicant(); }
 
 Lines linesOf(const data::ApplicantDraft& d, const std::string& unit = "810") {
   const auto shown = applicants::ApplicantShow::of(d, names(), applicants::ShowVariant::receiptAudit());

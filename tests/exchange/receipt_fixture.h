@@ -19,6 +19,7 @@
 #include "data/perbase.h"
 #include "data/table_paths.h"
 #include "support/installation.h"
+#include "support/junior_applicant.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -32,42 +33,14 @@ using Change = std::function<void(table::Record&)>;
 // last character is a digit: the PDF writer's text layer loses the digits
 // of an ID that ends in "X", which the tests read back with pdftotext.)
 inline std::string idOf(int n) {
-  char buf[24];
+  char buf[32];
   std::snprintf(buf, sizeof buf, "11010119850715%02d11", n);
   return buf;
 }
 
 // A junior engineer as a department reports him: every check passes and
 // level 03 is eligible whatever the years.
-inline void junior(table::Record& r, int n = 1) {
-  r.setText("NAME", "张三");
-  r.setText("ID", idOf(n));
-  r.setLogical("SEX", true);
-  r.setText("BIRTHDATE", "1985.07.15");
-  r.setText("COMPANY", "东城区建筑设计院");
-  r.setText("OWNER", "02");
-  r.setText("LEVEL", "03");
-  r.setText("SPECGRP", "301");
-  r.setText("CLASS", "01");
-  r.setLogical("FENLIU", false);
-  r.setText("GRADDATE1", "2007.07");
-  r.setText("COLLEGE1", "东岭理工大学");
-  r.setText("SSPEC1", "土木工程");
-  r.setText("EDUC1", "06");
-  r.setText("GRADDATE2", ".");
-  r.setText("DSPEC", "103");
-  r.setNumber("DAGE", 8);
-  r.setText("OPROFF1", "技术员");
-  r.setNumber("TOTAL1", 5);
-  r.setText("NPROFF", "301");
-  r.setNumber("EXCELLENT", 2);
-  r.setNumber("GOOD", 3);
-  r.setNumber("PASS", 0);
-  r.setText("ENGLISH", "01");
-  r.setText("COMPUTER", "01");
-  r.setText("NOEDUC", "00");
-  r.setLogical("REEDUC", true);
-}
+inline void junior(table::Record& r, int n = 1) { lanshan::testing::writeJuniorApplicant(r, idOf(n)); }
 
 class ReceiptTest : public ::testing::Test {
  protected:

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string>
+
+#include "table/fault_hook.h"
 
 namespace lanshan::testing {
 
@@ -38,6 +41,26 @@ std::vector<int> runTogether(int count, const std::function<int(int)>& work) {
     codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   }
   return codes;
+}
+
+int runDyingAt(std::string_view point, const std::function<void()>& fn) {
+  const std::string wanted(point);
+  const pid_t pid = ::fork();
+  if (pid < 0) throw std::runtime_error("fork failed");
+  if (pid == 0) {
+    table::setFaultHook([wanted](std::string_view at) {
+      if (at == wanted) ::_exit(kDiedAtPoint);
+    });
+    try {
+      fn();
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace lanshan::testing

@@ -6,6 +6,7 @@
 //
 //   const auto codes = lanshan::testing::runTogether(6, [&](int) { return save() ? 0 : 1; });
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace lanshan::testing {
@@ -14,5 +15,15 @@ namespace lanshan::testing {
 // The children end with _exit: nothing of the test's own state is torn down
 // in them.
 std::vector<int> runTogether(int count, const std::function<int(int)>& work);
+
+// The status a process run by runDyingAt ends with when it reaches its point.
+inline constexpr int kDiedAtPoint = 77;
+
+// Runs fn in a child process that ends at once, with kDiedAtPoint and no
+// clean-up of any kind, when the table engine reaches `point` (its fault
+// hook); a writer killed at that moment. The child's exit status, 2 when fn
+// threw, 0 when it ended without reaching the point, -1 when it did not end
+// normally.
+int runDyingAt(std::string_view point, const std::function<void()>& fn);
 
 }  // namespace lanshan::testing

@@ -9,8 +9,8 @@
 #include <functional>
 #include <set>
 
+#include "support/forked.h"
 #include "support/temp_dir.h"
-#include "table/fault_hook.h"
 #include "table/table.h"
 
 namespace lanshan::table {
@@ -18,8 +18,6 @@ namespace {
 
 using lanshan::testing::TempDir;
 namespace fs = std::filesystem;
-
-constexpr int kDiedAtPoint = 77;
 
 // The names in the folder that are neither of the given files.
 std::set<std::string> others(const fs::path& dir, const std::set<std::string>& known) {
@@ -32,22 +30,7 @@ std::set<std::string> others(const fs::path& dir, const std::set<std::string>& k
 }
 
 void dieAt(std::string_view point, const std::function<void()>& fn) {
-  const std::string wanted(point);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    setFaultHook([wanted](std::string_view at) {
-      if (at == wanted) ::_exit(kDiedAtPoint);
-    });
-    try {
-      fn();
-    } catch (...) {
-      ::_exit(2);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kDiedAtPoint);
+  ASSERT_EQ(lanshan::testing::runDyingAt(point, fn), lanshan::testing::kDiedAtPoint);
 }
 
 // A work file named as the engine names them, held by a live "process":

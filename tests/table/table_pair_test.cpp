@@ -11,8 +11,8 @@
 #include <random>
 #include <thread>
 
+#include "support/forked.h"
 #include "support/temp_dir.h"
-#include "table/fault_hook.h"
 #include "table/table.h"
 
 namespace lanshan::table {
@@ -21,7 +21,8 @@ namespace {
 using lanshan::testing::TempDir;
 namespace fs = std::filesystem;
 
-constexpr int kDiedAtPoint = 77;
+using lanshan::testing::kDiedAtPoint;
+using lanshan::testing::runDyingAt;
 
 const Structure kShape = {{"NAME", FieldType::Character, 10}, {"NOTES", FieldType::Memo, 10}};
 
@@ -53,27 +54,6 @@ std::vector<std::string> content(const fs::path& p) {
 std::string load(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs fn in a child process that ends at once (status kDiedAtPoint, no
-// clean-up of any kind) when the engine reaches `point`; the child's status.
-int runDyingAt(std::string_view point, const std::function<void()>& fn) {
-  const std::string wanted(point);
-  pid_t pid = ::fork();
-  if (pid == 0) {
-    setFaultHook([wanted](std::string_view at) {
-      if (at == wanted) ::_exit(kDiedAtPoint);
-    });
-    try {
-      fn();
-    } catch (...) {
-      ::_exit(2);
-    }
-    ::_exit(0);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // T holds the old rows (memo texts of several blocks, so that a memo file of
