@@ -5,6 +5,7 @@
 #include "applicants/applicant_form_widgets.h"
 #include "applicants/entry_checks.h"
 #include "applicants/entry_save.h"
+#include "data/table_catalogue.h"
 #include "text/dates.h"
 #include "text/gbk.h"
 #include "text/strings.h"
@@ -66,7 +67,7 @@ void ApplicantForm::showDraft(const data::ApplicantDraft& d) {
   }
 
   std::string specialtyName;
-  tables([&] { specialtyName = data_.nameIn("SPEFIELD.DBF", d.dspeccode); });
+  tables([&] { specialtyName = data_.nameIn(data::TableCatalogue::kSpefield.file, d.dspeccode); });
   w.dspec->clearAll();
   w.dspec->showText(q(specialtyName));
   w.dage->setValue(d.dage);
@@ -85,8 +86,8 @@ void ApplicantForm::showDraft(const data::ApplicantDraft& d) {
 
   std::string titleName, secondTitleName;
   tables([&] {
-    titleName = data_.nameIn("PROFF.DBF", d.nproffcode);
-    secondTitleName = data_.nameIn("PROFF1.DBF", d.nproff1code);
+    titleName = data_.nameIn(data::TableCatalogue::kProff.file, d.nproffcode);
+    secondTitleName = data_.nameIn(data::TableCatalogue::kProff1.file, d.nproff1code);
   });
   w.nproff->clearAll();
   w.nproff->showText(q(titleName));
