@@ -11,10 +11,6 @@
 namespace lanshan::applicants {
 namespace {
 
-bool beginsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
 std::string removeAll(std::string_view s, std::string_view what) {
   std::string out;
   for (std::size_t i = 0; i < s.size();) {
@@ -28,7 +24,7 @@ std::string removeAll(std::string_view s, std::string_view what) {
   return out;
 }
 
-bool at724(std::string_view unit) { return beginsWith(text::trim(unit), "724"); }
+bool at724(std::string_view unit) { return text::trim(unit).starts_with("724"); }
 
 }  // namespace
 
@@ -91,7 +87,7 @@ bool EntryChecks::computerAgeExemptionOffered(bool male, int age, std::string_vi
 
 bool EntryChecks::graduationYearOk(std::string_view year) {
   const std::string y = text::trim(year);
-  return y.size() == 4 && (beginsWith(y, "19") || beginsWith(y, "20"));
+  return y.size() == 4 && (y.starts_with("19") || y.starts_with("20"));
 }
 
 bool EntryChecks::graduationMonthOk(std::string_view month) {

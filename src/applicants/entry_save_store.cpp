@@ -24,12 +24,8 @@ std::filesystem::path EntrySaveStore::perbase() const {
 }
 
 bool EntrySaveStore::idTaken(const std::string& id, std::optional<std::uint32_t> except) const {
-  try {
-    const auto table = data::TableCatalogue::openFile(perbase());
-    return EntryChecks::idTaken(table, id, except);
-  } catch (const table::TableError&) {
-    return false;
-  }
+  const auto table = data::TableCatalogue::openFile(perbase());
+  return EntryChecks::idTaken(table, id, except);
 }
 
 int EntrySaveStore::checkType(const std::string& nproffcode) const {
