@@ -58,18 +58,6 @@ IdReading EntryChecks::readId(std::string_view id) {
   return r;
 }
 
-bool EntryChecks::idTaken(const table::Table& perbase, std::string_view id,
-                          std::optional<std::uint32_t> except) {
-  const std::string wanted = text::trim(id);
-  if (wanted.empty() || !perbase.hasField("ID")) return false;
-  // No stored ID can equal a text GBK cannot hold.
-  if (!text::isGbkEncodable(wanted)) return false;
-  const auto same = table::TextMatch::exact(perbase, "ID", wanted);
-  return perbase
-      .locate([&](const table::Record& r) { return same(r) && (!except || r.recno() != *except); })
-      .has_value();
-}
-
 bool EntryChecks::tooOld(int age, std::string_view mycompcode) {
   return age > 60 && !at724(mycompcode);
 }

@@ -25,7 +25,7 @@ std::filesystem::path EntrySaveStore::perbase() const {
 
 bool EntrySaveStore::idTaken(const std::string& id, std::optional<std::uint32_t> except) const {
   const auto table = data::TableCatalogue::openFile(perbase());
-  return EntryChecks::idTaken(table, id, except);
+  return data::Perbase::idTaken(table, id, except);
 }
 
 int EntrySaveStore::checkType(const std::string& nproffcode) const {
@@ -41,7 +41,7 @@ EntrySaveOutcome EntrySaveStore::check(const table::Table& perbase, const EntryS
                                        int currentYear,
                                        std::optional<std::uint32_t> except) const {
   EntrySaveOutcome out;
-  const bool taken = EntryChecks::idTaken(perbase, in.id, except);
+  const bool taken = data::Perbase::idTaken(perbase, in.id, except);
   out.lines = EntrySave::errors(in, EntrySaveSetting{state_.mycompcode, currentYear, taken});
   if (!out.lines.empty()) {
     out.kind = EntrySaveOutcome::Kind::FieldErrors;

@@ -194,7 +194,7 @@ TEST_F(DemoOffice, EveryApplicantPassesTheEntrysSaveExceptTheMarkedOnes) {
     const auto in = inputOf(r);
     SCOPED_TRACE(in.id + " " + in.name);
     const applicants::EntrySaveSetting setting{state.mycompcode, year,
-                                               applicants::EntryChecks::idTaken(perbase, in.id, r.recno())};
+                                               data::Perbase::idTaken(perbase, in.id, r.recno())};
     const auto lines = EntrySave::errors(in, setting);
     const auto mark = refused.find(in.id);
     if (mark == refused.end()) {
