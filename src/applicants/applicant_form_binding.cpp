@@ -157,9 +157,9 @@ void ApplicantForm::showDraft(const data::ApplicantDraft& d) {
   w.dageCaption->setText(EntrySave::practisingTitle(d.nproffcode) ? q("执业年限") : q("专业年限"));
   if (Rules::collegeLengthTitle(d.nproffcode)) {
     if (Cascade::collegeEducation(d.educ1.code))
-      w.educ1->showText(q(Rules::collegeEducationText(w.educ1->chosenName(), "07", d.dspec_1)));
+      w.educ1->showText(q(Rules::storedCollegeEducationText(w.educ1->chosenName(), d.dspec_1)));
     else if (d.secondEducation && Cascade::collegeEducation(d.educ2.code))
-      w.educ2->showText(q(Rules::collegeEducationText(w.educ2->chosenName(), "07", d.dspec_1)));
+      w.educ2->showText(q(Rules::storedCollegeEducationText(w.educ2->chosenName(), d.dspec_1)));
   }
   showQualifierAtOpening();
   w.policy->setEnabled(true);
