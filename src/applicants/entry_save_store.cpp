@@ -5,7 +5,7 @@
 #include "applicants/entry_save.h"
 #include "data/installation_lock.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "table/text_match.h"
 #include "text/strings.h"
@@ -20,12 +20,12 @@ EntrySaveStore::EntrySaveStore(const platform::Places& places, const data::Login
       lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
 
 std::filesystem::path EntrySaveStore::perbase() const {
-  return data::TablePaths::dbf(places_, state_.folders, data::Perbase::kFileName);
+  return data::TableCatalogue::path(places_, state_.folders, data::TableCatalogue::kPerbase);
 }
 
 bool EntrySaveStore::idTaken(const std::string& id, std::optional<std::uint32_t> except) const {
   try {
-    const auto table = table::Table::open(perbase());
+    const auto table = data::TableCatalogue::openFile(perbase());
     return EntryChecks::idTaken(table, id, except);
   } catch (const table::TableError&) {
     return false;
@@ -35,7 +35,8 @@ bool EntrySaveStore::idTaken(const std::string& id, std::optional<std::uint32_t>
 int EntrySaveStore::checkType(const std::string& nproffcode) const {
   const std::string wanted = text::trim(nproffcode);
   if (wanted.empty()) return 0;
-  const auto proff = table::Table::open(data::TablePaths::code(places_, state_.folders, "PROFF.DBF"));
+  const auto proff =
+      data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kProff);
   const auto row = proff.locate(table::TextMatch::exact(proff, "CODE", wanted));
   return row ? wholeNumber(proff.read(*row).text("CHECKID")) : 0;
 }
@@ -69,7 +70,7 @@ EntrySaveOutcome EntrySaveStore::save(const EntrySaveInput& in, int currentYear,
   try {
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
                                       "保存申报人员数据", lockTimeout_);
-    auto table = table::Table::open(perbase());
+    auto table = data::TableCatalogue::openFile(perbase());
     if (recno) {
       // A pack elsewhere renumbers the records: the number may now hold
       // another applicant, or none. That is told before anything else, since

@@ -16,7 +16,7 @@
 #include "applicants/applicant_form_fixture.h"
 #include "applicants/pinput_bar.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/typing.h"
 #include "table/table.h"
@@ -220,7 +220,7 @@ TEST_F(PinputTest, CourseListLeftWithQuitKeepsNameAndQualifier) {
 TEST_F(PinputTest, CommitteeWithoutAListOfItsOwnGetsAnEmptyOne) {
   {
     auto t = table::Table::open(
-        data::TablePaths::code(inst.places(), state.folders, "SPECGRP.DBF"));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kSpecgrp));
     auto r = t.blank();
     r.setText("CODE", "503");
     r.setText("NAME", "经济系列中级评委会");
@@ -451,7 +451,8 @@ TEST_F(PinputTest, StageWordShowsOnlyForCommitteesNamedFirstForSchoolTeachers) {
 }
 
 TEST_F(PinputTest, MissingThresholdTableIsReportedAndTheFormDoesNotOpen) {
-  std::filesystem::remove(data::TablePaths::code(inst.places(), state.folders, "CHECK.DBF"));
+  std::filesystem::remove(
+      data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kCheck));
   Pinput form(ctx, pickers);
   EXPECT_FALSE(form.loaded());
   ASSERT_EQ(interaction.messages().size(), 1u);
@@ -464,7 +465,8 @@ TEST_F(PinputTest, MissingThresholdTableIsReportedAndTheFormDoesNotOpen) {
 
 TEST_F(PinputTest, MissingSpecialtyTableIsReportedWhenTheListIsEntered) {
   auto f = open();
-  std::filesystem::remove(data::TablePaths::code(inst.places(), state.folders, "SPEFIELD.DBF"));
+  std::filesystem::remove(
+      data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kSpefield));
   choose(f.get(), "LEVEL", QStringLiteral("初级"));
   choose(f.get(), "SPECGRP", QStringLiteral("工程技术初级评委会"));
   leaveTo(f.get(), "DSPEC");
