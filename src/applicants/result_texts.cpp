@@ -1,4 +1,4 @@
-#include "applicants/result_show.h"
+#include "applicants/result_texts.h"
 
 #include "table/record.h"
 #include "text/dates.h"
@@ -13,26 +13,26 @@ std::string part(const std::string& s, std::size_t from, std::size_t n) {
 
 }  // namespace
 
-std::string ResultShow::count(double n) {
+std::string ResultTexts::count(double n) {
   const long whole = static_cast<long>(n);
   return whole == 0 ? " " : std::to_string(whole);
 }
 
-std::string ResultShow::conclusion(std::string_view result) {
+std::string ResultTexts::conclusion(std::string_view result) {
   const std::string r = text::trim(result);
   if (r == "1") return "通过";
   if (r == "2") return "未通过";
   return " ";
 }
 
-std::string ResultShow::testResult(std::string_view result) {
+std::string ResultTexts::testResult(std::string_view result) {
   const std::string r(result);
   if (text::prefixEquals(r, "F")) return "不合格";
   if (text::prefixEquals(r, "20")) return text::trim(r) + "年合格";
   return " ";
 }
 
-ResultShown ResultShow::of(const table::Record& r, std::string_view mycompcode,
+ResultShown ResultTexts::of(const table::Record& r, std::string_view mycompcode,
                            const ResultNameLookup& names) {
   ResultShown s;
   s.code = r.text("CODE");

@@ -2,13 +2,13 @@
 // The boxes of a read-only applicant display, laid out as the entry form
 // lays them out and named after their fields: PSHOW shows one applicant in
 // it, the receipt audit PCHECK one received record after the other. Every
-// box is disabled; fill() fills them all from what ApplicantShow made.
+// box is disabled; fill() fills them all from what ApplicantTexts made.
 #include <QString>
 #include <QWidget>
 #include <map>
 #include <string>
 
-#include "applicants/applicant_show.h"
+#include "applicants/applicant_texts.h"
 
 class QLabel;
 
@@ -22,13 +22,13 @@ class YearMonthEditor;
 
 namespace lanshan::applicants {
 
-class ApplicantShowPanel : public QWidget {
+class ApplicantDisplayPanel : public QWidget {
   Q_OBJECT
  public:
   struct Layout {
     bool receiptRows = false;  // 编号, 接收日期, 接收时间 (PSHOW)
   };
-  ApplicantShowPanel(const Layout& layout, QWidget* parent);
+  ApplicantDisplayPanel(const Layout& layout, QWidget* parent);
 
   void fill(const ApplicantShown& shown);
   const ApplicantShown& shown() const { return shown_; }

@@ -1,4 +1,4 @@
-#include "applicants/result_show.h"
+#include "applicants/result_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ class ResultShowTest : public ::testing::Test {
 };
 
 TEST_F(ResultShowTest, NumberedOnReceiptWithoutResults) {
-  const ResultShown s = ResultShow::of(record(), "701", lookup());
+  const ResultShown s = ResultTexts::of(record(), "701", lookup());
   EXPECT_EQ(s.receiver, "王会计");
   EXPECT_EQ(s.receiptDate, "03/09/26");
   EXPECT_EQ(s.receiptTime, "10:15:00");
@@ -77,7 +77,7 @@ TEST_F(ResultShowTest, ResultsAndTheirUsers) {
   r.setNumber("FAILNO", 3);
   r.setNumber("NONENO", 2);
   r.setText("TPINPUT", "3");
-  const ResultShown s = ResultShow::of(r, "701", lookup());
+  const ResultShown s = ResultTexts::of(r, "701", lookup());
   EXPECT_EQ(s.exceptional, " ");
   EXPECT_EQ(s.test, "2021年合格");
   EXPECT_EQ(s.testBy, "王会计");
@@ -88,16 +88,16 @@ TEST_F(ResultShowTest, ResultsAndTheirUsers) {
 }
 
 TEST(ResultShowTexts, ConclusionsTestsAndCounts) {
-  EXPECT_EQ(ResultShow::conclusion("1"), "通过");
-  EXPECT_EQ(ResultShow::conclusion("2"), "未通过");
-  EXPECT_EQ(ResultShow::conclusion("3"), " ");
-  EXPECT_EQ(ResultShow::testResult("F"), "不合格");
-  EXPECT_EQ(ResultShow::testResult("F   "), "不合格");
-  EXPECT_EQ(ResultShow::testResult("1998"), " ") << "a year of the last century shows nothing";
-  EXPECT_EQ(ResultShow::testResult("2019"), "2019年合格");
-  EXPECT_EQ(ResultShow::testResult(""), " ");
-  EXPECT_EQ(ResultShow::count(0), " ");
-  EXPECT_EQ(ResultShow::count(7), "7");
+  EXPECT_EQ(ResultTexts::conclusion("1"), "通过");
+  EXPECT_EQ(ResultTexts::conclusion("2"), "未通过");
+  EXPECT_EQ(ResultTexts::conclusion("3"), " ");
+  EXPECT_EQ(ResultTexts::testResult("F"), "不合格");
+  EXPECT_EQ(ResultTexts::testResult("F   "), "不合格");
+  EXPECT_EQ(ResultTexts::testResult("1998"), " ") << "a year of the last century shows nothing";
+  EXPECT_EQ(ResultTexts::testResult("2019"), "2019年合格");
+  EXPECT_EQ(ResultTexts::testResult(""), " ");
+  EXPECT_EQ(ResultTexts::count(0), " ");
+  EXPECT_EQ(ResultTexts::count(7), "7");
 }
 
 TEST_F(ResultShowTest, DepartmentInCharge) {
@@ -112,7 +112,7 @@ TEST_F(ResultShowTest, DepartmentInCharge) {
     auto r = record();
     r.setText("LEVEL", c.level);
     r.setText("CODE", c.code);
-    EXPECT_EQ(ResultShow::of(r, "701", lookup()).department, c.department) << c.level << c.code;
+    EXPECT_EQ(ResultTexts::of(r, "701", lookup()).department, c.department) << c.level << c.code;
   }
 }
 
@@ -121,7 +121,7 @@ TEST_F(ResultShowTest, NeverReceivedShowsNoReceiver) {
   r.setText("USERID", "");
   r.setDate("RCVDATE", text::Date{});
   r.setText("RCVTIME", "");
-  const ResultShown s = ResultShow::of(r, "701", lookup());
+  const ResultShown s = ResultTexts::of(r, "701", lookup());
   EXPECT_EQ(s.receiver, "");
   EXPECT_EQ(s.receiptDate, "  /  /  ") << "no date digits";
   EXPECT_EQ(s.receiptTime, "");

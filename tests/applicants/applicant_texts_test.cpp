@@ -1,4 +1,4 @@
-#include "applicants/applicant_show.h"
+#include "applicants/applicant_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ class ApplicantShowTest : public ::testing::Test {
     const auto recno = store(change);
     auto t = table::Table::open(
         data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase));
-    return ApplicantShow::of(t.read(recno), ApplicantFormData(inst.places(), state.folders).names());
+    return ApplicantTexts::of(t.read(recno), ApplicantFormData(inst.places(), state.folders).names());
   }
 
   lanshan::testing::Installation inst;
@@ -236,8 +236,8 @@ class ReceiptAuditShow : public ApplicantShowTest {
         data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase));
     const data::ApplicantDraft d = data::ApplicantDraft::fromRecord(t.read(recno));
     const ApplicantFormData data(inst.places(), state.folders);
-    return {ApplicantShow::of(d, data.names(), ShowVariant::display()),
-            ApplicantShow::of(d, data.names("FIRSTGRP.DBF"), ShowVariant::receiptAudit())};
+    return {ApplicantTexts::of(d, data.names(), ShowVariant::display()),
+            ApplicantTexts::of(d, data.names("FIRSTGRP.DBF"), ShowVariant::receiptAudit())};
   }
 };
 

@@ -1,4 +1,4 @@
-#include "applicants/applicant_show_panel.h"
+#include "applicants/applicant_display_panel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,7 +21,7 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
 
-ApplicantShowPanel::ApplicantShowPanel(const Layout& layout, QWidget* parent)
+ApplicantDisplayPanel::ApplicantDisplayPanel(const Layout& layout, QWidget* parent)
     : QWidget(parent), layout_(layout) {
   reeduc_ = new ui::OptionEditor(QStringLiteral("REEDUC"),
                                  {{QStringLiteral("REEDUC_YES"), q("合格"), "T", {}},
@@ -47,7 +47,7 @@ ApplicantShowPanel::ApplicantShowPanel(const Layout& layout, QWidget* parent)
   rows.put({label("毕业学校"), text("COLLEGE2"), label("所学专业"), text("SSPEC2")});
   rows.put({label("学　　历"), list("EDUC2")});
   rows.put({label("从事专业"), list("DSPEC"), caption("DSPEC1_CAPTION", ""),
-            sized("DSPEC1", static_cast<int>(ApplicantShow::kQualifierWidth))});
+            sized("DSPEC1", static_cast<int>(ApplicantTexts::kQualifierWidth))});
   rows.put({caption("DAGE_CAPTION", "专业年限"), text("DAGE")});
   rows.put({caption("OPROFF1_CAPTION", "现受聘职务"), text("OPROFF1"),
             caption("TOTAL1_CAPTION", "受聘年限"), text("TOTAL1"), label("年"),
@@ -69,49 +69,49 @@ ApplicantShowPanel::ApplicantShowPanel(const Layout& layout, QWidget* parent)
   fill(ApplicantShown{});
 }
 
-ui::TextEditor* ApplicantShowPanel::text(const char* field) {
+ui::TextEditor* ApplicantDisplayPanel::text(const char* field) {
   return texts_[field] = ui::DisplayBoxes(this).field(data::Perbase::structure(), field, {});
 }
 
-ui::TextEditor* ApplicantShowPanel::sized(const char* name, int bytes) {
+ui::TextEditor* ApplicantDisplayPanel::sized(const char* name, int bytes) {
   return texts_[name] = ui::DisplayBoxes(this).sized(name, bytes, {});
 }
 
 // The lists show names of code tables whose NAME holds 24 bytes at most.
-ui::CodeListEditor* ApplicantShowPanel::list(const char* name) {
+ui::CodeListEditor* ApplicantDisplayPanel::list(const char* name) {
   const int nameBytes = ui::fieldWidth(data::InstallationTables::compname(), "NAME");
   return lists_[name] = ui::DisplayBoxes(this).list(name, nameBytes, {});
 }
 
-ui::TickEditor* ApplicantShowPanel::tick(const char* name, const char* caption) {
+ui::TickEditor* ApplicantDisplayPanel::tick(const char* name, const char* caption) {
   return ticks_[name] = ui::DisplayBoxes(this).tick(name, caption, false);
 }
 
-ui::YearMonthEditor* ApplicantShowPanel::date(const char* name, bool withDay) {
+ui::YearMonthEditor* ApplicantDisplayPanel::date(const char* name, bool withDay) {
   auto* d = new ui::YearMonthEditor(q(name), withDay, this);
   d->setBoxesEnabled(false);
   dates_[name] = d;
   return d;
 }
 
-QLabel* ApplicantShowPanel::caption(const char* name, const char* text) {
+QLabel* ApplicantDisplayPanel::caption(const char* name, const char* text) {
   QLabel* l = ui::DisplayBoxes(this).label(text);
   l->setObjectName(QString::fromLatin1(name));
   captions_[name] = l;
   return l;
 }
 
-void ApplicantShowPanel::setText(const char* name, const std::string& value) {
+void ApplicantDisplayPanel::setText(const char* name, const std::string& value) {
   texts_.at(name)->setValue(value);
 }
 
-void ApplicantShowPanel::setList(const char* name, const std::string& value) {
+void ApplicantDisplayPanel::setList(const char* name, const std::string& value) {
   lists_.at(name)->showText(q(value));
 }
 
-void ApplicantShowPanel::setTick(const char* name, bool on) { ticks_.at(name)->setChecked(on); }
+void ApplicantDisplayPanel::setTick(const char* name, bool on) { ticks_.at(name)->setChecked(on); }
 
-void ApplicantShowPanel::setEducation(int which, const ShownEducation& e) {
+void ApplicantDisplayPanel::setEducation(int which, const ShownEducation& e) {
   const std::string n = std::to_string(which);
   setTick(("EDUC" + n + "_TICK").c_str(), e.ticked);
   ui::YearMonthEditor* d = dates_.at("GRADDATE" + n);
@@ -122,7 +122,7 @@ void ApplicantShowPanel::setEducation(int which, const ShownEducation& e) {
   setList(("EDUC" + n).c_str(), e.education);
 }
 
-void ApplicantShowPanel::fill(const ApplicantShown& s) {
+void ApplicantDisplayPanel::fill(const ApplicantShown& s) {
   shown_ = s;
   setText("NAME", s.name);
   setText("ID", s.id);

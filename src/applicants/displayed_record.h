@@ -14,7 +14,7 @@ namespace lanshan::applicants {
 
 // `loaded` becomes false when the record cannot be shown (the operator has
 // been told why).
-std::optional<table::Record> readShownApplicant(ui::Context& ctx, QWidget* parent,
+std::optional<table::Record> readDisplayedRecord(ui::Context& ctx, QWidget* parent,
                                                 std::uint32_t recno, bool& loaded);
 
 }  // namespace lanshan::applicants

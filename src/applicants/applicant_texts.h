@@ -75,7 +75,7 @@ struct ShowVariant {
   static ShowVariant receiptAudit();  // PCHECK
 };
 
-class ApplicantShow {
+class ApplicantTexts {
  public:
   static constexpr std::size_t kSpecialtyNameWidth = 16;
   static constexpr std::size_t kQualifierWidth = 36;

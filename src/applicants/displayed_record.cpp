@@ -1,11 +1,11 @@
-#include "applicants/shown_applicant.h"
+#include "applicants/displayed_record.h"
 
 #include "data/perbase_store.h"
 #include "ui/table_error.h"
 
 namespace lanshan::applicants {
 
-std::optional<table::Record> readShownApplicant(ui::Context& ctx, QWidget* parent,
+std::optional<table::Record> readDisplayedRecord(ui::Context& ctx, QWidget* parent,
                                                 std::uint32_t recno, bool& loaded) {
   std::optional<table::Record> record;
   loaded = ui::guarded(ctx.interaction, parent, [&] {

@@ -1,4 +1,4 @@
-#include "applicants/applicant_show.h"
+#include "applicants/applicant_texts.h"
 
 #include "applicants/applicant_form_rules.h"
 #include "applicants/entry_save.h"
@@ -67,11 +67,11 @@ ShowVariant ShowVariant::receiptAudit() {
   v.typedName433 = true;
   v.collegeLength187 = true;
   v.blankAbilityTestLookedUp = true;
-  v.specialtyNameWidth = ApplicantShow::kQualifierWidth;
+  v.specialtyNameWidth = ApplicantTexts::kQualifierWidth;
   return v;
 }
 
-ApplicantShown ApplicantShow::of(const table::Record& r, const CodeNameLookup& names) {
+ApplicantShown ApplicantTexts::of(const table::Record& r, const CodeNameLookup& names) {
   ApplicantShown s = of(data::ApplicantDraft::fromRecord(r), names, ShowVariant::display());
   s.code = r.text("CODE");
   const text::Date received = r.date("RCVDATE");
@@ -80,7 +80,7 @@ ApplicantShown ApplicantShow::of(const table::Record& r, const CodeNameLookup& n
   return s;
 }
 
-ApplicantShown ApplicantShow::of(const data::ApplicantDraft& d, const CodeNameLookup& names,
+ApplicantShown ApplicantTexts::of(const data::ApplicantDraft& d, const CodeNameLookup& names,
                                  const ShowVariant& v) {
   ApplicantShown s;
   s.name = d.name;

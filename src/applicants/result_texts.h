@@ -31,7 +31,7 @@ struct ResultShown {
   std::string vote, votes, votesFor, votesAgainst, abstentions, voteBy, voteAuditedBy;
 };
 
-class ResultShow {
+class ResultTexts {
  public:
   static ResultShown of(const table::Record& record, std::string_view mycompcode,
                         const ResultNameLookup& names);
