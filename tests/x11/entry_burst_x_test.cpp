@@ -27,7 +27,7 @@
 #include "applicants/entry_checks.h"
 #include "applicants/pinput.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/command.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
@@ -80,7 +80,7 @@ class EntryBurstX : public ::testing::TestWithParam<int> {
   }
 
   std::filesystem::path perbase() {
-    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
   }
 
   // xdotool, while the program runs.
