@@ -99,6 +99,22 @@ void BM_ScanPrefixOnRaw(benchmark::State& state, Access access) {
 BENCHMARK_CAPTURE(BM_ScanPrefixOnRaw, Shared, Access::Shared)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScanPrefixOnRaw, Exclusive, Access::Exclusive)->Unit(benchmark::kMillisecond);
 
+// One record read by its number, as a form reads the record it shows: the
+// shared open against the exclusive one, which takes no byte-range locks.
+void BM_ReadOneRecord(benchmark::State& state, Access access) {
+  const fs::path& p = bigTable();
+  Table t = Table::open(p, access);
+  std::uint32_t recno = 1;
+  for (auto _ : state) {
+    Record r = t.read(recno);
+    benchmark::DoNotOptimize(r.raw(0).data());
+    recno = recno % kRecords + 7919;  // a stride through the whole file
+    if (recno > kRecords) recno -= kRecords;
+  }
+}
+BENCHMARK_CAPTURE(BM_ReadOneRecord, Shared, Access::Shared)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadOneRecord, Exclusive, Access::Exclusive)->Unit(benchmark::kMicrosecond);
+
 // The duplicate test of the applicant save: an ID that is not there, so
 // every record is looked at.
 void BM_DuplicateIdTest(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "table/failures.h"
 #include "table/find_no_case.h"
 #include "table/range_lock.h"
+#include "table/replace_intent.h"
 #include "table/work_files.h"
 #include "table/write_at.h"
 
@@ -214,10 +215,22 @@ Layout makeLayout(const std::filesystem::path& file, const Structure& declared) 
 }
 
 std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Access access) {
+  // A replacement that died between its renames is finished before the
+  // table is looked at: its old table must not be read beside its new memo
+  // file, nor its new table (only in a work file) taken for a leftover.
+  Beside beside = lookBeside(file);
+  if (!beside.intent.empty() && ReplaceIntent::rollForwardFound(beside.intent, file))
+    beside = lookBeside(file);
   auto found = findNoCase(file);
   if (!found) failNotFound(file);
   auto t = openFound(*found, access);
-  if (t->pairAgrees()) return t;
+  // A table without the pair mark beside a memo file with one may be the
+  // old table of a replacement that an older version left half done.
+  const bool markAlone = t->memo_ && t->memo_->mark() && !t->layout_.mark;
+  if (t->pairAgrees() && !markAlone) {
+    removeAbandoned(beside.work);
+    return t;
+  }
   const PairMark memoMark = *t->memo_->mark();
   const std::filesystem::path memoPath = t->memo_->path();
   t->close();
@@ -225,7 +238,10 @@ std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Ac
   // Opened again even when nothing was completed here: another process
   // meeting the same pair may have completed it meanwhile.
   t = openFound(*found, access);
-  if (t->pairAgrees()) return t;
+  if (t->pairAgrees()) {
+    removeAbandoned(beside.work);
+    return t;
+  }
   t->close();
   failNotAPair(*found, memoPath);
 }
@@ -349,6 +365,15 @@ std::uint32_t TableFile::recordCount() const {
   return getLe32(buf);
 }
 
+bool TableFile::counted(std::uint32_t recno) const {
+  if (recno <= seenCount_.load(std::memory_order_relaxed)) return true;
+  const std::uint32_t count = recordCount();
+  std::uint32_t seen = seenCount_.load(std::memory_order_relaxed);
+  while (seen < count && !seenCount_.compare_exchange_weak(seen, count, std::memory_order_relaxed)) {
+  }
+  return recno <= count;
+}
+
 void TableFile::readRecords(std::uint32_t first, std::uint32_t n, char* buf) const {
   const std::size_t length = std::size_t(n) * layout_.recordLength;
   const std::uint64_t offset = recordOffset(first);
@@ -437,7 +462,7 @@ void TableFile::write(std::uint32_t recno, std::string bytes,
                       const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
-  if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
+  if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
   storeMemos(bytes, memos);
   // The deletion flag is left as stored: only setDeleted changes it.
   const std::uint64_t offset = recordOffset(recno) + 1;
@@ -447,7 +472,7 @@ void TableFile::write(std::uint32_t recno, std::string bytes,
 }
 
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
-  if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
+  if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
   char flag = deleted ? '*' : ' ';
   pwriteAll(&flag, 1, recordOffset(recno));
 }
@@ -458,6 +483,7 @@ void TableFile::replaceFiles(int fd, std::unique_ptr<MemoFile> memo, const Layou
   if (memo) memo_ = std::move(memo);
   layout_.headerBytes = layout.headerBytes;
   layout_.headerCount = layout.headerCount;
+  seenCount_ = 0;  // packed or zapped: fewer records now
   layout_.mark = layout.mark;
 }
 

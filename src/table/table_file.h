@@ -3,6 +3,7 @@
 // and locks. Records keep a shared pointer to it for field lookup and memo
 // reading; closing it releases the descriptors even while records live on.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -76,6 +77,11 @@ class TableFile {
   int writableFd() const;  // Io failure for a table opened read-only
 
   std::uint32_t recordCount() const;
+  // Whether record recno (1-based) is counted in the header. The count
+  // only grows while a table is open (packing and zapping need an
+  // exclusive open), so a number within a count seen before is answered
+  // without reading the header again.
+  bool counted(std::uint32_t recno) const;
   // Reads n records from `first` (1-based) into buf; Corrupt when the file
   // is shorter than its count says.
   void readRecords(std::uint32_t first, std::uint32_t n, char* buf) const;
@@ -118,6 +124,7 @@ class TableFile {
   Layout layout_;
   std::unordered_map<std::string, int> byName_;  // upper-case name -> index
   std::unique_ptr<MemoFile> memo_;
+  mutable std::atomic<std::uint32_t> seenCount_{0};
 };
 
 template <class Fn>
