@@ -126,7 +126,7 @@ Record Table::read(std::uint32_t recno) const {
   const TableFile& f = live(file_);
   if (recno == 0 || !f.counted(recno)) detail::failOutOfRange(f.path(), recno);
   std::string bytes(f.recordLength(), '\0');
-  f.readRecords(recno, 1, bytes.data());
+  f.readRecord(recno, bytes.data());
   return Record(file_, std::move(bytes), recno);
 }
 

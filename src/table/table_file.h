@@ -85,6 +85,10 @@ class TableFile {
   // Reads n records from `first` (1-based) into buf; Corrupt when the file
   // is shorter than its count says.
   void readRecords(std::uint32_t first, std::uint32_t n, char* buf) const;
+  // Reads one record, as readRecords does. In a shared open on a local
+  // disk it is read without a lock of its own while no handle that
+  // rewrites records is open (see announceRewriter).
+  void readRecord(std::uint32_t recno, char* buf) const;
 
   // Calls fn(recordBytes, recno) for every record from `first` on, the
   // deleted ones too, reading in large chunks; stops when fn returns false.
@@ -112,6 +116,8 @@ class TableFile {
   bool pairAgrees() const;
   bool shared() const { return access_ == Access::Shared; }
   void storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
+  bool readRecordUnlocked(std::uint32_t recno, char* buf) const;
+  void announceRewriter();
   void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
   std::uint64_t recordOffset(std::uint32_t recno) const {
     return layout_.headerLength + std::uint64_t(recno - 1) * layout_.recordLength;
@@ -125,6 +131,8 @@ class TableFile {
   std::unordered_map<std::string, int> byName_;  // upper-case name -> index
   std::unique_ptr<MemoFile> memo_;
   mutable std::atomic<std::uint32_t> seenCount_{0};
+  bool unlockedReads_ = false;  // single reads may go without a lock (a local disk)
+  bool announced_ = false;      // this handle holds a rewriter's slot
 };
 
 template <class Fn>
