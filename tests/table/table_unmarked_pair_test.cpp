@@ -161,5 +161,17 @@ INSTANTIATE_TEST_SUITE_P(Points, UnmarkedPair, ::testing::ValuesIn(kSteps),
                            return name;
                          });
 
+// An older version of the engine wrote no intent: its copy over the pair,
+// dead between the renames, left the new memo file with the pair mark
+// beside the old, unmarked table. The mark leads to the new table in its
+// work file, which the next open puts in place.
+TEST_F(UnmarkedPair, AReplacementLeftWithoutItsIntentIsFinishedByThePairMark) {
+  const std::set<std::string> before = names(dir_.path());
+  ASSERT_EQ(runDyingAt("memo-replaced", [&] { Table::open(s()).copyTo(t()); }), kDiedAtPoint);
+  ASSERT_TRUE(fs::remove(dir_ / ".T.DBF.intent"));
+  EXPECT_EQ(content(t()), expectedNew("copyTo"));
+  EXPECT_EQ(names(dir_.path()), before);
+}
+
 }  // namespace
 }  // namespace lanshan::table
