@@ -174,6 +174,15 @@ bool ReplaceIntent::rollForwardFound(const std::filesystem::path& found,
   for (const auto& [work, dest] : *renames) {
     const std::filesystem::path from = table.parent_path() / work;
     if (!isPlainFile(from)) continue;  // renamed already
+    // Its writer's lock on the work file went with it; a work file still
+    // held belongs to a live process and is not ours to move.
+    const int workFd = ::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const bool free = workFd >= 0 && ::flock(workFd, LOCK_EX | LOCK_NB) == 0;
+    if (workFd >= 0) ::close(workFd);
+    if (!free) {
+      ::close(fd);
+      return rolled;
+    }
     if (::rename(from.c_str(), (table.parent_path() / dest).c_str()) != 0) {
       ::close(fd);
       return rolled;

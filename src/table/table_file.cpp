@@ -8,10 +8,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <ctime>
 #include <set>
+#include <thread>
 
 #include "table/byte_order.h"
 #include "table/failures.h"
