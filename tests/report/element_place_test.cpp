@@ -3,6 +3,8 @@
 // read, naming the element; one that reaches the edges exactly is read.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "report/report.h"
 #include "report/report_fixture.h"
 
@@ -60,6 +62,21 @@ TEST_P(ElementPlace, OutsideItsBandOrPageIsRefusedNamingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Places, ElementPlace, ::testing::ValuesIn(kPlaces),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The templates the installation ships are read whole: none has an element
+// that would print nowhere.
+TEST(ShippedTemplates, EveryTemplateOfTheReportsFolderIsRead) {
+  testing::ensureApplication();
+  int read = 0;
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::filesystem::path(LANSHAN_SOURCE_DIR) / "reports")) {
+    if (e.path().extension() != ".json") continue;
+    const LoadResult loaded = Report::load(e.path());
+    EXPECT_TRUE(loaded.ok()) << loaded.message().toStdString();
+    ++read;
+  }
+  EXPECT_GE(read, 4);
+}
 
 }  // namespace
 }  // namespace lanshan::report
