@@ -1,7 +1,10 @@
 #include "data/installation_tables.h"
 
+#include "data/document_tables.h"
 #include "data/initial_committee_tables.h"
+#include "data/notice_tables.h"
 #include "data/perbase.h"
+#include "data/recognition_tables.h"
 
 namespace lanshan::data {
 namespace {
@@ -75,7 +78,20 @@ std::vector<InstallationTables::Definition> InstallationTables::all() {
           {"CODE/SSUBCOMP.txt", ssubcomp()},
           {"CODE/FIRSTGRP.txt", InitialCommitteeTables::firstgrpStructure()},
           {"CODE/POINTER.txt", InitialCommitteeTables::pointerStructure()},
-          {"DBF/PERBASE.txt", Perbase::structure()}};
+          {"DBF/PERBASE.txt", Perbase::structure()},
+          {"CODE/FILENO.txt", DocumentTables::fileno()},
+          {"CODE/ENDDATE.txt", DocumentTables::enddate()},
+          {"CODE/ZC_FDATE.txt", DocumentTables::zcFdate()},
+          {"CODE/SETFILE.txt", DocumentTables::setfile()},
+          {"CODE/DGCLASS.txt", RecognitionTables::dgclass()},
+          {"CODE/DGLEVEL.txt", RecognitionTables::dglevel()},
+          {"DEGREE/PERB.txt", RecognitionTables::perb()},
+          {"PRINT/FILE_CHK.txt", NoticeTables::persons()},
+          {"PRINT/FILE_CKK.txt", NoticeTables::persons()},
+          {"PRINT/CONTENT.txt", NoticeTables::content()},
+          {"PRINT/RZFILE1.txt", NoticeTables::pages()},
+          {"PRINT/RZFILE2.txt", NoticeTables::pages()},
+          {"PRINT/RZFILE.txt", NoticeTables::pages()}};
 }
 
 }  // namespace lanshan::data

@@ -25,8 +25,9 @@ struct InstallationTables {
     std::string source;  // the kit's source, relative to install/tables
     const table::Structure& structure;
   };
-  // Every table the program defines (these, the applicant table and the
-  // initial committees), with the kit source it must agree with.
+  // Every table the program defines (these, the applicant table, the
+  // initial committees, the tables of documents and recognised persons and
+  // the work tables of notices), with the kit source it must agree with.
   static std::vector<Definition> all();
 };
 
