@@ -34,7 +34,11 @@ QString solid(QString s) {
 
 class NoticePrint : public ::testing::Test {
  protected:
-  void SetUp() override { lanshan::testing::qtApp(); }
+  void SetUp() override {
+    lanshan::testing::qtApp();
+    for (const char* code : {data::DocumentTables::kSetfile, data::DocumentTables::kEnddate})
+      table::Table::open(store_.codePath(code), table::Access::Exclusive).zap();
+  }
 
   void add(const std::filesystem::path& file,
            const std::vector<std::pair<std::string, std::string>>& values) {

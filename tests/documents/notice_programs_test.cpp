@@ -33,7 +33,14 @@ struct Applicant {
 
 class NoticePrograms : public ::testing::Test {
  protected:
-  NoticePrograms() : store_(inst_.places(), folders_) {}
+  // The demo's own documents are taken away: each test sets the dates and
+  // parameters it prints with.
+  NoticePrograms() : store_(inst_.places(), folders_) {
+    for (const char* code : {data::DocumentTables::kSetfile, data::DocumentTables::kEnddate,
+                             data::DocumentTables::kZcFdate})
+      table::Table::open(store_.codePath(code), table::Access::Exclusive).zap();
+    table::Table::open(store_.degreePath(data::RecognitionTables::kPerb), table::Access::Exclusive).zap();
+  }
 
   NoticeContext context() { return {inst_.places(), folders_, "810", ui_, nullptr}; }
 
