@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/login_state.h"
+#include "data/table_catalogue.h"
 #include "platform/places.h"
 #include "table/table.h"
 
@@ -19,13 +20,8 @@ class NoticeStore {
  public:
   NoticeStore(const platform::Places& places, const FolderSettings& folders);
 
-  std::filesystem::path codePath(std::string_view file) const;
-  std::filesystem::path printPath(std::string_view file) const;
-  std::filesystem::path degreePath(std::string_view file) const;
-
-  table::Table openCode(std::string_view file) const;  // shared
-  table::Table openPrint(std::string_view file,
-                         table::Access access = table::Access::Shared) const;
+  std::filesystem::path path(const CatalogueTable& t) const;
+  table::Table open(const CatalogueTable& t, table::Access access = table::Access::Shared) const;
 
   // CONTENT.DBF: emptied, then one record per notice with its running number.
   void emptyContent() const;

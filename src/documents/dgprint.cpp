@@ -2,6 +2,7 @@
 
 #include "data/document_tables.h"
 #include "data/notice_store.h"
+#include "data/table_catalogue.h"
 #include "data/notice_tables.h"
 #include "data/recognition_tables.h"
 #include "documents/applicant_notice_walk.h"
@@ -25,7 +26,7 @@ NoticeRunResult Dgprint::run(const std::string& fileno) {
   NoticeRunResult result;
   const data::NoticeStore store(context_.places, context_.folders);
   result.ok = ui::guarded(context_.interaction, context_.parent, [&] {
-    const auto perb = table::Table::open(store.degreePath(data::RecognitionTables::kPerb));
+    const auto perb = store.open(data::TableCatalogue::kPerb);
     const auto bearer = [&](const table::Record& r) {
       return sameNumber(r.text("ZC_FILENO"), fileno);
     };
@@ -34,7 +35,7 @@ NoticeRunResult Dgprint::run(const std::string& fileno) {
     const text::Date signing = perb.read(*first).date("ZC_FDATE");
 
     // The persons in the order of title and unit, through the scratch table.
-    const auto scratchPath = store.degreePath(data::NoticeTables::kDegreeScratch);
+    const auto scratchPath = store.path(data::TableCatalogue::kDegreeScratch);
     {
       auto scratch = table::Table::create(scratchPath, data::NoticeTables::degreeScratch());
       const auto key = [](const table::Record& r) {
@@ -47,7 +48,7 @@ NoticeRunResult Dgprint::run(const std::string& fileno) {
       }
     }
     std::vector<RecognisedNoticePerson> persons;
-    table::Table::open(scratchPath).forEach([&](const table::Record& r) {
+    store.open(data::TableCatalogue::kDegreeScratch).forEach([&](const table::Record& r) {
       persons.push_back({r.text("CODE"), r.text("NAME"), r.text("COMPANY"), r.text("NPROFF"),
                          r.text("CLASS"), r.text("LEVEL"), r.text("EDATE"), r.text("OSPECGRP")});
     });
@@ -61,7 +62,7 @@ NoticeRunResult Dgprint::run(const std::string& fileno) {
 
     std::vector<std::string> settings;
     std::string prefixWord;
-    const auto setfile = store.openCode(data::DocumentTables::kSetfile);
+    const auto setfile = store.open(data::TableCatalogue::kSetfile);
     setfile.forEach([&](const table::Record& r) {
       if (settings.empty()) prefixWord = r.text("TITLE");
       settings.push_back(r.text("FOOT"));
@@ -73,11 +74,11 @@ NoticeRunResult Dgprint::run(const std::string& fileno) {
     RecognitionNotice::Head head;
     head.prefixWord = prefixWord;
     head.fileno = number;
-    head.levelName = ExactNames::load(store.openCode(data::RecognitionTables::kDglevel)).of(lead.level);
+    head.levelName = ExactNames::load(store.open(data::TableCatalogue::kDglevel)).of(lead.level);
     head.departmentName =
-        ExactNames::load(store.openCode("SUBCOMP.DBF")).of(lead.code.substr(0, 6));
+        ExactNames::load(store.open(data::TableCatalogue::kSubcomp)).of(lead.code.substr(0, 6));
     auto lines = RecognitionNotice::compose(head, persons,
-                                            ExactNames::load(store.openCode("PROFF.DBF")));
+                                            ExactNames::load(store.open(data::TableCatalogue::kProff)));
     for (auto& l : ClosingBlock::recognition(authorities, signing)) lines.push_back(std::move(l));
 
     store.emptyContent();

@@ -4,6 +4,7 @@
 
 #include "data/document_tables.h"
 #include "data/notice_store.h"
+#include "data/table_catalogue.h"
 #include "data/notice_tables.h"
 #include "documents/applicant_notice_walk.h"
 #include "documents/closing_block.h"
@@ -18,18 +19,18 @@ NoticeRunResult Print3::run() {
   NoticeRunResult result;
   const data::NoticeStore store(context_.places, context_.folders);
   result.ok = ui::guarded(context_.interaction, context_.parent, [&] {
-    const auto numbers = ApplicantNoticeWalk::numbers(store.openPrint(data::NoticeTables::kFileChk));
+    const auto numbers = ApplicantNoticeWalk::numbers(store.open(data::TableCatalogue::kFileChk));
     if (numbers.empty()) return;
-    const ExactNames titles = ExactNames::load(store.openCode("PROFF.DBF"));
-    const ExactNames committees = ExactNames::load(store.openCode("SPECGRP.DBF"));
-    const ExactNames initialCommittees = ExactNames::load(store.openCode("POINTER.DBF"));
-    const ExactNames departments = ExactNames::load(store.openCode("SUBCOMP.DBF"));
+    const ExactNames titles = ExactNames::load(store.open(data::TableCatalogue::kProff));
+    const ExactNames committees = ExactNames::load(store.open(data::TableCatalogue::kSpecgrp));
+    const ExactNames initialCommittees = ExactNames::load(store.open(data::TableCatalogue::kPointer));
+    const ExactNames departments = ExactNames::load(store.open(data::TableCatalogue::kSubcomp));
     std::map<std::string, text::Date> evaluationDates;
-    store.openCode(data::DocumentTables::kEnddate).forEach([&](const table::Record& r) {
+    store.open(data::TableCatalogue::kEnddate).forEach([&](const table::Record& r) {
       evaluationDates.try_emplace(r.text("SPECGRP"), r.date("ENDDATE"));
     });
     std::string prefixWord, authority;
-    const auto setfile = store.openCode(data::DocumentTables::kSetfile);
+    const auto setfile = store.open(data::TableCatalogue::kSetfile);
     setfile.forEachWhile([&](const table::Record& r) {
       prefixWord = r.text("TITLE");
       authority = r.text("FOOT");

@@ -4,6 +4,7 @@
 
 #include "data/document_tables.h"
 #include "data/notice_store.h"
+#include "data/table_catalogue.h"
 #include "data/notice_tables.h"
 #include "documents/applicant_notice_walk.h"
 #include "documents/assessment_notice.h"
@@ -18,16 +19,16 @@ NoticeRunResult PrintK::run() {
   NoticeRunResult result;
   const data::NoticeStore store(context_.places, context_.folders);
   result.ok = ui::guarded(context_.interaction, context_.parent, [&] {
-    const auto numbers = ApplicantNoticeWalk::numbers(store.openPrint(data::NoticeTables::kFileCkk));
+    const auto numbers = ApplicantNoticeWalk::numbers(store.open(data::TableCatalogue::kFileCkk));
     if (numbers.empty()) return;
-    const ExactNames titles = ExactNames::load(store.openCode("PROFF.DBF"));
-    const ExactNames committees = ExactNames::load(store.openCode("SPECGRP.DBF"));
-    const ExactNames units = ExactNames::load(store.openCode("COMPNAME.DBF"));
+    const ExactNames titles = ExactNames::load(store.open(data::TableCatalogue::kProff));
+    const ExactNames committees = ExactNames::load(store.open(data::TableCatalogue::kSpecgrp));
+    const ExactNames units = ExactNames::load(store.open(data::TableCatalogue::kCompname));
     struct Dates {
       text::Date signing, assessment;
     };
     std::map<std::string, Dates> dates;
-    store.openCode(data::DocumentTables::kZcFdate).forEach([&](const table::Record& r) {
+    store.open(data::TableCatalogue::kZcFdate).forEach([&](const table::Record& r) {
       dates.try_emplace(r.text("FILENO"), Dates{r.date("FDATE"), r.date("KDATE")});
     });
 

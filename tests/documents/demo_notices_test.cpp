@@ -10,6 +10,7 @@
 
 #include "data/document_tables.h"
 #include "data/notice_store.h"
+#include "data/table_catalogue.h"
 #include "data/notice_tables.h"
 #include "data/recognition_tables.h"
 #include "documents/dgprint.h"
@@ -29,7 +30,7 @@ class DemoNotices : public ::testing::Test {
   // The notice type of an applicant: for an initial committee that of the
   // first committee whose ranges hold its specialty and title.
   std::string typeOf(const table::Record& p) {
-    const auto specgrp = store_.openCode("SPECGRP.DBF");
+    const auto specgrp = store_.open(data::TableCatalogue::kSpecgrp);
     const std::string committee = p.text("SPECGRP");
     std::string type = "P";
     specgrp.forEachWhile([&](const table::Record& r) {
@@ -56,8 +57,8 @@ TEST_F(DemoNotices, EveryIssuedNumberComposesWithItsDates) {
   std::set<std::string> applicantNumbers, recognitionNumbers;
   std::map<std::string, int> perType;
   {
-    auto chk = store_.openPrint(data::NoticeTables::kFileChk);
-    auto ckk = store_.openPrint(data::NoticeTables::kFileCkk);
+    auto chk = store_.open(data::TableCatalogue::kFileChk);
+    auto ckk = store_.open(data::TableCatalogue::kFileCkk);
     table::Table::open(inst_.path(".\\DBF\\PERBASE.DBF")).forEach([&](const table::Record& p) {
       if (p.text("ZC_FILENO").empty()) return;
       EXPECT_EQ(p.text("TPRESULT"), "1") << p.text("NAME");
@@ -75,7 +76,7 @@ TEST_F(DemoNotices, EveryIssuedNumberComposesWithItsDates) {
       r.setNumber("PERBRECNO", p.recno());
       work.append(r);
     });
-    table::Table::open(store_.degreePath(data::RecognitionTables::kPerb))
+    table::Table::open(store_.path(data::TableCatalogue::kPerb))
         .forEach([&](const table::Record& p) {
           if (!p.text("ZC_FILENO").empty()) recognitionNumbers.insert(p.text("ZC_FILENO"));
         });
@@ -105,8 +106,8 @@ TEST_F(DemoNotices, EveryIssuedNumberComposesWithItsDates) {
   ASSERT_TRUE(assessment.ok);
   EXPECT_TRUE(ui_.messages().empty()) << ui_.texts().join("\n").toStdString();
   EXPECT_GE(evaluation.notices + assessment.notices, static_cast<int>(applicantNumbers.size()));
-  const auto pages = store_.openPrint(data::NoticeTables::kRzfile1).count() +
-                     store_.openPrint(data::NoticeTables::kRzfile2).count();
+  const auto pages = store_.open(data::TableCatalogue::kRzfile1).count() +
+                     store_.open(data::TableCatalogue::kRzfile2).count();
   EXPECT_GE(pages, static_cast<unsigned>(recognitionNotices + evaluation.notices + assessment.notices));
 }
 

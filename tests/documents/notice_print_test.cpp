@@ -7,6 +7,7 @@
 
 #include "data/document_tables.h"
 #include "data/notice_store.h"
+#include "data/table_catalogue.h"
 #include "data/notice_tables.h"
 #include "documents/print3.h"
 #include "report/report_runner.h"
@@ -36,8 +37,8 @@ class NoticePrint : public ::testing::Test {
  protected:
   void SetUp() override {
     lanshan::testing::qtApp();
-    for (const char* code : {data::DocumentTables::kSetfile, data::DocumentTables::kEnddate})
-      table::Table::open(store_.codePath(code), table::Access::Exclusive).zap();
+    for (const auto& code : {data::TableCatalogue::kSetfile, data::TableCatalogue::kEnddate})
+      store_.open(code, table::Access::Exclusive).zap();
   }
 
   void add(const std::filesystem::path& file,
@@ -55,18 +56,18 @@ class NoticePrint : public ::testing::Test {
 };
 
 TEST_F(NoticePrint, EvaluationNoticesPrintOnePagePerRecordInOrder) {
-  add(store_.codePath(data::DocumentTables::kSetfile),
+  add(store_.path(data::TableCatalogue::kSetfile),
       {{"TITLE", "西职任"}, {"FOOT", "西郊区职称改革工作领导小组办公室"}});
-  add(store_.codePath(data::DocumentTables::kEnddate), {{"SPECGRP", "401"}, {"ENDDATE", "20260620"}});
+  add(store_.path(data::TableCatalogue::kEnddate), {{"SPECGRP", "401"}, {"ENDDATE", "20260620"}});
   for (const auto& [code, name, fileno] :
        {std::tuple{"8104010001", "李明", "20260011"}, std::tuple{"8104010002", "王小红", "20260012"}}) {
-    add(store_.printPath(data::NoticeTables::kFileChk),
+    add(store_.path(data::TableCatalogue::kFileChk),
         {{"CODE", code}, {"NAME", name}, {"COMPANY", "西郊区建设公司"}, {"SPECGRP", "401"},
          {"PROFF", "301"}, {"FILENO", fileno}, {"FDATE", "20260701"}, {"SUB_COMP", "001"}});
   }
   ASSERT_TRUE(Print3(NoticeContext{inst_.places(), folders_, "810", ui_, nullptr}).run().ok);
-  const auto rzfile = store_.printPath(data::NoticeTables::kRzfile);
-  ASSERT_EQ(store_.openPrint(data::NoticeTables::kRzfile1).copyTo(rzfile), 2u);
+  const auto rzfile = store_.path(data::TableCatalogue::kRzfile);
+  ASSERT_EQ(store_.open(data::TableCatalogue::kRzfile1).copyTo(rzfile), 2u);
 
   const auto pdf = inst_.root() / "notice.pdf";
   report::ReportRunner runner(ui_);

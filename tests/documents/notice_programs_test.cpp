@@ -9,6 +9,7 @@
 
 #include "data/document_tables.h"
 #include "data/notice_store.h"
+#include "data/table_catalogue.h"
 #include "data/notice_tables.h"
 #include "data/recognition_tables.h"
 #include "documents/dgprint.h"
@@ -36,16 +37,16 @@ class NoticePrograms : public ::testing::Test {
   // The demo's own documents are taken away: each test sets the dates and
   // parameters it prints with.
   NoticePrograms() : store_(inst_.places(), folders_) {
-    for (const char* code : {data::DocumentTables::kSetfile, data::DocumentTables::kEnddate,
-                             data::DocumentTables::kZcFdate})
-      table::Table::open(store_.codePath(code), table::Access::Exclusive).zap();
-    table::Table::open(store_.degreePath(data::RecognitionTables::kPerb), table::Access::Exclusive).zap();
+    for (const auto& code : {data::TableCatalogue::kSetfile, data::TableCatalogue::kEnddate,
+                             data::TableCatalogue::kZcFdate})
+      store_.open(code, table::Access::Exclusive).zap();
+    table::Table::open(store_.path(data::TableCatalogue::kPerb), table::Access::Exclusive).zap();
   }
 
   NoticeContext context() { return {inst_.places(), folders_, "810", ui_, nullptr}; }
 
-  void addPersons(const char* table, const std::vector<Applicant>& persons) {
-    auto t = store_.openPrint(table);
+  void addPersons(const data::CatalogueTable& table, const std::vector<Applicant>& persons) {
+    auto t = store_.open(table);
     for (const auto& a : persons) {
       auto r = t.blank();
       r.setText("CODE", a.code);
@@ -66,24 +67,25 @@ class NoticePrograms : public ::testing::Test {
     for (const auto& [f, v] : values) r.setText(f, v);
     t.append(r);
   }
-  void addCode(const char* table, const std::vector<std::pair<std::string, std::string>>& values) {
-    addRow(store_.codePath(table), values);
+  void addCode(const data::CatalogueTable& table,
+               const std::vector<std::pair<std::string, std::string>>& values) {
+    addRow(store_.path(table), values);
   }
   void setAuthority(const std::string& foot, const std::string& foot2 = "") {
-    addCode(data::DocumentTables::kSetfile, {{"TITLE", "西职任"}, {"FOOT", foot}});
-    if (!foot2.empty()) addCode(data::DocumentTables::kSetfile, {{"TITLE", "西职任"}, {"FOOT", foot2}});
+    addCode(data::TableCatalogue::kSetfile, {{"TITLE", "西职任"}, {"FOOT", foot}});
+    if (!foot2.empty()) addCode(data::TableCatalogue::kSetfile, {{"TITLE", "西职任"}, {"FOOT", foot2}});
   }
 
   std::vector<std::pair<int, Lines>> contents() {
     std::vector<std::pair<int, Lines>> out;
-    store_.openPrint(data::NoticeTables::kContent).forEach([&](const table::Record& r) {
+    store_.open(data::TableCatalogue::kContent).forEach([&](const table::Record& r) {
       out.emplace_back(static_cast<int>(r.number("SERIALNO")), NoticeLayout::split(r.text("CONTENT")));
     });
     return out;
   }
-  std::vector<std::vector<std::string>> pages(const char* table) {
+  std::vector<std::vector<std::string>> pages(const data::CatalogueTable& table) {
     std::vector<std::vector<std::string>> out;
-    store_.openPrint(table).forEach([&](const table::Record& r) {
+    store_.open(table).forEach([&](const table::Record& r) {
       std::vector<std::string> page;
       for (int i = 1; i <= 32; ++i) page.push_back(r.text("ZD" + std::to_string(i)));
       out.push_back(page);
@@ -99,10 +101,10 @@ class NoticePrograms : public ::testing::Test {
 
 TEST_F(NoticePrograms, Print3ComposesOneNoticePerNumberInNoticeOrder) {
   setAuthority("西郊区职称改革工作领导小组办公室");
-  addCode(data::DocumentTables::kEnddate, {{"SPECGRP", "401"}, {"ENDDATE", "20260620"}});
-  addCode(data::DocumentTables::kEnddate, {{"SPECGRP", "303"}, {"ENDDATE", "20260510"}});
+  addCode(data::TableCatalogue::kEnddate, {{"SPECGRP", "401"}, {"ENDDATE", "20260620"}});
+  addCode(data::TableCatalogue::kEnddate, {{"SPECGRP", "303"}, {"ENDDATE", "20260510"}});
   // Out of order in the table: the notice order puts them right.
-  addPersons(data::NoticeTables::kFileChk,
+  addPersons(data::TableCatalogue::kFileChk,
              {{"8103030002", "王小红", "西郊区第二中学", "320", "20260012", {2026, 7, 2}},
               {"8104010001", "李明", "西郊区建设公司", "301", "20260011", {2026, 7, 1}},
               {"8103030001", "张三", "西郊区第一中学", "320", "20260012", {2026, 7, 2}}});
@@ -135,9 +137,9 @@ TEST_F(NoticePrograms, Print3ComposesOneNoticePerNumberInNoticeOrder) {
   // Each notice carries the signing date of its own persons.
   EXPECT_EQ(second.back(), "2026年7月2日印发" + NoticeText::spaces(1));
 
-  const auto one = pages(data::NoticeTables::kRzfile1);
+  const auto one = pages(data::TableCatalogue::kRzfile1);
   ASSERT_EQ(one.size(), 2u);
-  EXPECT_TRUE(pages(data::NoticeTables::kRzfile2).empty());
+  EXPECT_TRUE(pages(data::TableCatalogue::kRzfile2).empty());
   EXPECT_EQ(one[0][5], first[0]);
   EXPECT_EQ(one[0][25], "关于李明初级职务任职资格的通知");
   EXPECT_EQ(one[0][30], "      2026年7月1日印发" + NoticeText::spaces(1));
@@ -147,8 +149,8 @@ TEST_F(NoticePrograms, Print3ComposesOneNoticePerNumberInNoticeOrder) {
 
 TEST_F(NoticePrograms, Print3LeavesOutANumberWithoutEvaluationDate) {
   setAuthority("西郊区人事局");
-  addCode(data::DocumentTables::kEnddate, {{"SPECGRP", "303"}, {"ENDDATE", "20260510"}});
-  addPersons(data::NoticeTables::kFileChk,
+  addCode(data::TableCatalogue::kEnddate, {{"SPECGRP", "303"}, {"ENDDATE", "20260510"}});
+  addPersons(data::TableCatalogue::kFileChk,
              {{"8104010001", "李明", "一中", "301", "20260011", {2026, 7, 1}},
               {"8103030001", "张三", "一中", "320", "20260012", {2026, 7, 2}}});
   const auto result = Print3(context()).run();
@@ -162,20 +164,20 @@ TEST_F(NoticePrograms, Print3LeavesOutANumberWithoutEvaluationDate) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored[0].first, 1);
   EXPECT_EQ(stored[0].second[1], "关于张三初级职务");
-  EXPECT_EQ(pages(data::NoticeTables::kRzfile1).size(), 1u);
+  EXPECT_EQ(pages(data::TableCatalogue::kRzfile1).size(), 1u);
 }
 
 TEST_F(NoticePrograms, LongNoticeGoesToTheTwoSidedTable) {
   setAuthority("西郊区人事局");
-  addCode(data::DocumentTables::kEnddate, {{"SPECGRP", "303"}, {"ENDDATE", "20260510"}});
+  addCode(data::TableCatalogue::kEnddate, {{"SPECGRP", "303"}, {"ENDDATE", "20260510"}});
   std::vector<Applicant> many;
   for (int i = 0; i < 30; ++i)
     many.push_back({"81030300" + std::to_string(10 + i), "张" + std::string(i % 2 ? "三" : "四五"),
                     "西郊区第" + std::to_string(i) + "中学", "320", "20260012", {2026, 7, 2}});
-  addPersons(data::NoticeTables::kFileChk, many);
+  addPersons(data::TableCatalogue::kFileChk, many);
   ASSERT_TRUE(Print3(context()).run().ok);
-  EXPECT_TRUE(pages(data::NoticeTables::kRzfile1).empty());
-  const auto two = pages(data::NoticeTables::kRzfile2);
+  EXPECT_TRUE(pages(data::TableCatalogue::kRzfile1).empty());
+  const auto two = pages(data::TableCatalogue::kRzfile2);
   ASSERT_GE(two.size(), 2u);
   EXPECT_EQ(two.front()[27], "");  // no footer on the first page
   EXPECT_EQ(two.back()[27], "主题词：" + NoticeText::spaces(6));
@@ -183,9 +185,9 @@ TEST_F(NoticePrograms, LongNoticeGoesToTheTwoSidedTable) {
 }
 
 TEST_F(NoticePrograms, PrintKDatesFromItsDocumentRow) {
-  addRow(store_.codePath(data::DocumentTables::kZcFdate),
+  addRow(store_.path(data::TableCatalogue::kZcFdate),
          {{"FILENO", "20260021"}, {"FDATE", "20260801"}, {"KDATE", "20260715"}});
-  addPersons(data::NoticeTables::kFileCkk,
+  addPersons(data::TableCatalogue::kFileCkk,
              {{"8103020001", "李明", "西郊医院", "310", "20260021", {}},
               {"8103020002", "王小红", "西郊医院", "310", "20260022", {}}});
   const auto result = PrintK(context()).run();
@@ -204,7 +206,7 @@ TEST_F(NoticePrograms, PrintKDatesFromItsDocumentRow) {
   EXPECT_EQ(l[8], NoticeText::spaces(10) + "青禾市职称改革工作领导小组办公室");
   EXPECT_EQ(l[9], NoticeText::spaces(8) + "   " + NoticeText::spaces(4) + "二〇二六年八月一日");
   EXPECT_EQ(l[10], "2026年8月1日印发" + NoticeText::spaces(1));
-  const auto one = pages(data::NoticeTables::kRzfile1);
+  const auto one = pages(data::TableCatalogue::kRzfile1);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0][29], NoticeText::spaces(1) + "青禾市职改办" + NoticeText::spaces(25));
 }
@@ -230,7 +232,7 @@ void addRecognised(const std::filesystem::path& perb, const std::string& name,
 
 TEST_F(NoticePrograms, DgprintTakesThePersonsOfItsNumberByTitleAndUnit) {
   setAuthority("青禾市西郊区职称改革工作领导小组", "办公室");
-  const auto perb = store_.degreePath(data::RecognitionTables::kPerb);
+  const auto perb = store_.path(data::TableCatalogue::kPerb);
   addRecognised(perb, "赵六", "西郊区第二中学", "320", "20260031");
   addRecognised(perb, "李明", "西郊区第一中学", "301", "20260031");
   addRecognised(perb, "钱七", "西郊区第三中学", "320", "20260032");
@@ -257,38 +259,38 @@ TEST_F(NoticePrograms, DgprintTakesThePersonsOfItsNumberByTitleAndUnit) {
   EXPECT_EQ(l[11], "2026年9月1日印发" + NoticeText::spaces(1));
   // The scratch table holds the persons of the number in notice order.
   std::vector<std::string> scratch;
-  table::Table::open(store_.degreePath(data::NoticeTables::kDegreeScratch))
+  table::Table::open(store_.path(data::TableCatalogue::kDegreeScratch))
       .forEach([&](const table::Record& r) { scratch.push_back(r.text("NAME")); });
   EXPECT_EQ(scratch, (std::vector<std::string>{"李明", "赵六", "王小红"}));
-  const auto one = pages(data::NoticeTables::kRzfile1);
+  const auto one = pages(data::TableCatalogue::kRzfile1);
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0][29], NoticeText::spaces(26));
 }
 
 TEST_F(NoticePrograms, DgprintOfANumberNobodyBearsProducesNothing) {
   setAuthority("西郊区人事局");
-  addRecognised(store_.degreePath(data::RecognitionTables::kPerb), "李明", "一中", "301", "20260031");
+  addRecognised(store_.path(data::TableCatalogue::kPerb), "李明", "一中", "301", "20260031");
   const auto result = Dgprint(context()).run("20260099");
   EXPECT_TRUE(result.ok);
   EXPECT_EQ(result.notices, 0);
   EXPECT_TRUE(contents().empty());
-  EXPECT_TRUE(pages(data::NoticeTables::kRzfile1).empty());
+  EXPECT_TRUE(pages(data::TableCatalogue::kRzfile1).empty());
   EXPECT_TRUE(ui_.messages().empty());
 }
 
 TEST_F(NoticePrograms, DgprintOfAnOfficerWithoutEarlierDateIsNotPrinted) {
   setAuthority("西郊区人事局");
-  addRecognised(store_.degreePath(data::RecognitionTables::kPerb), "李明", "一中", "301", "20260031",
+  addRecognised(store_.path(data::TableCatalogue::kPerb), "李明", "一中", "301", "20260031",
                 "2", "", "某部政治部");
   const auto result = Dgprint(context()).run("20260031");
   EXPECT_EQ(result.notices, 0);
   ASSERT_EQ(ui_.messages().size(), 1u);
   EXPECT_EQ(ui_.messages()[0].text, "文号20260031的评审日期未设定，该文件不能打印！");
-  EXPECT_TRUE(pages(data::NoticeTables::kRzfile1).empty());
+  EXPECT_TRUE(pages(data::TableCatalogue::kRzfile1).empty());
 }
 
 TEST_F(NoticePrograms, AMissingWorkTableIsToldNotThrown) {
-  std::filesystem::remove(store_.printPath(data::NoticeTables::kFileChk));
+  std::filesystem::remove(store_.path(data::TableCatalogue::kFileChk));
   const auto result = Print3(context()).run();
   EXPECT_FALSE(result.ok);
   ASSERT_EQ(ui_.messages().size(), 1u);
