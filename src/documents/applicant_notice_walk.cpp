@@ -1,6 +1,7 @@
 #include "documents/applicant_notice_walk.h"
 
 #include "data/notice_tables.h"
+#include "documents/stored_notices.h"
 #include "text/strings.h"
 
 namespace lanshan::documents {
@@ -36,18 +37,8 @@ int ApplicantNoticeWalk::run(const data::NoticeStore& store,
     if (!lines) continue;
     store.storeContent(++serial, NoticeLayout::join(*lines));
   }
-  layOut(store, 1, kind);
+  StoredNotices::layOut(store, 1, kind);
   return serial;
-}
-
-void ApplicantNoticeWalk::layOut(const data::NoticeStore& store, int authorityLines,
-                                 NoticeKind kind) {
-  for (const std::string& content : store.contents()) {
-    const NoticeLayout layout = NoticeLayout::of(NoticeLayout::split(content), authorityLines, kind);
-    std::vector<std::array<std::string, 32>> pages;
-    for (const auto& page : layout.pages) pages.push_back(page.fields);
-    store.appendPages(layout.onePage, pages);
-  }
 }
 
 }  // namespace lanshan::documents

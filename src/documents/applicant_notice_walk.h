@@ -1,7 +1,7 @@
 #pragma once
 // The persons of a work table of applicant notices (FILE_CHK.DBF or
 // FILE_CKK.DBF) in the notice order, one list per document number; and
-// the storing and layout that PRINT3 and PRINT_K share.
+// the run over them that PRINT3 and PRINT_K share.
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,9 +25,6 @@ struct ApplicantNoticeWalk {
   static int run(const data::NoticeStore& store,
                  const std::vector<std::vector<ApplicantNoticePerson>>& numbers,
                  const Compose& compose, NoticeKind kind);
-
-  // Lays the stored texts out and appends their pages.
-  static void layOut(const data::NoticeStore& store, int authorityLines, NoticeKind kind);
 };
 
 }  // namespace lanshan::documents

@@ -5,10 +5,10 @@
 #include "data/table_catalogue.h"
 #include "data/notice_tables.h"
 #include "data/recognition_tables.h"
-#include "documents/applicant_notice_walk.h"
 #include "documents/closing_block.h"
 #include "documents/exact_names.h"
 #include "documents/recognition_notice.h"
+#include "documents/stored_notices.h"
 #include "text/strings.h"
 #include "ui/table_error.h"
 
@@ -83,7 +83,7 @@ NoticeRunResult Dgprint::run(const std::string& fileno) {
 
     store.emptyContent();
     store.storeContent(1, NoticeLayout::join(lines));
-    ApplicantNoticeWalk::layOut(store, static_cast<int>(authorities.size()),
+    StoredNotices::layOut(store, static_cast<int>(authorities.size()),
                                 NoticeKind::Recognition);
     result.notices = 1;
   });

@@ -99,6 +99,25 @@ class NoticePrograms : public ::testing::Test {
   ui::ScriptedInteraction ui_;
 };
 
+void addRecognised(const std::filesystem::path& perb, const std::string& name,
+                   const std::string& company, const std::string& nproff, const std::string& fileno,
+                   const std::string& cls = "1", const std::string& edate = "",
+                   const std::string& ospecgrp = "") {
+  auto t = table::Table::open(perb);
+  auto r = t.blank();
+  r.setText("CODE", "810001" + cls + "4");
+  r.setText("NAME", name);
+  r.setText("COMPANY", company);
+  r.setText("CLASS", cls);
+  r.setText("LEVEL", "4");
+  r.setText("NPROFF", nproff);
+  r.setText("EDATE", edate);
+  r.setText("OSPECGRP", ospecgrp);
+  r.setText("ZC_FILENO", fileno);
+  r.setDate("ZC_FDATE", {2026, 9, 1});
+  t.append(r);
+}
+
 TEST_F(NoticePrograms, Print3ComposesOneNoticePerNumberInNoticeOrder) {
   setAuthority("西郊区职称改革工作领导小组办公室");
   addCode(data::TableCatalogue::kEnddate, {{"SPECGRP", "401"}, {"ENDDATE", "20260620"}});
@@ -211,25 +230,6 @@ TEST_F(NoticePrograms, PrintKDatesFromItsDocumentRow) {
   EXPECT_EQ(one[0][29], NoticeText::spaces(1) + "青禾市职改办" + NoticeText::spaces(25));
 }
 
-void addRecognised(const std::filesystem::path& perb, const std::string& name,
-                   const std::string& company, const std::string& nproff, const std::string& fileno,
-                   const std::string& cls = "1", const std::string& edate = "",
-                   const std::string& ospecgrp = "") {
-  auto t = table::Table::open(perb);
-  auto r = t.blank();
-  r.setText("CODE", "810001" + cls + "4");
-  r.setText("NAME", name);
-  r.setText("COMPANY", company);
-  r.setText("CLASS", cls);
-  r.setText("LEVEL", "4");
-  r.setText("NPROFF", nproff);
-  r.setText("EDATE", edate);
-  r.setText("OSPECGRP", ospecgrp);
-  r.setText("ZC_FILENO", fileno);
-  r.setDate("ZC_FDATE", {2026, 9, 1});
-  t.append(r);
-}
-
 TEST_F(NoticePrograms, DgprintTakesThePersonsOfItsNumberByTitleAndUnit) {
   setAuthority("青禾市西郊区职称改革工作领导小组", "办公室");
   const auto perb = store_.path(data::TableCatalogue::kPerb);
@@ -287,6 +287,30 @@ TEST_F(NoticePrograms, DgprintOfAnOfficerWithoutEarlierDateIsNotPrinted) {
   ASSERT_EQ(ui_.messages().size(), 1u);
   EXPECT_EQ(ui_.messages()[0].text, "文号20260031的评审日期未设定，该文件不能打印！");
   EXPECT_TRUE(pages(data::TableCatalogue::kRzfile1).empty());
+}
+
+TEST_F(NoticePrograms, NumbersWithABlankDateAreToldAndLeftOut) {
+  setAuthority("西郊区人事局");
+  addCode(data::TableCatalogue::kEnddate, {{"SPECGRP", "303"}, {"ENDDATE", ""}});
+  addCode(data::TableCatalogue::kEnddate, {{"SPECGRP", "301"}, {"ENDDATE", "20260510"}});
+  addRow(store_.path(data::TableCatalogue::kZcFdate),
+         {{"FILENO", "20260021"}, {"FDATE", "20260801"}, {"KDATE", ""}});
+  addPersons(data::TableCatalogue::kFileChk,
+             {{"8103030001", "张三", "一中", "320", "20260011", {2026, 7, 2}},   // no evaluation date
+              {"8103010001", "李四", "一中", "301", "20260012", {}}});            // not signed
+  addPersons(data::TableCatalogue::kFileCkk,
+             {{"8103020001", "王五", "医院", "310", "20260021", {}}});          // no assessment date
+  const auto perb = store_.path(data::TableCatalogue::kPerb);
+  addRecognised(perb, "赵六", "一中", "301", "20260031", "3", "2003/00/15", "甲市评委会");
+  EXPECT_EQ(Print3(context()).run().notices, 0);
+  EXPECT_EQ(PrintK(context()).run().notices, 0);
+  EXPECT_EQ(Dgprint(context()).run("20260031").notices, 0);
+  EXPECT_EQ(ui_.texts(), (QStringList{"文号20260011的评审日期未设定，该文件不能打印！",
+                                      "文号20260012的评审日期未设定，该文件不能打印！",
+                                      "文号20260021的测试考核日期未设定，该文件不能打印！",
+                                      "文号20260031的评审日期未设定，该文件不能打印！"}));
+  EXPECT_TRUE(pages(data::TableCatalogue::kRzfile1).empty());
+  EXPECT_TRUE(pages(data::TableCatalogue::kRzfile2).empty());
 }
 
 TEST_F(NoticePrograms, AMissingWorkTableIsToldNotThrown) {
