@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <set>
 
 #include "data/document_tables.h"
 #include "data/notice_store.h"
@@ -106,6 +107,62 @@ TEST_F(NoticePrint, EvaluationNoticesPrintOnePagePerRecordInOrder) {
   }
   // The name of two characters is spaced in the body: 李 and 明 stand apart.
   EXPECT_TRUE(pages[0].contains(QRegularExpression(QStringLiteral("李[\\s\u3000]+明具备"))));
+}
+
+int pdfPages(const std::filesystem::path& pdf) {
+  int status = 0;
+  const std::string info =
+      lanshan::testing::runCommand("pdfinfo " + lanshan::testing::shellQuoted(pdf.string()), &status);
+  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromStdString(info));
+  return m.captured(1).toInt();
+}
+
+TEST_F(NoticePrint, ALongNoticePrintsEveryPageOfItsTwoSidedTable) {
+  add(store_.path(data::TableCatalogue::kSetfile), {{"TITLE", "西职任"}, {"FOOT", "西郊区人事局"}});
+  add(store_.path(data::TableCatalogue::kEnddate), {{"SPECGRP", "401"}, {"ENDDATE", "20260620"}});
+  for (int i = 0; i < 40; ++i) {
+    add(store_.path(data::TableCatalogue::kFileChk),
+        {{"CODE", "81040100" + std::to_string(10 + i)}, {"NAME", i % 2 ? "张三" : "李四五"},
+         {"COMPANY", "西郊区第" + std::to_string(i) + "建设公司"}, {"SPECGRP", "401"},
+         {"PROFF", "301"}, {"FILENO", "20260011"}, {"FDATE", "20260701"}, {"SUB_COMP", "001"}});
+  }
+  ASSERT_TRUE(Print3(NoticeContext{inst_.places(), folders_, "810", ui_, nullptr}).run().ok);
+  EXPECT_EQ(store_.open(data::TableCatalogue::kRzfile1).count(), 0u);
+  const auto rzfile = store_.path(data::TableCatalogue::kRzfile);
+  const auto records = store_.open(data::TableCatalogue::kRzfile2).copyTo(rzfile);
+  ASSERT_GE(records, 3u);
+  const auto pdf = inst_.root() / "long.pdf";
+  report::ReportRunner runner(ui_);
+  ASSERT_TRUE(runner.toPdf("ZC_FILE1", inst_.root(), table::Table::open(rzfile),
+                           report::ReportVariables{}, pdf, nullptr))
+      << ui_.texts().join("\n").toStdString();
+  EXPECT_EQ(pdfPages(pdf), static_cast<int>(records));
+  const QStringList pages = pdfText(pdf).split('\f', Qt::SkipEmptyParts);
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_TRUE(solid(pages.front()).contains("关于李四五等四十人初级职务任职资格的通知"));
+  EXPECT_FALSE(solid(pages.front()).contains("主题词"));
+  EXPECT_TRUE(solid(pages.back()).contains("主题词："));
+  EXPECT_TRUE(solid(pages.back()).contains("2026年7月1日印发"));
+}
+
+TEST_F(NoticePrint, TemplatePrintsEachPageFieldOnceInsideItsBand) {
+  const auto loaded = report::ReportRunner::load("ZC_FILE1", inst_.root());
+  ASSERT_TRUE(loaded.ok()) << loaded.message().toStdString();
+  const auto& t = loaded.report->definition();
+  ASSERT_TRUE(t.detail.has_value());
+  const double pageHeight = t.page.heightMm - t.page.top - t.page.bottom;
+  const double pageWidth = t.page.widthMm - t.page.left - t.page.right;
+  EXPECT_DOUBLE_EQ(t.detail->height, pageHeight);  // one record, one page
+  std::set<QString> fields;
+  for (const auto& e : t.detail->elements) {
+    ASSERT_EQ(e.kind, report::ElementKind::Field);
+    EXPECT_TRUE(fields.insert(e.name).second) << e.name.toStdString();
+    EXPECT_LE(e.y + e.height, t.detail->height) << e.name.toStdString();
+    EXPECT_LE(e.x + e.width, pageWidth) << e.name.toStdString();
+  }
+  std::set<QString> expected;
+  for (const auto& f : data::NoticeTables::pages()) expected.insert(QString::fromStdString(f.name));
+  EXPECT_EQ(fields, expected);
 }
 
 }  // namespace
