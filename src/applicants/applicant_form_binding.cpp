@@ -157,9 +157,9 @@ void ApplicantForm::showDraft(const data::ApplicantDraft& d) {
   w.dageCaption->setText(EntrySave::practisingTitle(d.nproffcode) ? q("执业年限") : q("专业年限"));
   if (Rules::collegeLengthTitle(d.nproffcode)) {
     if (Cascade::collegeEducation(d.educ1.code))
-      w.educ1->showText(q(Rules::collegeEducationText(w.educ1->chosenName(), "07", d.dspec_1)));
+      w.educ1->showText(q(Rules::storedCollegeEducationText(w.educ1->chosenName(), d.dspec_1)));
     else if (d.secondEducation && Cascade::collegeEducation(d.educ2.code))
-      w.educ2->showText(q(Rules::collegeEducationText(w.educ2->chosenName(), "07", d.dspec_1)));
+      w.educ2->showText(q(Rules::storedCollegeEducationText(w.educ2->chosenName(), d.dspec_1)));
   }
   showQualifierAtOpening();
   w.policy->setEnabled(true);
@@ -186,6 +186,30 @@ void ApplicantForm::showAbilityTest(const data::ApplicantDraft& d) {
     w.noeduc->clearChoice();
   }
   w.noeduc->setEnabled(true);
+}
+
+void ApplicantForm::showQualifierAtOpening() {
+  auto& w = *w_;
+  const std::string& dspec_1 = qualifier();
+  const std::string specialty = draft_.dspeccode;
+  w.dspec1->clear();
+  if (Cascade::martialSpecialty(specialty))
+    w.dspec1->setValue(dspec_1.starts_with("1") ? "(武功类)" : "(非武功类)");
+  if (Rules::typedName(specialty)) {
+    w.dspec1->setValue(dspec_1);
+    w.dspec1->setEnabled(true);
+    w.dspec1Caption->setText(q("专业名称"));
+  } else {
+    w.dspec1->setEnabled(false);
+    w.dspec1Caption->clear();
+  }
+  if (!Rules::containsTeacher(specgrpName_)) return;
+  w.dspec1Caption->setText(q("任教学段"));
+  std::string shown = Rules::stageSuffix(dspec_1);
+  const char stage = dspec_1.empty() ? '0' : dspec_1[0];
+  if (specialty == "716" && stage >= '1' && stage <= '3')
+    shown = text::trim(dspec_1.substr(1)) + shown;
+  w.dspec1->setValue(shown);
 }
 
 }  // namespace lanshan::applicants

@@ -39,9 +39,10 @@ int EntrySaveStore::checkType(const std::string& nproffcode) const {
 
 EntrySaveOutcome EntrySaveStore::check(const table::Table& perbase, const EntrySaveInput& in,
                                        int currentYear,
-                                       std::optional<std::uint32_t> except) const {
+                                       std::optional<std::uint32_t> except,
+                                       bool searched) const {
   EntrySaveOutcome out;
-  const bool taken = data::Perbase::idTaken(perbase, in.id, except);
+  const bool taken = searched && data::Perbase::idTaken(perbase, in.id, except);
   out.lines = EntrySave::errors(in, EntrySaveSetting{state_.mycompcode, currentYear, taken});
   if (!out.lines.empty()) {
     out.kind = EntrySaveOutcome::Kind::FieldErrors;
@@ -76,7 +77,8 @@ EntrySaveOutcome EntrySaveStore::save(const EntrySaveInput& in, int currentYear,
           !text::trim(record.text("CODE")).empty())
         return failed(EntrySaveOutcome::Kind::Stale, kStaleRecord);
     }
-    EntrySaveOutcome out = check(table, in, currentYear, recno);
+    const bool idChanged = !recno || !text::sameIdentity(in.id, loadedId);
+    EntrySaveOutcome out = check(table, in, currentYear, recno, idChanged);
     if (out.kind != EntrySaveOutcome::Kind::Saved) return out;
     if (recno) {
       auto record = table.read(*recno);

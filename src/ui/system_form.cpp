@@ -1,15 +1,32 @@
 #include "ui/system_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 
 namespace lanshan::ui {
 
+namespace {
+// The geometry a window had before it covered the screen.
+constexpr const char* kNormalGeometry = "lanshanNormalGeometry";
+}  // namespace
+
 void coverScreen(QWidget* window) {
+  if (!(window->windowState() & Qt::WindowMaximized))
+    window->setProperty(kNormalGeometry, window->geometry());
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (screen) window->setGeometry(screen->availableGeometry());
   window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+void showNormalSize(QWidget* window) {
+  window->showNormal();
+  // Sized to the screen before it was maximised, the window would keep
+  // the whole screen as its normal size.
+  const QVariant normal = window->property(kNormalGeometry);
+  if (normal.isValid()) window->setGeometry(normal.toRect());
 }
 
 void centreOnScreen(QWidget* window) {
@@ -41,6 +58,11 @@ int SystemForm::run() {
 }
 
 void SystemForm::showEvent(QShowEvent* event) {
+  if (!returnTo_ && !shownOnce_) {
+    QWidget* beneath = QApplication::focusWidget();
+    if (beneath && beneath->window() != this) returnTo_ = beneath;
+  }
+  shownOnce_ = true;
   if (behaviour_.maximised) coverScreen(this);
   fields_->guardButtons();
   QDialog::showEvent(event);
@@ -84,6 +106,19 @@ void SystemForm::done(int result) {
   fields_->stop();
   restore();
   QDialog::done(result);
+  giveFocusBack();
+}
+
+void SystemForm::giveFocusBack() {
+  // Where the operator was in the window beneath (a row of a list, not its
+  // first button), also where no window manager gives the focus back.
+  QPointer<QWidget> to = returnTo_;
+  returnTo_ = nullptr;
+  if (!to || !to->isVisible() || !to->isEnabled()) return;
+  QWidget* window = to->window();
+  if (!window->isVisible()) return;
+  window->activateWindow();
+  to->setFocus(Qt::OtherFocusReason);
 }
 
 void SystemForm::closeEvent(QCloseEvent* event) {

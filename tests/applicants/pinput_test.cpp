@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "applicants/applicant_form_fixture.h"
 #include "applicants/pinput_bar.h"
@@ -421,7 +422,9 @@ TEST_F(PinputTest, TitleRefusedForAMissingLevelLeavesThePolicyButtonDisabled) {
   auto f = open();
   enter(child<QComboBox>(f.get(), "NPROFF"));
   QApplication::processEvents();
-  EXPECT_EQ(panel(f.get()), QStringLiteral("申报人员的申报级别没有选择，请先选择！"));
+  EXPECT_EQ(panel(f.get()), QStringLiteral("申报人员的申报级别没有选择，请先选择！\n"
+                                           "请在列表中选择申报人员的申报级别！"))
+      << "the complaint, and the level's guidance beneath it";
   EXPECT_TRUE(child<QComboBox>(f.get(), "LEVEL")->hasFocus());
   leaveTo(f.get(), "NAME");
   EXPECT_FALSE(child<QPushButton>(f.get(), "cmdPolicy")->isEnabled())
@@ -652,6 +655,45 @@ TEST_F(PinputTest, TeacherSpecialty716KeepsTheStageOutOfTheName) {
   typeText(name, QStringLiteral("舞蹈"));
   leaveTo(f.get(), "OPROFF1");
   EXPECT_EQ(state.dspec_1, "3舞蹈");
+}
+
+TEST_F(PinputTest, EnteringTheTitleAgainKeepsItAndThePractisingYears) {
+  auto f = open();
+  type(f.get(), "NAME", QStringLiteral("李医生"));
+  type(f.get(), "ID", "110101198507150031");
+  type(f.get(), "COMPANY", QStringLiteral("东城区医院"));
+  choose(f.get(), "OWNER", QStringLiteral("事业单位"));
+  choose(f.get(), "LEVEL", QStringLiteral("中级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("卫生技术中级评委会"));
+  choose(f.get(), "CLASS", QStringLiteral("正常申报"));
+  type(f.get(), "OPROFF1", QStringLiteral("主治医师"));
+  choose(f.get(), "NPROFF", QStringLiteral("主治医师"));
+  leaveTo(f.get(), "POSITION");
+  auto* caption = child<QLabel>(f.get(), "DAGE_CAPTION");
+  ASSERT_EQ(caption->text(), QStringLiteral("执业年限"));
+  ASSERT_TRUE(child<QLineEdit>(f.get(), "DAGE")->hasFocus()) << "the caption changed";
+  type(f.get(), "DAGE", "8");
+  leaveTo(f.get(), "TOTAL1");
+  // Back to the title and on, as a clerk tabbing through the form would.
+  enter(child<QComboBox>(f.get(), "NPROFF"));
+  leaveTo(f.get(), "POSITION");
+  EXPECT_EQ(child<QComboBox>(f.get(), "NPROFF")->currentText(), QStringLiteral("主治医师"));
+  EXPECT_EQ(f->draft().nproffcode, "220");
+  EXPECT_EQ(caption->text(), QStringLiteral("执业年限"));
+  EXPECT_EQ(textOf(f.get(), "DAGE"), "8");
+  EXPECT_TRUE(child<QLineEdit>(f.get(), "POSITION")->hasFocus()) << "no way back to the years";
+}
+
+TEST_F(PinputTest, AfterTheSaveOfAnApplicantWithAPhotoTheFormReturnsToItsNormalSize) {
+  std::ofstream(inst.root() / "EMAIL" / "照片库" / "110101198507150031张三.JPG") << "jpg";
+  auto f = open();
+  const QSize normal = f->size();
+  fillJunior(f.get());
+  ASSERT_TRUE(f->isMaximized()) << "the photo found covers the screen";
+  save(f.get());
+  ASSERT_EQ(count(), 1u) << interaction.texts().join("|").toStdString();
+  EXPECT_FALSE(f->isMaximized());
+  EXPECT_EQ(f->size(), normal);
 }
 
 }  // namespace
