@@ -1,5 +1,6 @@
 #include "table/work_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -13,6 +14,7 @@
 
 #include "table/byte_order.h"
 #include "table/failures.h"
+#include "table/replace_intent.h"
 
 namespace lanshan::table::detail {
 namespace {
@@ -113,7 +115,38 @@ int createWorkFile(const std::filesystem::path& dest, std::filesystem::path* pat
 }
 
 void removeLeftovers(const std::filesystem::path& table) {
-  for (const auto& p : workFilesOf(table, true)) {
+  ReplaceIntent::rollForward(table);
+  removeAbandoned(lookBeside(table).work);
+}
+
+Beside lookBeside(const std::filesystem::path& table) {
+  Beside out;
+  const std::string intent = lowerAscii("." + table.filename().string() + ".intent");
+  std::vector<std::string> prefixes = {workPrefix(table)};
+  for (const char* ext : {".FPT", ".DBT"})
+    prefixes.push_back(workPrefix(std::filesystem::path(table).replace_extension(ext)));
+  // Read at every open, so read plainly: only hidden names can be ours.
+  DIR* dir = ::opendir(folderOf(table).c_str());
+  if (!dir) return out;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] != '.') continue;
+    const std::string name = lowerAscii(entry->d_name);
+    if (name == intent) {
+      out.intent = table.parent_path() / entry->d_name;
+      continue;
+    }
+    for (const std::string& p : prefixes)
+      if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
+        out.work.push_back(table.parent_path() / entry->d_name);
+        break;
+      }
+  }
+  ::closedir(dir);
+  return out;
+}
+
+void removeAbandoned(const std::vector<std::filesystem::path>& work) {
+  for (const auto& p : work) {
     int fd = takeAbandoned(p, O_RDONLY);
     if (fd < 0) continue;
     ::unlink(p.c_str());

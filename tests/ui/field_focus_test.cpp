@@ -116,6 +116,29 @@ TEST_F(FieldFocusTest, AFailingCheckKeepsTheFieldAndItsComplaint) {
   EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("guide B"));
 }
 
+TEST_F(FieldFocusTest, EachFieldTellsWhetherItsCheckHolds) {
+  using C = FieldEditor::Constraint;
+  form.box(0)->check = [this]() -> std::optional<QString> {
+    if (form.box(0)->value() == "bad") return QStringLiteral("complaint A");
+    return std::nullopt;
+  };
+  form.box(1)->onLeave = [this] { form.fields().complain(QStringLiteral("note B"), nullptr); };
+  form.box(3)->onEnter = [this] { form.fields().complain(QStringLiteral("C first"), form.box(2)); };
+  EXPECT_EQ(form.box(0)->constraint(), C::Unchecked);
+  form.box(0)->setValue("bad");
+  go(0);
+  go(1);
+  EXPECT_EQ(form.box(0)->constraint(), C::Complains);
+  form.box(0)->setValue("good");
+  go(1);
+  EXPECT_EQ(form.box(0)->constraint(), C::Holds);
+  go(2);
+  EXPECT_EQ(form.box(1)->constraint(), C::Complains) << "a complaint of its leaving";
+  go(3);
+  EXPECT_EQ(form.box(2)->constraint(), C::Complains) << "the prerequisite named";
+  EXPECT_EQ(form.box(3)->constraint(), C::Unchecked) << "refused on entering, never left";
+}
+
 TEST_F(FieldFocusTest, AComplaintWithoutAMoveIsNotOverwrittenByTheNextGuidance) {
   form.box(0)->onLeave = [this] { form.fields().complain(QStringLiteral("note A"), nullptr); };
   go(0);
