@@ -25,6 +25,13 @@ const char* kReceived = "数据接收完毕！";
 
 std::string quoted(const std::string& s) { return "“" + s + "”"; }
 
+// The own unit code becomes the list's first, whichever unit of the list
+// the installation is: the operator chooses the right one afterwards.
+std::string ownCodeSet(const std::string& code) {
+  return "本部门(单位)代码已设为接收到的第一个单位代码" + quoted(code) +
+         "，请在“本部门(单位)设置”中选定本部门(单位)。";
+}
+
 std::string refusal(const std::string& why) {
   return "上级主管部门分发的数据不能接收：" + why + "\n\n本系统的数据没有改变。";
 }
@@ -73,8 +80,7 @@ UnitListMover::UnitListMover(const platform::Places& places, const data::FolderS
     : places_(places), folders_(folders), ownUnitCode_(text::trim(ownUnitCode)) {}
 
 std::optional<std::string> UnitListMover::checkUnitList(const table::Table& received,
-                                                        data::SubordinateList list,
-                                                        const std::string& prefix) {
+                                                        data::SubordinateList list) {
   const std::string file = SubordinateUnits::fileName(list);
   if (auto missing = missingText(received, file, {"CODE", "NAME"})) return missing;
   const auto width = static_cast<std::size_t>(SubordinateUnits::codeWidth(list));
@@ -88,8 +94,6 @@ std::optional<std::string> UnitListMover::checkUnitList(const table::Table& rece
     const std::string at = recordOf(file, r.recno());
     if (code.size() != width || !text::isAllDigits(code))
       why = at + "的代码" + quoted(code) + "不是" + std::to_string(width) + "位数字";
-    else if (code.compare(0, prefix.size(), prefix) != 0)
-      why = at + "的代码" + quoted(code) + "不是以本单位代码" + quoted(prefix) + "开头的";
     else if (code.compare(parent, 3, "000") == 0)
       why = at + "的代码" + quoted(code) + "的后三位为“000”";
     else if (!seen.insert(code).second)
@@ -117,7 +121,7 @@ std::optional<std::string> UnitListMover::checkCommittees(const table::Table& fi
   std::set<std::string> counted;
   pointer.forEachWhile([&](const table::Record& r) {
     const std::string code = text::trim(r.text("CODE"));
-    const double counter = r.number("POINTER");
+    const double counter = r.checkedNumber("POINTER").value_or(-1);
     const std::string at = recordOf(ptrFile, r.recno());
     if (!InitialCommitteeTables::isCommitteeCode(code))
       why = at + "的初评会代码" + quoted(code) + "不正确";
@@ -163,13 +167,12 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
   }
   const auto firstgrpAt = at(InitialCommitteeTables::kFirstgrp);
   const auto pointerAt = at(InitialCommitteeTables::kPointer);
-  const std::string prefix = ownUnitCode_.substr(0, levelOne ? 3 : 6);
 
   std::vector<data::SubordinateUnit> units;
   std::optional<table::Table> firstgrp, pointer;
   try {
     const table::Table received = table::Table::open(*source);
-    if (auto why = checkUnitList(received, outcome.list, prefix)) {
+    if (auto why = checkUnitList(received, outcome.list)) {
       outcome.kind = ReceiptOutcome::Kind::Refused;
       outcome.messages = {refusal(*why)};
       return outcome;
@@ -240,7 +243,7 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
         table::Record r = ptr->table().blank();
         r.setText("CODE", text::trim(from.text("CODE")));
         r.setText("NAME", text::trim(from.text("NAME")));
-        r.setNumber("POINTER", from.number("POINTER"));
+        r.setNumber("POINTER", from.checkedNumber("POINTER").value_or(0));  // checked above
         ptr->table().append(r);
       });
       all.push_back(&*grp);
@@ -258,6 +261,7 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
   }
   outcome.kind = ReceiptOutcome::Kind::Received;
   if (!outcome.committees) outcome.messages.push_back(kNoCommittees);
+  outcome.messages.push_back(ownCodeSet(outcome.ownUnitCode));
   outcome.messages.push_back(kReceived);
   return outcome;
 }

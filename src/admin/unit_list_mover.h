@@ -8,9 +8,8 @@
 //
 // The files come from another office and are checked before anything is
 // overwritten: the fields the system reads, at least one unit, every unit
-// code all digits of its level's length and beginning with the receiver's
-// own code (its first 3 digits at a level-1 installation, its first 6
-// otherwise), no code twice, names that fit; committee codes "4" and one
+// code all digits of its level's length and not ending in "000", no code
+// twice, names that fit; committee codes "4" and one
 // or two digits, sub-committee codes of 3 digits, counters of at most 4
 // digits, and a counter for every committee. A file that fails is refused
 // with a message naming it and what is wrong, and nothing changes. The
@@ -50,11 +49,11 @@ class UnitListMover {
 
   ReceiptOutcome receive(data::ExchangePlace place) const;
 
-  // The refusals of a received file (nullopt: it may be taken). `prefix` is
-  // what every unit code must begin with.
+  // The refusals of a received file (nullopt: it may be taken). The codes
+  // need not begin with the receiver's own: receiving sets the own code to
+  // the list's first.
   static std::optional<std::string> checkUnitList(const table::Table& received,
-                                                  data::SubordinateList list,
-                                                  const std::string& prefix);
+                                                  data::SubordinateList list);
   static std::optional<std::string> checkCommittees(const table::Table& firstgrp,
                                                     const table::Table& pointer);
 

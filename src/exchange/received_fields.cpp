@@ -1,5 +1,6 @@
 #include "exchange/received_fields.h"
 
+#include "data/perbase.h"
 #include "exchange/received_file_fault.h"
 
 namespace lanshan::exchange {
@@ -17,7 +18,36 @@ const char* kindName(ReceivedFields::Kind kind) {
   return kind == ReceivedFields::Kind::Text ? "字符型" : "数值型";
 }
 
+// The whole digits a numeric field holds: its width less the decimals and
+// their point.
+int wholeDigits(int length, int decimals) { return decimals > 0 ? length - decimals - 1 : length; }
+
 }  // namespace
+
+void ReceivedFields::requireAsPerbase(const table::Table& file, std::string_view shownName,
+                                      const std::vector<std::string>& fields) {
+  const std::string name(shownName);
+  for (const std::string& field : fields) {
+    const table::FieldSpec* ours = nullptr;
+    for (const auto& f : data::Perbase::structure())
+      if (f.name == field) ours = &f;
+    if (!ours) throw std::logic_error("PERBASE.DBF has no field " + field);
+    const int i = file.fieldIndex(field);
+    if (i < 0) throw ReceivedFileFault("数据文件" + name + "中没有字段" + field + "，不能接收！");
+    const table::Field& theirs = file.fields()[static_cast<std::size_t>(i)];
+    const bool number = ours->type == FieldType::Numeric;
+    const bool sameType = number ? theirs.type == FieldType::Numeric || theirs.type == FieldType::Float
+                                 : theirs.type == ours->type;
+    if (!sameType)
+      throw ReceivedFileFault("数据文件" + name + "中字段" + field + "的类型不符（应为" +
+                              kindName(number ? Kind::Number : Kind::Text) + "），不能接收！");
+    const int width = number ? wholeDigits(theirs.length, theirs.decimals) : theirs.length;
+    if (width < ours->length)
+      throw ReceivedFileFault("数据文件" + name + "中字段" + field + "的宽度" +
+                              std::to_string(theirs.length) + "窄于本系统的" +
+                              std::to_string(ours->length) + "，不能接收！");
+  }
+}
 
 bool ReceivedFields::has(const table::Table& file, std::string_view field, Kind kind) {
   const int i = file.fieldIndex(field);

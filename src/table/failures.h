@@ -1,5 +1,6 @@
 #pragma once
 // The engine's failures, each a sentence for the operator that names the file.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,7 +25,9 @@ std::string fileLabel(const std::filesystem::path& file);  // the file name, as 
 [[noreturn]] void failLockedByOthers(const std::filesystem::path& file);
 [[noreturn]] void failLockedExclusive(const std::filesystem::path& file);
 [[noreturn]] void failNoSuchField(const std::filesystem::path& file, std::string_view field);
-[[noreturn]] void failNotGbkStored(const std::filesystem::path& file, std::string_view field);
+// recno 0: a record not yet stored, which the message does not name.
+[[noreturn]] void failNotGbkStored(const std::filesystem::path& file, std::string_view field,
+                                   std::uint32_t recno);
 [[noreturn]] void failNotGbkValue(const std::filesystem::path& file, std::string_view field);
 [[noreturn]] void failWrongType(const std::filesystem::path& file, std::string_view field,
                                 std::string_view why);

@@ -1,0 +1,32 @@
+#include "exchange/received_value.h"
+
+#include "table/error.h"
+
+namespace lanshan::exchange {
+
+bool ReceivedValue::hasControl(const std::string& utf8) {
+  for (const char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7f) return true;
+  }
+  return false;
+}
+
+std::optional<std::string> ReceivedValue::textFault(const table::Record& r, int index) {
+  std::string value;
+  try {
+    value = r.text(index);
+  } catch (const table::TableError& e) {
+    if (e.kind() != table::ErrorKind::Encoding) throw;
+    return std::string("的内容不是有效的GBK文字");
+  }
+  if (hasControl(value)) return std::string("含有控制字符");
+  return std::nullopt;
+}
+
+std::optional<std::string> ReceivedValue::numberFault(const table::Record& r, int index) {
+  if (r.checkedNumber(index)) return std::nullopt;
+  return std::string("不是数值");
+}
+
+}  // namespace lanshan::exchange

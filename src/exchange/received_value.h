@@ -1,0 +1,23 @@
+#pragma once
+// What the readers of files from other offices make of one field's bytes:
+// text must be GBK and hold no control character (the NULs that pad a
+// field read as blanks, as trailing blanks do), a number must be one as
+// written. Each fault is a phrase that follows the field's name in a
+// message ("…第3条记录的字段COMPANY含有控制字符").
+#include <optional>
+#include <string>
+
+#include "table/record.h"
+
+namespace lanshan::exchange {
+
+struct ReceivedValue {
+  // Text (C or memo): nullopt when the text can be taken as it stands.
+  static std::optional<std::string> textFault(const table::Record& r, int index);
+  // Number (any numeric type): nullopt when it is a number.
+  static std::optional<std::string> numberFault(const table::Record& r, int index);
+  // Whether the text holds a character below the blank, or DEL.
+  static bool hasControl(const std::string& utf8);
+};
+
+}  // namespace lanshan::exchange
