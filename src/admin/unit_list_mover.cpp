@@ -7,6 +7,7 @@
 #include "data/exchange_folder.h"
 #include "data/initial_committee_tables.h"
 #include "data/installation_lock.h"
+#include "data/received_value.h"
 #include "data/table_paths.h"
 #include "data/table_replacement.h"
 #include "text/gbk.h"
@@ -56,11 +57,31 @@ std::optional<std::string> missingText(const table::Table& t, const std::string&
   return std::nullopt;
 }
 
+// A field narrower than the installation's own may have cut the values
+// on the way (a number: fewer whole digits).
+std::optional<std::string> narrower(const table::Table& t, const std::string& file,
+                                    const table::Structure& ours) {
+  for (const table::FieldSpec& want : ours) {
+    const int i = t.fieldIndex(want.name);
+    if (i < 0) continue;
+    const table::Field& f = t.fields()[static_cast<std::size_t>(i)];
+    const bool numeric = f.type == table::FieldType::Numeric || f.type == table::FieldType::Float;
+    if (f.type != table::FieldType::Character && !numeric) continue;
+    const int width = numeric && f.decimals > 0 ? f.length - f.decimals - 1 : f.length;
+    if (width < want.length)
+      return quoted(file) + "的字段" + want.name + "的宽度" + std::to_string(f.length) + "窄于本系统的" +
+             std::to_string(want.length);
+  }
+  return std::nullopt;
+}
+
 std::string recordOf(const std::string& file, std::uint32_t recno) {
   return quoted(file) + "第" + std::to_string(recno) + "条记录";
 }
 
 std::optional<std::string> nameTooWide(const std::string& file, const table::Record& r) {
+  if (auto what = data::ReceivedValue::textFault(r, r.fieldIndex("NAME")))
+    return recordOf(file, r.recno()) + "的名称" + *what;
   if (text::gbkWidth(text::trim(r.text("NAME"))) <= static_cast<std::size_t>(SubordinateUnits::kNameWidth))
     return std::nullopt;
   return recordOf(file, r.recno()) + "的名称超过" + std::to_string(SubordinateUnits::kNameWidth) +
@@ -83,6 +104,7 @@ std::optional<std::string> UnitListMover::checkUnitList(const table::Table& rece
                                                         data::SubordinateList list) {
   const std::string file = SubordinateUnits::fileName(list);
   if (auto missing = missingText(received, file, {"CODE", "NAME"})) return missing;
+  if (auto narrow = narrower(received, file, SubordinateUnits::structure(list))) return narrow;
   const auto width = static_cast<std::size_t>(SubordinateUnits::codeWidth(list));
   const auto parent = static_cast<std::size_t>(SubordinateUnits::parentWidth(list));
   std::optional<std::string> why;
@@ -116,6 +138,10 @@ std::optional<std::string> UnitListMover::checkCommittees(const table::Table& fi
   if (auto missing = missingText(firstgrp, grpFile, {"CODE", "NAME", "SUBCODE"})) return missing;
   if (auto missing = missingText(pointer, ptrFile, {"CODE", "NAME"})) return missing;
   if (!isNumber(pointer, "POINTER")) return quoted(ptrFile) + "没有数值型字段POINTER";
+  if (auto narrow = narrower(firstgrp, grpFile, InitialCommitteeTables::firstgrpStructure()))
+    return narrow;
+  if (auto narrow = narrower(pointer, ptrFile, InitialCommitteeTables::pointerStructure()))
+    return narrow;
 
   std::optional<std::string> why;
   std::set<std::string> counted;

@@ -7,7 +7,9 @@
 // counters.
 //
 // The files come from another office and are checked before anything is
-// overwritten: the fields the system reads, at least one unit, every unit
+// overwritten: the fields the system reads, none narrower than the
+// installation's own (text that is GBK without control characters, numbers
+// that are numbers), at least one unit, every unit
 // code all digits of its level's length and not ending in "000", no code
 // twice, names that fit; committee codes "4" and one
 // or two digits, sub-committee codes of 3 digits, counters of at most 4

@@ -6,7 +6,7 @@
 #include "data/receive_file_names.h"
 #include "exchange/received_fields.h"
 #include "exchange/received_file_fault.h"
-#include "exchange/received_value.h"
+#include "data/received_value.h"
 #include "table/table.h"
 #include "text/gbk.h"
 #include "text/strings.h"
@@ -83,7 +83,7 @@ class RowReader {
     for (const char* field : {"CODE", "ID", "SPECGRP", "LEVEL", "DBRESULT", "TPRESULT",
                               "PGRESULT", "NAME"}) {
       if (!readsText(field)) continue;
-      if (auto what = ReceivedValue::textFault(rec, rec.fieldIndex(field)))
+      if (auto what = data::ReceivedValue::textFault(rec, rec.fieldIndex(field)))
         throw ReceivedFileFault(where(r.recno, field) + *what + "，不能接收！");
     }
     fits(r.recno, "CODE", r.code);

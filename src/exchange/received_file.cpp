@@ -4,7 +4,7 @@
 
 #include "exchange/received_file_check.h"
 #include "exchange/received_file_fault.h"
-#include "exchange/received_value.h"
+#include "data/received_value.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -46,7 +46,7 @@ std::uint32_t ReceivedFile::prepare(bool reduce) const {
       // A committee that cannot be read is no initial committee: the record
       // stays, and is shown with what is wrong with it.
       const auto initialCommittee = [](const table::Record& r) {
-        if (ReceivedValue::textFault(r, r.fieldIndex("SPECGRP"))) return false;
+        if (data::ReceivedValue::textFault(r, r.fieldIndex("SPECGRP"))) return false;
         return text::prefixEquals(r.text("SPECGRP"), "4");
       };
       for (const std::uint32_t recno : file.select(initialCommittee)) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/perbase.h"
-#include "exchange/received_value.h"
+#include "data/received_value.h"
 #include "text/gbk.h"
 #include "text/strings.h"
 
@@ -47,7 +47,7 @@ std::string fileNameOf(const table::Table& file) { return file.path().filename()
 std::optional<std::string> valueFault(const table::Record& r, int index,
                                       const table::FieldSpec& want) {
   if (want.type == FieldType::Character) {
-    if (auto what = ReceivedValue::textFault(r, index)) return what;
+    if (auto what = data::ReceivedValue::textFault(r, index)) return what;
     if (text::gbkWidth(r.text(index)) > static_cast<std::size_t>(want.length))
       return "超出本系统" + std::to_string(want.length) + "个字节的宽度";
     return std::nullopt;

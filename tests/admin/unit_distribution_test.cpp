@@ -259,6 +259,26 @@ INSTANTIATE_TEST_SUITE_P(
                           {{"810001", "东城区卫生健康委员会第一分会"}});
                },
                "的名称超过24个字节"},
+        Damage{"NameNarrowerThanOurs",
+               [](const fs::path& p) {
+                 unitList(p / "SUBCOMP.DBF",
+                          {{"CODE", table::FieldType::Character, 6}, {"NAME", table::FieldType::Character, 10}},
+                          {{"810001", "东城区"}});
+               },
+               "“SUBCOMP.DBF”的字段NAME的宽度10窄于本系统的24"},
+        Damage{"ControlCharacterInAName",
+               [](const fs::path& p) { unitList(p / "SUBCOMP.DBF", kSubcomp, {{"810001", "东城\x01区"}}); },
+               "第1条记录的名称含有控制字符"},
+        Damage{"LettersForACounter",
+               [](const fs::path& p) {
+                 goodList(p);
+                 committees(p, {{"401", "301"}}, {{"401", 3}});
+                 auto t = table::Table::open(p / "POINTER.DBF");
+                 auto r = t.read(1);
+                 r.setRaw("POINTER", "  ab");
+                 t.write(r);
+               },
+               "的袋号计数“ab”不正确"},
         Damage{"NoName",
                [](const fs::path& p) { unitList(p / "SUBCOMP.DBF", kSubcomp, {{"810001", ""}}); },
                "没有单位名称"},

@@ -1,8 +1,8 @@
-#include "exchange/received_value.h"
+#include "data/received_value.h"
 
 #include "table/error.h"
 
-namespace lanshan::exchange {
+namespace lanshan::data {
 
 bool ReceivedValue::hasControl(const std::string& utf8) {
   for (const char c : utf8) {
@@ -24,9 +24,4 @@ std::optional<std::string> ReceivedValue::textFault(const table::Record& r, int 
   return std::nullopt;
 }
 
-std::optional<std::string> ReceivedValue::numberFault(const table::Record& r, int index) {
-  if (r.checkedNumber(index)) return std::nullopt;
-  return std::string("不是数值");
-}
-
-}  // namespace lanshan::exchange
+}  // namespace lanshan::data

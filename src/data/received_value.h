@@ -1,0 +1,21 @@
+#pragma once
+// What the readers of files from other offices make of a text field's
+// bytes: they must be GBK and hold no control character (the NULs that pad
+// a field read as blanks, as trailing blanks do). Numbers are read by
+// Record::checkedNumber. A fault is a phrase that follows the field's
+// name in a message ("…第3条记录的字段COMPANY含有控制字符").
+#include <optional>
+#include <string>
+
+#include "table/record.h"
+
+namespace lanshan::data {
+
+struct ReceivedValue {
+  // Text (C or memo): nullopt when the text can be taken as it stands.
+  static std::optional<std::string> textFault(const table::Record& r, int index);
+  // Whether the text holds a character below the blank, or DEL.
+  static bool hasControl(const std::string& utf8);
+};
+
+}  // namespace lanshan::data
