@@ -17,8 +17,10 @@ std::optional<std::string> ReceivedValue::textFault(const table::Record& r, int 
   try {
     value = r.text(index);
   } catch (const table::TableError& e) {
-    if (e.kind() != table::ErrorKind::Encoding) throw;
-    return std::string("的内容不是有效的GBK文字");
+    if (e.kind() == table::ErrorKind::Encoding) return std::string("的内容不是有效的GBK文字");
+    // A memo pointer that leads nowhere spoils this record's text only.
+    if (e.kind() == table::ErrorKind::Corrupt) return std::string("的备注内容已损坏");
+    throw;
   }
   if (hasControl(value)) return std::string("含有控制字符");
   return std::nullopt;
