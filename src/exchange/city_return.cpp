@@ -4,9 +4,10 @@
 
 #include "data/perbase.h"
 #include "data/receive_file_names.h"
+#include "data/received_value.h"
+#include "data/table_catalogue.h"
 #include "exchange/received_fields.h"
 #include "exchange/received_file_fault.h"
-#include "data/received_value.h"
 #include "table/table.h"
 #include "text/gbk.h"
 #include "text/strings.h"
@@ -168,7 +169,7 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
   CityReturn r;
   r.kind_ = kind;
   r.shownName_ = file.logical;
-  const table::Table t = table::Table::open(file.path);
+  const table::Table t = data::TableCatalogue::openFile(file.path);
   std::vector<std::string> fields = needs(kind);
   r.hasName_ = kind == CityReturnKind::EvaluationResults &&
                ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);
