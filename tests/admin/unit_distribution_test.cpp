@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "admin/subordinate_units_fixture.h"
@@ -336,9 +337,21 @@ TEST_P(ListOfAnotherPrefix, IsTakenAndSetsTheOwnCode) {
   const ForeignPrefix& c = GetParam();
   belowState.mycompcode = c.own;
   below.setOwnUnit(c.own);
+  if (!fs::exists(kPython)) GTEST_SKIP() << "no /usr/bin/python3";
+  // The office above wrote the list with another program (the dbf module).
   const bool levelThree = std::string(c.file) == "SSUBCOMP.DBF";
-  unitList(belowPlace(c.file), levelThree ? kSsubcomp : kSubcomp,
-           {{c.first, "甲"}, {std::string(c.first).substr(0, levelThree ? 6 : 3) + "009", "乙"}});
+  const std::string second = std::string(c.first).substr(0, levelThree ? 6 : 3) + "009";
+  const fs::path rows = belowInst.root() / "rows.json";
+  std::ofstream(rows) << "[{\"values\": {\"CODE\": \"" << c.first
+                      << "\", \"NAME\": \"甲\"}}, {\"values\": {\"CODE\": \"" << second
+                      << "\", \"NAME\": \"乙\"}}]";
+  int status = 0;
+  runCommand(std::string(kPython) + " " + script("exchange/write_city_return.py") + " " +
+                 shellQuoted(belowPlace(c.file).string()) + " db3 " +
+                 shellQuoted(levelThree ? "CODE C(9); NAME C(24)" : "CODE C(6); NAME C(24)") + " " +
+                 shellQuoted(rows.string()),
+             &status);
+  ASSERT_EQ(status, 0);
   const auto got = mover().receive(ExchangePlace::Email);
   ASSERT_EQ(got.kind, Kind::Received) << got.messages.front();
   EXPECT_EQ(got.ownUnitCode, c.first);
