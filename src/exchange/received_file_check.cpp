@@ -1,6 +1,7 @@
 #include "exchange/received_file_check.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "data/perbase.h"
 #include "data/received_value.h"
@@ -50,6 +51,13 @@ std::optional<std::string> valueFault(const table::Record& r, int index,
     if (auto what = data::ReceivedValue::textFault(r, index)) return what;
     if (text::gbkWidth(r.text(index)) > static_cast<std::size_t>(want.length))
       return "超出本系统" + std::to_string(want.length) + "个字节的宽度";
+    return std::nullopt;
+  }
+  if (want.type == FieldType::Logical) {
+    // True, false, or unknown ("?" or blank, which is read as false).
+    const char c = r.raw(index).empty() ? ' ' : r.raw(index)[0];
+    if (std::string_view("TtYyFfNn? ").find(c) == std::string_view::npos)
+      return std::string("不是逻辑值");
     return std::nullopt;
   }
   if (want.type == FieldType::Numeric) {

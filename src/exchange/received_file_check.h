@@ -6,7 +6,8 @@
 // its values). Each value of a record must be stored in PERBASE.DBF exactly
 // as received: a text that is GBK, holds no control character and is no
 // wider than the field, a number that is one, whole, not negative and
-// within the field's digits. Other fields are not read.
+// within the field's digits, a tick that is true, false or unknown. Other
+// fields are not read.
 #include <optional>
 #include <string>
 #include <vector>

@@ -329,6 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "COLLEGE1的内容不是有效的GBK文字"},
         RecordDamage{"ControlBytesAtTheEndOfAText", {}, {}, "COMPANY",
                      gbk("东岭市三建") + std::string("\0\x01\x02", 3), "COMPANY含有控制字符"},
+        RecordDamage{"ATickThatIsNoTick", {}, {}, "FENLIU", "X", "FENLIU不是逻辑值"},
         RecordDamage{"ALineBreakInAText", {}, {}, "POSITION", gbk("班组") + "\r\n" + gbk("长"), "POSITION含有控制字符"}),
     [](const auto& info) { return std::string(info.param.name); });
 
