@@ -58,17 +58,14 @@ std::optional<std::string> missingText(const table::Table& t, const std::string&
 }
 
 // A field narrower than the installation's own may have cut the values
-// on the way (a number: fewer whole digits).
+// on the way.
 std::optional<std::string> narrower(const table::Table& t, const std::string& file,
                                     const table::Structure& ours) {
   for (const table::FieldSpec& want : ours) {
     const int i = t.fieldIndex(want.name);
     if (i < 0) continue;
     const table::Field& f = t.fields()[static_cast<std::size_t>(i)];
-    const bool numeric = f.type == table::FieldType::Numeric || f.type == table::FieldType::Float;
-    if (f.type != table::FieldType::Character && !numeric) continue;
-    const int width = numeric && f.decimals > 0 ? f.length - f.decimals - 1 : f.length;
-    if (width < want.length)
+    if (data::ReceivedValue::narrower(want, f))
       return quoted(file) + "的字段" + want.name + "的宽度" + std::to_string(f.length) + "窄于本系统的" +
              std::to_string(want.length);
   }

@@ -8,11 +8,11 @@
 //
 // The files come from another office and are checked before anything is
 // overwritten: the fields the system reads, none narrower than the
-// installation's own (text that is GBK without control characters, numbers
-// that are numbers), at least one unit, every unit
-// code all digits of its level's length and not ending in "000", no code
-// twice, names that fit; committee codes "4" and one
-// or two digits, sub-committee codes of 3 digits, counters of at most 4
+// installation's own; at least one unit, every unit code all digits of its
+// level's length and not ending in "000" (whatever it begins with: the own
+// unit code becomes the first), no code twice, names that fit, in GBK and
+// without control characters; committee codes "4" and one or two digits,
+// sub-committee codes of 3 digits, counters that are numbers of at most 4
 // digits, and a counter for every committee. A file that fails is refused
 // with a message naming it and what is wrong, and nothing changes. The
 // installation's tables keep their own structure: the received rows are

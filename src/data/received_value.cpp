@@ -4,6 +4,16 @@
 
 namespace lanshan::data {
 
+bool ReceivedValue::narrower(const table::FieldSpec& ours, const table::Field& theirs) {
+  using table::FieldType;
+  if (theirs.type == FieldType::Character) return theirs.length < ours.length;
+  if (theirs.type == FieldType::Numeric || theirs.type == FieldType::Float) {
+    const int whole = theirs.decimals > 0 ? theirs.length - theirs.decimals - 1 : theirs.length;
+    return whole < ours.length;
+  }
+  return false;
+}
+
 bool ReceivedValue::hasControl(const std::string& utf8) {
   for (const char c : utf8) {
     const auto b = static_cast<unsigned char>(c);

@@ -7,9 +7,8 @@
 // width (a narrower field may have cut its values), and every value of a
 // record that is taken must fit its field of PERBASE.DBF (text that is GBK
 // without control characters, a number that is one), before anything is
-// merged. The records
-// taken are held here, so that the merge writes what the operator was
-// asked about.
+// merged. The records taken are held here, so that the merge writes what
+// the operator was asked about.
 //
 // A record is taken when its CODE is not blank and, by kind:
 //   numbers      committee beginning with "5", committee "133" or level "03";

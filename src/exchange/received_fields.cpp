@@ -1,6 +1,7 @@
 #include "exchange/received_fields.h"
 
 #include "data/perbase.h"
+#include "data/received_value.h"
 #include "exchange/received_file_fault.h"
 
 namespace lanshan::exchange {
@@ -17,10 +18,6 @@ bool ofKind(FieldType type, ReceivedFields::Kind kind) {
 const char* kindName(ReceivedFields::Kind kind) {
   return kind == ReceivedFields::Kind::Text ? "字符型" : "数值型";
 }
-
-// The whole digits a numeric field holds: its width less the decimals and
-// their point.
-int wholeDigits(int length, int decimals) { return decimals > 0 ? length - decimals - 1 : length; }
 
 }  // namespace
 
@@ -41,8 +38,7 @@ void ReceivedFields::requireAsPerbase(const table::Table& file, std::string_view
     if (!sameType)
       throw ReceivedFileFault("数据文件" + name + "中字段" + field + "的类型不符（应为" +
                               kindName(number ? Kind::Number : Kind::Text) + "），不能接收！");
-    const int width = number ? wholeDigits(theirs.length, theirs.decimals) : theirs.length;
-    if (width < ours->length)
+    if (data::ReceivedValue::narrower(*ours, theirs))
       throw ReceivedFileFault("数据文件" + name + "中字段" + field + "的宽度" +
                               std::to_string(theirs.length) + "窄于本系统的" +
                               std::to_string(ours->length) + "，不能接收！");

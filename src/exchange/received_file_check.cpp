@@ -25,18 +25,6 @@ bool carries(FieldType wanted, FieldType found) {
   }
 }
 
-// Whether a field of the received file is narrower than ours: a text
-// field of fewer bytes, a numeric field of fewer whole digits. Memo and
-// binary numbers hold any width.
-bool narrower(const table::FieldSpec& want, const table::Field& found) {
-  if (found.type == FieldType::Character) return found.length < want.length;
-  if (found.type == FieldType::Numeric || found.type == FieldType::Float) {
-    const int whole = found.decimals > 0 ? found.length - found.decimals - 1 : found.length;
-    return whole < want.length;
-  }
-  return false;
-}
-
 const table::FieldSpec& declared(const std::string& name) {
   for (const auto& f : data::Perbase::structure())
     if (f.name == name) return f;
@@ -81,7 +69,7 @@ std::optional<std::string> ReceivedFileCheck::structureFault(const table::Table&
     const table::FieldSpec& want = declared(name);
     if (!carries(want.type, found.type))
       return "接收的数据文件“" + fileNameOf(file) + "”的字段" + name + "类型不对，不能接收！";
-    if (narrower(want, found))
+    if (data::ReceivedValue::narrower(want, found))
       return "接收的数据文件“" + fileNameOf(file) + "”的字段" + name + "的宽度" +
              std::to_string(found.length) + "窄于本系统的" + std::to_string(want.length) +
              "，不能接收！";
