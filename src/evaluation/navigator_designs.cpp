@@ -1,8 +1,6 @@
 #include "evaluation/navigator_designs.h"
 
 #include "data/perbase.h"
-#include "evaluation/bag_number.h"
-#include "text/strings.h"
 
 namespace lanshan::evaluation {
 namespace {
@@ -11,29 +9,18 @@ using Identity = ResultNavigator::Identity;
 using Role = ResultNavigation::Role;
 
 Identity stored(const char* name, const char* caption) {
-  return {
-      name, caption, data::Perbase::width(name),
-      [name](const table::Record& r, const ResultStore&) { return text::trimRight(r.text(name)); }};
-}
-
-// The specialty's name, looked up for each applicant shown; empty for a
-// code that SPEFIELD.DBF does not hold.
-Identity specialty() {
-  return {"DSPEC", "专业", 24, [](const table::Record& r, const ResultStore& store) {
-            return store.specialtyName(text::trim(r.text("DSPEC"))).value_or(std::string());
-          }};
-}
-
-Identity bag() {
-  return {"BAGNO", "袋号", 4,
-          [](const table::Record& r, const ResultStore&) { return bagNumber(r.text("CODE")); }};
+  return {name, caption, data::Perbase::width(name)};
 }
 
 std::vector<Identity> testIdentity() {
-  return {stored("CODE", "编号"), stored("COMPANY", "单位"), stored("NAME", "姓名"), specialty()};
+  // The specialty's name is 24 bytes in SPEFIELD.DBF.
+  return {stored("CODE", "编号"),
+          stored("COMPANY", "单位"),
+          stored("NAME", "姓名"),
+          {"DSPEC", "专业", 24}};
 }
 
-std::vector<Identity> reviewIdentity() { return {bag(), stored("NAME", "姓名")}; }
+std::vector<Identity> reviewIdentity() { return {{"BAGNO", "袋号", 4}, stored("NAME", "姓名")}; }
 
 }  // namespace
 

@@ -56,6 +56,7 @@ void ResultNavigator::build() {
   ui::GridRows rows(grid);
 
   serial_ = box.sized("SERIALNO", 4, "");
+  binding_.bind(*serial_);
   total_ = new QLabel(this);
   total_->setObjectName(QStringLiteral("TOTAL"));
   auto* serialRow = new QWidget(this);
@@ -68,7 +69,7 @@ void ResultNavigator::build() {
 
   for (const Identity& id : design_.identity) {
     auto* b = box.sized(id.name, id.bytes, "");
-    boxes_.push_back(b);
+    binding_.bind(*b);
     rows.put({box.label(id.caption), b});
   }
 
@@ -80,15 +81,18 @@ void ResultNavigator::build() {
        {QString::fromStdString(field + "2"), q(rule.secondCaption()), "2", {}}},
       this);
   fields().add(*result_);
+  // Neither option shows as no button checked, which an exclusive group
+  // cannot be set to by a value.
+  ui::DraftBinding<ShownResult>::Hooks options;
+  options.show = [this](const ShownResult& d) {
+    result_->clear();
+    result_->setValue(d.option);
+  };
+  binding_.bind(*result_, "RESULT", std::move(options));
   rows.put({box.label(design_.resultCaption), result_});
-  for (std::size_t i = 0; i < result_->size(); ++i) {
-    const ResultOption option = i == 0 ? ResultOption::First : ResultOption::Second;
-    connect(result_->button(i), &QRadioButton::toggled, this, [this, option](bool on) {
-      if (on && !showing_) chosen(option);
-    });
-  }
 
   audited_ = box.tick("AUDITED", "", false);
+  binding_.bind(*audited_);
   rows.put({box.label("是否已审核"), audited_});
   rows.end();
 
@@ -121,28 +125,23 @@ void ResultNavigator::build() {
   ui::FieldFocus::tabOrder(order);
 }
 
+bool ResultNavigator::showsSpecialty() const {
+  for (const Identity& id : design_.identity)
+    if (std::string_view(id.name) == "DSPEC") return true;
+  return false;
+}
+
 void ResultNavigator::showApplicant() {
   const ResultNavigation& nav = *navigation_;
-  const table::Record* shown = nav.shown();
-  showing_ = true;
-  serial_->setValue(std::to_string(nav.serial()));
+  ShownResult shown;
+  ui::guarded(context().interaction, this,
+              [&] { shown = ShownResult::of(nav, store_, showsSpecialty()); });
+  binding_.load(shown);
   total_->setText(QStringLiteral("/ ") + QString::number(nav.total()));
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    std::string value;
-    if (shown)
-      ui::guarded(context().interaction, this,
-                  [&] { value = design_.identity[i].value(*shown, store_); });
-    boxes_[i]->setValue(value);
-  }
-  result_->clear();
-  if (nav.chosen() == ResultOption::First) result_->setValue("1");
-  if (nav.chosen() == ResultOption::Second) result_->setValue("2");
   const bool editable = nav.editable();
   for (std::size_t i = 0; i < result_->size(); ++i) result_->button(i)->setEnabled(editable);
-  audited_->setQuietly(nav.audited());
   previous_->setEnabled(nav.canGoBack());
   if (audit_) audit_->setText(q(nav.audited() ? "消除审核" : "审核确认"));
-  showing_ = false;
   QWidget* focus = focusWidget();
   if (!focus || !focus->isEnabled()) {
     if (editable)
@@ -150,6 +149,13 @@ void ResultNavigator::showApplicant() {
     else
       next_->setFocus();
   }
+}
+
+void ResultNavigator::readChoice() {
+  ShownResult chosen;
+  binding_.read(chosen);
+  if (chosen.option == "1") navigation_->choose(ResultOption::First);
+  if (chosen.option == "2") navigation_->choose(ResultOption::Second);
 }
 
 template <class Step>
@@ -164,18 +170,25 @@ void ResultNavigator::step(Step&& work) {
     showApplicant();
 }
 
-void ResultNavigator::chosen(ResultOption option) { navigation_->choose(option); }
-
 void ResultNavigator::forward() {
-  step([&] { navigation_->forward(); });
+  step([&] {
+    readChoice();
+    navigation_->forward();
+  });
 }
 
 void ResultNavigator::back() {
-  step([&] { navigation_->back(); });
+  step([&] {
+    readChoice();
+    navigation_->back();
+  });
 }
 
 void ResultNavigator::quit() {
-  step([&] { navigation_->quit(); });
+  step([&] {
+    readChoice();
+    navigation_->quit();
+  });
 }
 
 void ResultNavigator::toggleAudit() {

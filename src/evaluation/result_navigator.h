@@ -17,6 +17,8 @@
 #include "evaluation/result_condition.h"
 #include "evaluation/result_navigation.h"
 #include "evaluation/result_store.h"
+#include "evaluation/shown_result.h"
+#include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
 class QLabel;
@@ -33,11 +35,12 @@ namespace lanshan::evaluation {
 class ResultNavigator : public ui::SystemForm {
   Q_OBJECT
  public:
+  // A box naming the applicant, bound to the field of ShownResult of its
+  // name.
   struct Identity {
-    const char* name;  // the box's objectName
+    const char* name;
     const char* caption;
     int bytes;
-    std::function<std::string(const table::Record&, const ResultStore&)> value;
   };
   struct Design {
     const char* formName;
@@ -63,11 +66,13 @@ class ResultNavigator : public ui::SystemForm {
  private:
   void build();
   void showApplicant();
-  void chosen(ResultOption option);
   void forward();
   void back();
   void quit();
   void toggleAudit();
+  // Hands the option the operator chose to the navigation.
+  void readChoice();
+  bool showsSpecialty() const;
   // Runs a step of the navigation; a table that cannot be read or written
   // is reported and closes the form.
   template <class Step>
@@ -85,7 +90,7 @@ class ResultNavigator : public ui::SystemForm {
   QPushButton* next_ = nullptr;
   QPushButton* quit_ = nullptr;
   QPushButton* audit_ = nullptr;
-  bool showing_ = false;
+  ui::DraftBinding<ShownResult> binding_{ShownResult::fields()};
 };
 
 }  // namespace lanshan::evaluation
