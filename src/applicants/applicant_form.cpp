@@ -136,7 +136,7 @@ void ApplicantForm::resetForNext(bool afterSave) {
     g->year()->setText(afterSave ? q(kPrefilledYear) : QString());
   for (ui::TextEditor* t : {w.excellent, w.good, w.pass}) t->setText(q("0"));
   w.photo->clear();
-  if (isMaximized() && mode_ == Mode::Entry) showNormal();
+  if (isMaximized() && mode_ == Mode::Entry) ui::showNormalSize(this);
 }
 
 void ApplicantForm::disablePolicy() { w_->policy->setEnabled(false); }

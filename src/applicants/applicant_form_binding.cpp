@@ -3,6 +3,7 @@
 #include "applicants/applicant_form_widgets.h"
 #include "applicants/entry_checks.h"
 #include "applicants/entry_save.h"
+#include "data/table_catalogue.h"
 #include "text/dates.h"
 #include "text/strings.h"
 
@@ -70,7 +71,7 @@ void ApplicantForm::bind() {
   b.bind(*w.college2);
   b.bind(*w.sspec2);
   b.bind(*w.educ2);
-  b.bind(*w.dspec, named(w.dspec, "SPEFIELD.DBF", &Draft::dspeccode));
+  b.bind(*w.dspec, named(w.dspec, data::TableCatalogue::kSpefield.file, &Draft::dspeccode));
   b.bind(*w.dage);
   b.bind(*w.oproff1);
   b.bind(*w.total1);
@@ -83,13 +84,16 @@ void ApplicantForm::bind() {
          }});
   b.bind(*w.oproff2);
   b.bind(*w.total2);
-  b.bind(*w.nproff, named(w.nproff, "PROFF.DBF", &Draft::nproffcode));
+  b.bind(*w.nproff, named(w.nproff, data::TableCatalogue::kProff.file, &Draft::nproffcode));
   // The second title is ticked only when its stored code has a name.
   b.bind(*w.nproff1Tick, {.show = [](const Draft&) {}});
   b.bind(*w.nproff1, {.show =
                           [this](const Draft& d) {
                             std::string name;
-                            tables([&] { name = data_.nameIn("PROFF1.DBF", d.nproff1code); });
+                            tables([&] {
+                              name = data_.nameIn(data::TableCatalogue::kProff1.file,
+                                                  d.nproff1code);
+                            });
                             const bool on = !d.nproff1code.empty() && !name.empty();
                             w_->nproff1Tick->setQuietly(on);
                             w_->nproff1->clearAll();
@@ -153,9 +157,9 @@ void ApplicantForm::showDraft(const data::ApplicantDraft& d) {
   w.dageCaption->setText(EntrySave::practisingTitle(d.nproffcode) ? q("执业年限") : q("专业年限"));
   if (Rules::collegeLengthTitle(d.nproffcode)) {
     if (Cascade::collegeEducation(d.educ1.code))
-      w.educ1->showText(q(Rules::collegeEducationText(w.educ1->chosenName(), "07", d.dspec_1)));
+      w.educ1->showText(q(Rules::storedCollegeEducationText(w.educ1->chosenName(), d.dspec_1)));
     else if (d.secondEducation && Cascade::collegeEducation(d.educ2.code))
-      w.educ2->showText(q(Rules::collegeEducationText(w.educ2->chosenName(), "07", d.dspec_1)));
+      w.educ2->showText(q(Rules::storedCollegeEducationText(w.educ2->chosenName(), d.dspec_1)));
   }
   showQualifierAtOpening();
   w.policy->setEnabled(true);

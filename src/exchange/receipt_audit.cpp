@@ -5,7 +5,7 @@
 #include "applicants/entry_save_store.h"
 #include "data/initial_committee_tables.h"
 #include "data/photo_lookup.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "exchange/receipt_checks.h"
 #include "exchange/received_file_fault.h"
 #include "exchange/receiving_rule.h"
@@ -39,7 +39,7 @@ AuditOpening ReceiptAudit::open() {
   state_.areas.closeAll();
   try {
     const auto check =
-        table::Table::open(data::TablePaths::code(places_, state_.folders, "CHECK.DBF"));
+        data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kCheck);
     thresholds_ = applicants::loadThresholds(check, applicants::kReceiptThresholdRecords);
   } catch (const table::TableError& e) {
     out.kind = AuditOpening::Kind::Failed;
@@ -69,9 +69,8 @@ const AuditedRecord& ReceiptAudit::show() {
   a.draft = file_.read(k_);
   state_.dspec_1 = a.draft.dspec_1;
   const applicants::ApplicantFormData data(places_, state_.folders);
-  a.shown = applicants::ApplicantShow::of(
-      a.draft, data.names(data::InitialCommitteeTables::kFirstgrp),
-      applicants::ShowVariant::receiptAudit());
+  a.shown = applicants::ApplicantShow::of(a.draft, data.names(data::TableCatalogue::kFirstgrp.file),
+                                          applicants::ShowVariant::receiptAudit());
   const data::Photo photo = data.photo(a.draft.id, a.draft.name);
   if (photo.exists && photo.path) a.photo = photo.path;
   a.lines = ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
