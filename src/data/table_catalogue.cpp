@@ -10,7 +10,8 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kSpecgrp, C::kSpefield, C::kProff, C::kProff1, C::kLevel, C::kClass, C::kOwner, C::kEduc,
       C::kEnglish, C::kComputer, C::kNoans, C::kCheck, C::kTj1, C::kTj2, C::kSyshelp,
       C::kSecondarySpecialties, C::kDgclass, C::kDglevel,
-      C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1};
+      C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1,
+      C::kDbmd, C::kPgpy};
   return tables;
 }
 

@@ -86,6 +86,9 @@ struct TableCatalogue {
                                           &PrintTables::degreeStructure};
   static constexpr CatalogueTable kDegree1{TableFolder::Print, "DEGREE1.DBF",
                                            &PrintTables::degreeStructure};
+  // The object list of the ability test and the ballot of the exceptional review.
+  static constexpr CatalogueTable kDbmd{TableFolder::Print, "DBMD.DBF"};
+  static constexpr CatalogueTable kPgpy{TableFolder::Print, "PGPY.DBF"};
 
   // Exchange files at a place (A:\, EMAIL\): the one a basic unit writes,
   // whatever its code. The names made from unit codes are in

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "data/table_catalogue.h"
 #include "report/report_runner.h"
 #include "report/report_variables.h"
 #include "table/table.h"
@@ -71,7 +72,7 @@ void ResultCombo::printFilled(const ResultChoice& choice, const QString& templat
   vars.set(QStringLiteral("TOTALNUM"), static_cast<long long>(filled.rows));
   std::optional<table::Table> rows;
   if (!ui::guarded(context().interaction, this,
-                   [&] { rows.emplace(table::Table::open(workTable)); }))
+                   [&] { rows.emplace(data::TableCatalogue::openFile(workTable)); }))
     return;
   report::ReportRunner runner(context().interaction);
   runner.print(templateName, context().places.installation(), *rows, vars, this, printer_);

@@ -1,8 +1,7 @@
 #include "evaluation/result_dialog_lists.h"
 
 #include "data/code_lists.h"
-#include "data/initial_committee_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -18,13 +17,14 @@ std::string nameIn(const data::CodeList& list, std::string_view code) {
 
 ResultDialogLists ResultDialogLists::load(const platform::Places& places,
                                           const data::FolderSettings& folders) {
-  auto open = [&](std::string_view file) {
-    return table::Table::open(data::TablePaths::code(places, folders, file));
+  auto open = [&](const data::CatalogueTable& t) {
+    return data::TableCatalogue::open(places, folders, t);
   };
+  using C = data::TableCatalogue;
   ResultDialogLists l;
-  l.levels = data::CodeLists::load(open("LEVEL.DBF"));
-  const auto specgrp = open("SPECGRP.DBF");
-  const auto pointer = open(data::InitialCommitteeTables::kPointer);
+  l.levels = data::CodeLists::load(open(C::kLevel));
+  const auto specgrp = open(C::kSpecgrp);
+  const auto pointer = open(C::kPointer);
   l.senior = data::CodeLists::committees(specgrp, "01", nullptr, true);
   l.intermediate = data::CodeLists::committees(specgrp, "02", nullptr, true);
   l.junior = data::CodeLists::committees(specgrp, "03", &pointer, true);

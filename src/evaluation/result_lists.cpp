@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "data/perbase.h"
-#include "data/print_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "evaluation/bag_number.h"
 #include "evaluation/object_list_specialty.h"
 #include "table/table.h"
@@ -20,10 +19,8 @@ using Row = std::vector<std::pair<const char*, std::string>>;
 
 // The applicants that meet the condition, read in one pass; in the order
 // DBMDSTR when a key is given (ties in record order).
-std::vector<table::Record> applicants(const std::filesystem::path& perbase,
-                                      const ResultCondition& condition,
+std::vector<table::Record> applicants(const table::Table& t, const ResultCondition& condition,
                                       const table::KeyFunction& key) {
-  const auto t = table::Table::open(perbase);
   const auto meets = condition.over(t);
   std::vector<std::pair<std::string, table::Record>> found;
   t.forEach([&](const table::Record& r) {
@@ -39,10 +36,11 @@ std::vector<table::Record> applicants(const std::filesystem::path& perbase,
 }
 
 // Empties the work table and appends the rows, holding it exclusively.
-ListFill refill(const std::filesystem::path& file, const std::vector<Row>& rows) {
+ListFill refill(const platform::Places& places, const data::FolderSettings& folders,
+                const data::CatalogueTable& file, const std::vector<Row>& rows) {
   std::optional<table::Table> t;
   try {
-    t.emplace(table::Table::open(file, table::Access::Exclusive));
+    t.emplace(data::TableCatalogue::open(places, folders, file, table::Access::Exclusive));
   } catch (const table::TableError& e) {
     if (e.kind() == table::ErrorKind::Locked) return {ListFill::Kind::Busy, 0};
     throw;
@@ -62,11 +60,11 @@ ResultLists::ResultLists(const platform::Places& places, const data::FolderSetti
     : places_(places), folders_(folders) {}
 
 std::filesystem::path ResultLists::objectListPath() const {
-  return data::PrintTables::path(places_, folders_, kObjectList);
+  return data::TableCatalogue::path(places_, folders_, data::TableCatalogue::kDbmd);
 }
 
 std::filesystem::path ResultLists::ballotPath() const {
-  return data::PrintTables::path(places_, folders_, kBallot);
+  return data::TableCatalogue::path(places_, folders_, data::TableCatalogue::kPgpy);
 }
 
 std::string ResultLists::busyMessage(const std::string& file) {
@@ -74,11 +72,11 @@ std::string ResultLists::busyMessage(const std::string& file) {
 }
 
 ListFill ResultLists::fillObjectList(const ResultCondition& condition) const {
-  const auto found = applicants(data::TablePaths::dbf(places_, folders_, data::Perbase::kFileName),
+  const auto found = applicants(data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase),
                                 condition, data::Perbase::dbmdStr());
   if (found.empty()) return {};
   std::vector<std::pair<std::string, std::string>> specialties;
-  table::Table::open(data::TablePaths::code(places_, folders_, "SPEFIELD.DBF"))
+  data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kSpefield)
       .forEach([&](const table::Record& r) {
         specialties.emplace_back(text::trim(r.text("CODE")), text::trimRight(r.text("NAME")));
       });
@@ -100,17 +98,18 @@ ListFill ResultLists::fillObjectList(const ResultCondition& condition) const {
                     {"DSPEC1", ObjectListSpecialty::text({dspec, dspec1, nproff}, lookup)},
                     {"NPROFF", nproff}});
   }
-  return refill(objectListPath(), rows);
+  return refill(places_, folders_, data::TableCatalogue::kDbmd, rows);
 }
 
 ListFill ResultLists::fillBallot(const ResultCondition& condition) const {
   const auto found =
-      applicants(data::TablePaths::dbf(places_, folders_, data::Perbase::kFileName), condition, {});
+      applicants(data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase),
+                                condition, {});
   if (found.empty()) return {};
   std::vector<Row> rows;
   for (const table::Record& a : found)
     rows.push_back({{"BAGNO", bagNumber(a.raw("CODE"))}, {"NAME", a.text("NAME")}});
-  return refill(ballotPath(), rows);
+  return refill(places_, folders_, data::TableCatalogue::kPgpy, rows);
 }
 
 }  // namespace lanshan::evaluation

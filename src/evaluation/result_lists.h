@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data/login_state.h"
+#include "data/table_catalogue.h"
 #include "evaluation/result_condition.h"
 #include "platform/places.h"
 
@@ -27,9 +28,9 @@ struct ListFill {
 
 class ResultLists {
  public:
-  static constexpr const char* kObjectList = "DBMD.DBF";
+  static constexpr const char* kObjectList = data::TableCatalogue::kDbmd.file;
   static constexpr const char* kObjectListTemplate = "DBMD";
-  static constexpr const char* kBallot = "PGPY.DBF";
+  static constexpr const char* kBallot = data::TableCatalogue::kPgpy.file;
   static constexpr const char* kBallotTemplate = "PGPYTPB";
 
   ResultLists(const platform::Places& places, const data::FolderSettings& folders);

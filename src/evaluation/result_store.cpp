@@ -3,19 +3,21 @@
 #include <algorithm>
 
 #include "data/perbase.h"
-#include "data/table_paths.h"
-#include "table/table.h"
+#include "data/table_catalogue.h"
 #include "table/text_match.h"
 #include "text/strings.h"
 
 namespace lanshan::evaluation {
 
 ResultStore::ResultStore(const platform::Places& places, const data::FolderSettings& folders)
-    : path_(data::TablePaths::dbf(places, folders, data::Perbase::kFileName)),
-      spefield_(data::TablePaths::code(places, folders, "SPEFIELD.DBF")) {}
+    : places_(places), folders_(folders) {}
+
+table::Table ResultStore::perbase(table::Access access) const {
+  return data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase, access);
+}
 
 std::uint32_t ResultStore::count(const ResultCondition& condition) const {
-  const auto t = table::Table::open(path_);
+  const auto t = perbase();
   return t.count(condition.over(t));
 }
 
@@ -27,7 +29,7 @@ std::vector<std::uint32_t> ResultStore::select(const ResultCondition& condition,
 std::vector<std::uint32_t> ResultStore::ordered(const ResultCondition& condition,
                                                 ApplicantOrder order,
                                                 std::uint32_t alsoIncluding) const {
-  const auto t = table::Table::open(path_);
+  const auto t = perbase();
   const auto meets = condition.over(t);
   const table::Predicate where = [&](const table::Record& r) {
     return r.recno() == alsoIncluding || meets(r);
@@ -62,7 +64,7 @@ std::optional<std::uint32_t> ResultStore::previous(const ResultCondition& condit
 }
 
 std::optional<table::Record> ResultStore::live(std::uint32_t recno) const {
-  const auto t = table::Table::open(path_);
+  const auto t = perbase();
   if (recno < 1 || recno > t.recordCount()) return std::nullopt;
   auto r = t.read(recno);
   if (r.deleted()) return std::nullopt;
@@ -71,7 +73,7 @@ std::optional<table::Record> ResultStore::live(std::uint32_t recno) const {
 
 bool ResultStore::replace(std::uint32_t recno,
                           const std::vector<std::pair<std::string, std::string>>& fields) const {
-  auto t = table::Table::open(path_);
+  auto t = perbase();
   if (recno < 1 || recno > t.recordCount()) return false;
   auto r = t.read(recno);
   if (r.deleted()) return false;
@@ -81,7 +83,7 @@ bool ResultStore::replace(std::uint32_t recno,
 }
 
 std::optional<std::string> ResultStore::specialtyName(const std::string& dspec) const {
-  const auto t = table::Table::open(spefield_);
+  const auto t = data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kSpefield);
   const auto at = t.locate(table::TextMatch::exact(t, "CODE", dspec));
   if (!at) return std::nullopt;
   return text::trimRight(t.read(*at).text("NAME"));

@@ -7,7 +7,6 @@
 // meanwhile is always seen; a write reads the record at that moment and
 // changes only the fields it names.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,6 +16,7 @@
 #include "evaluation/result_condition.h"
 #include "platform/places.h"
 #include "table/record.h"
+#include "table/table.h"
 
 namespace lanshan::evaluation {
 
@@ -26,7 +26,6 @@ class ResultStore {
  public:
   ResultStore(const platform::Places& places, const data::FolderSettings& folders);
 
-  const std::filesystem::path& path() const { return path_; }
 
   std::uint32_t count(const ResultCondition& condition) const;
   // The record numbers of the applicants that meet the condition, in order
@@ -55,8 +54,9 @@ class ResultStore {
  private:
   std::vector<std::uint32_t> ordered(const ResultCondition& condition, ApplicantOrder order,
                                      std::uint32_t alsoIncluding) const;
-  std::filesystem::path path_;
-  std::filesystem::path spefield_;
+  table::Table perbase(table::Access access = table::Access::Shared) const;
+  const platform::Places& places_;
+  const data::FolderSettings& folders_;
 };
 
 }  // namespace lanshan::evaluation

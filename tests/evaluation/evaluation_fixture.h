@@ -22,7 +22,7 @@
 #include "data/initial_committee_tables.h"
 #include "data/login_state.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/junior_applicant.h"
 #include "support/qt_app.h"
@@ -53,10 +53,10 @@ class EvaluationTest : public ::testing::Test {
   }
 
   std::filesystem::path code(const char* file) {
-    return data::TablePaths::code(inst.places(), state.folders, file);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
   }
   std::filesystem::path perbase() {
-    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
   }
   std::filesystem::path print(const char* file) {
     return inst.path(std::string(".\\PRINT\\") + file);
@@ -94,7 +94,7 @@ class EvaluationTest : public ::testing::Test {
     t.append(r);
   }
   void initialCommittee(const char* c, const char* name) {
-    row(data::InitialCommitteeTables::kPointer, {{"CODE", c}, {"NAME", name}});
+    row(data::TableCatalogue::kPointer.file, {{"CODE", c}, {"NAME", name}});
   }
 
   static std::string bytes(const std::filesystem::path& file) {

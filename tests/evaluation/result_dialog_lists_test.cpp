@@ -73,7 +73,7 @@ TEST_F(ResultDialogListsTest, NamesOfTheChoice) {
 }
 
 TEST_F(ResultDialogListsTest, WithoutInitialCommitteesTheJuniorListHoldsTheJuniorOnes) {
-  table::Table::open(code(data::InitialCommitteeTables::kPointer), table::Access::Exclusive).zap();
+  table::Table::open(code(data::TableCatalogue::kPointer.file), table::Access::Exclusive).zap();
   const auto l = load();
   ASSERT_FALSE(l.junior.empty());
   for (const std::string& c : l.junior.codes()) EXPECT_EQ(c[0], '3') << c;
