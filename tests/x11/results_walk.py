@@ -7,7 +7,9 @@ dialog complains) and types on at once: the burst must be held back, so no
 navigator opens. Then it chooses 中级, 卫生技术中级评委会 and steps through the
 test takers with the arrow keys, Space and Tab: 不合格 for the first, the
 second passed over, back from the third; a second round turns the first
-into a pass. The exceptional review of the same committee gets 未通过 for
+into a pass. The audit marks the third (the second's mark set and
+cleared again), and the object list of the committee is filled, its
+printer dialog cancelled. The exceptional review of the same committee gets 未通过 for
 its first applicant, passes over the audited one, and the audit marks the
 first. Ends with Ctrl+Q and reads PERBASE.DBF back with dbfread.
 
@@ -162,6 +164,35 @@ def main():
         keys("Tab", "space")  # 退出 of the dialog
         gone("测试结果维护[)]$", log)
 
+        # 评审 › 水平能力测试结果审核, in record order: the audit of the second
+        # test taker set and cleared again, the third's set.
+        keys("alt+m", "Down", "Return")
+        focus(window("测试结果审核[)]$", log))
+        choose_committee(log)
+        keys("space")
+        focus(window("^水平能力测试结果审核$", log))
+        keys("Tab", "space", "space")  # 审核确认, then 消除审核
+        keys("shift+Tab", "space")     # 后一位
+        keys("Tab", "space")           # 审核确认 for the third
+        keys("Tab", "space")           # 退出
+        gone("^水平能力测试结果审核$", log)
+        keys("Tab", "space")
+        gone("测试结果审核[)]$", log)
+
+        # 打印 › 水平能力测试对象名单: the object list is filled, and the
+        # printer dialog cancelled prints nothing.
+        keys("alt+r", "Down", "Return")
+        focus(window("测试对象打印[)]$", log))
+        choose_committee(log)
+        keys("space")
+        time.sleep(1.5)
+        shot("printer")
+        keys("Escape")
+        time.sleep(0.8)
+        focus(window("测试对象打印[)]$", log))
+        keys("Tab", "space")
+        gone("测试对象打印[)]$", log)
+
         # 评审 › 破格评议结果维护.
         keys("alt+m", "Down", "Down", "Return")
         focus(window("投票结果维护[)]$", log))
@@ -204,12 +235,22 @@ def main():
         expect(SECOND, "DBINPUT", before[SECOND]["DBINPUT"].strip())
         expect(THIRD, "DBRESULT", "")
         expect(THIRD, "DBINPUT", "")
+        # Record order: SECOND, THIRD, FIRST.
+        expect(SECOND, "DBCHECK", "")
+        expect(THIRD, "DBCHECK", "103")
+        expect(FIRST, "DBCHECK", "")
         expect(REVIEWED, "PGRESULT", "2")
         expect(REVIEWED, "PGINPUT", "103")
         expect(REVIEWED, "PGCHECK", "103")
         for field in ("PGRESULT", "PGINPUT", "PGCHECK"):
             expect(AUDITED, field, before[AUDITED][field].strip())
-        changed = [i for i in after if i not in (FIRST, REVIEWED) and after[i] != before[i]]
+        listed = [r["NAME"].strip() for r in dbfread.DBF(os.path.join(root, "PRINT", "DBMD.DBF"),
+                                                          encoding="gbk")]
+        names = [before[i]["NAME"].strip() for i in (FIRST, SECOND, THIRD)]
+        if listed != names:
+            wrong.append(f"object list {listed}, expected {names}")
+        changed = [i for i in after
+                   if i not in (FIRST, REVIEWED, THIRD) and after[i] != before[i]]
         if changed:
             wrong.append("other applicants changed: " + ", ".join(changed))
         if wrong:
