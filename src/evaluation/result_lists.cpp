@@ -43,7 +43,10 @@ ListFill refill(const platform::Places& places, const data::FolderSettings& fold
     t.emplace(data::TableCatalogue::open(places, folders, file, table::Access::Exclusive));
   } catch (const table::TableError& e) {
     if (e.kind() == table::ErrorKind::Locked) return {ListFill::Kind::Busy, 0};
-    throw;
+    // A work table holds nothing to keep: one that an older installation
+    // lacks is made anew.
+    if (e.kind() != table::ErrorKind::NotFound) throw;
+    t.emplace(data::TableCatalogue::create(places, folders, file));
   }
   t->zap();
   for (const Row& row : rows) {
@@ -72,8 +75,9 @@ std::string ResultLists::busyMessage(const std::string& file) {
 }
 
 ListFill ResultLists::fillObjectList(const ResultCondition& condition) const {
-  const auto found = applicants(data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase),
-                                condition, data::Perbase::dbmdStr());
+  const auto found =
+      applicants(data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase),
+                 condition, data::Perbase::dbmdStr());
   if (found.empty()) return {};
   std::vector<std::pair<std::string, std::string>> specialties;
   data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kSpefield)
@@ -102,9 +106,8 @@ ListFill ResultLists::fillObjectList(const ResultCondition& condition) const {
 }
 
 ListFill ResultLists::fillBallot(const ResultCondition& condition) const {
-  const auto found =
-      applicants(data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase),
-                                condition, {});
+  const auto found = applicants(
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase), condition, {});
   if (found.empty()) return {};
   std::vector<Row> rows;
   for (const table::Record& a : found)

@@ -7,8 +7,9 @@
 //
 // PERBASE.DBF and SPEFIELD.DBF are each read once. A fill with no
 // applicant touches no work table; otherwise the work table is opened for
-// exclusive use, emptied and filled. When another operator holds it open,
-// nothing is written and the fill says so.
+// exclusive use, emptied and filled (made anew when the installation lacks
+// it). When another operator holds it open, nothing is written and the
+// fill says so.
 #include <cstdint>
 #include <filesystem>
 #include <string>

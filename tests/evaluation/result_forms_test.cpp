@@ -277,6 +277,21 @@ TEST_F(ResultFormsTest, AWorkTableHeldByAnotherOperatorIsSaid) {
   EXPECT_EQ(bytes(print(ResultLists::kObjectList)), before);
 }
 
+TEST_F(ResultFormsTest, AWorkTableTheInstallationLacksIsMadeAnew) {
+  applicant({{"CLASS", "04"}, {"CODE", "8103010003"}, {"NAME", "赵"}});
+  std::filesystem::remove(print(ResultLists::kBallot));
+  const auto printer = pdfPrinter("made.pdf");
+  auto f = open<PgpyCombo>("PRINTT");
+  f->setPrinter(printer.get());
+  chooseCommittee(f.get(), "初级", "工程技术初级评委会");
+  click(f.get(), "cmdOk");
+  EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("\n").toStdString();
+  const auto rows = records(print(ResultLists::kBallot));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].text("BAGNO"), "0003");
+  EXPECT_TRUE(printed("made.pdf").contains(QStringLiteral("赵")));
+}
+
 TEST_F(ResultFormsTest, CancellingThePrinterDialogKeepsTheRows) {
   applicant({{"CLASS", "04"}, {"NAME", "赵"}});
   interaction.confirmPrinting(false);
