@@ -69,7 +69,7 @@ const AuditedRecord& ReceiptAudit::show() {
   a.draft = file_.read(k_);
   state_.dspec_1 = a.draft.dspec_1;
   const applicants::ApplicantFormData data(places_, state_.folders);
-  a.shown = applicants::ApplicantShow::of(a.draft, data.names(data::TableCatalogue::kFirstgrp.file),
+  a.shown = applicants::ApplicantTexts::of(a.draft, data.names(data::TableCatalogue::kFirstgrp.file),
                                           applicants::ShowVariant::receiptAudit());
   const data::Photo photo = data.photo(a.draft.id, a.draft.name);
   if (photo.exists && photo.path) a.photo = photo.path;

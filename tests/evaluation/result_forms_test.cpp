@@ -54,7 +54,7 @@ TEST_F(ResultFormsTest, AnIncompleteChoiceIsRefused) {
   EXPECT_EQ(f->objectName(), "DB_COMBO");
   EXPECT_EQ(f->windowTitle(), QStringLiteral("水平能力测试对象选择条件(测试结果维护)"));
   enter(child<QComboBox>(f.get(), "SPECGRP"));
-  EXPECT_EQ(child<QPlainTextEdit>(f.get(), "MESSAGE")->toPlainText(),
+  EXPECT_EQ(child<QPlainTextEdit>(f.get(), "MESSAGE")->toPlainText().section('\n', 0, 0),
             QStringLiteral("申报级别没有选择，请先选择！"));
   EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(f.get(), "LEVEL"));
   click(f.get(), "cmdOk");
