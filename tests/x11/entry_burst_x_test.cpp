@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -24,6 +25,7 @@
 
 #include "applicants/applicant_form_fixture.h"
 #include "applicants/applicant_form_wording.h"
+#include "applicants/dspec2.h"
 #include "applicants/entry_checks.h"
 #include "applicants/pinput.h"
 #include "data/perbase.h"
@@ -333,6 +335,19 @@ TEST_P(EntryBurstX, AListWithoutItsPrerequisiteStopsTheBurstThatReachesIt) {
   burst({"{Tab}", "{Down}", "{Tab}", "{Down}"}, {}, {"NOEDUC"});
   EXPECT_EQ(focusName(), "CLASS");
   EXPECT_EQ(panel().section('\n', 0, 0), q("申报人员的申报类型没有选择，请先选择！"));
+}
+
+TEST_P(EntryBurstX, ThePickerOpensWithTheFocusOnItsFirstOptionAndArrowsChoose) {
+  open();
+  std::string focusAtOpening;
+  QTimer::singleShot(400, [&] {
+    focusAtOpening = focusName();
+    burstKeys({"{Down}", "{Down}", "{Return}"});
+  });
+  Dspec2 picker(ctx, form.get());
+  picker.run();
+  EXPECT_EQ(focusAtOpening, "option1") << "the clerk chooses from the first option";
+  EXPECT_EQ(state.dspec_1, "3") << "two arrows down from 高中: 小学";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, EntryBurstX, ::testing::Values(5, 150),
