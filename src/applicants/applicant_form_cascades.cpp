@@ -82,8 +82,7 @@ void ApplicantForm::hook() {
   for (ui::YearMonthEditor* grad : {w.grad1, w.grad2}) {
     grad->year()->onEnter = [this, grad] {
       if (!wording_.prefillsYears) return;
-      grad->year()->setText(q(kPrefilledYear));
-      grad->year()->setCursorPosition(2);
+      grad->prefillYear(q(kPrefilledYear));
     };
     // The year's complaint leaves the focus where the operator sent it.
     grad->year()->onLeave = [this, grad] {

@@ -144,9 +144,11 @@ TEST_F(FieldFocusTest, AComplaintWithoutAMoveIsNotOverwrittenByTheNextGuidance) 
   go(0);
   go(1);
   EXPECT_TRUE(form.box(1)->hasFocus());
-  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("note A"));
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("note A\nguide B"))
+      << "the guidance of the field entered goes beneath the complaint";
   go(2);
-  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("guide C")) << "only once";
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("guide C"))
+      << "until the field entered after the complaint is left";
 }
 
 TEST_F(FieldFocusTest, AnEntryRefusedForAPrerequisiteIsNeverLeft) {
@@ -156,7 +158,7 @@ TEST_F(FieldFocusTest, AnEntryRefusedForAPrerequisiteIsNeverLeft) {
   go(1);
   go(2);
   EXPECT_TRUE(form.box(0)->hasFocus());
-  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("A first"));
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("A first\nguide A"));
   EXPECT_EQ(log, std::vector<std::string>{"enter A"}) << "the prerequisite is entered";
   go(3);
   EXPECT_EQ(log, std::vector<std::string>{"enter A"}) << "C was never entered, so never left";
