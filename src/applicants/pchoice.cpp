@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "applicants/person_row_delegate.h"
 #include "applicants/pmodify.h"
 #include "applicants/pshow.h"
 #include "applicants/resultshow.h"
@@ -32,6 +33,7 @@ Pchoice::Pchoice(ui::Context& ctx, data::ApplicantCondition condition, const std
   fixed.setStyleHint(QFont::TypeWriter);
   fixed.setFamily(QStringLiteral("monospace"));
   list_->setFont(fixed);
+  list_->setItemDelegate(new PersonRowDelegate(list_));
   list_->setMinimumSize(list_->fontMetrics().horizontalAdvance(QString(44, QLatin1Char('0'))),
                         list_->fontMetrics().height() * 15);
   count_ = new QLabel(this);

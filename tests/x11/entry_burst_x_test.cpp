@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -25,6 +26,7 @@
 
 #include "applicants/applicant_form_fixture.h"
 #include "applicants/applicant_form_wording.h"
+#include "applicants/dspec2.h"
 #include "applicants/entry_checks.h"
 #include "applicants/pinput.h"
 #include "data/perbase.h"
@@ -361,6 +363,19 @@ TEST_P(EntryBurstX, TabbingThroughTheTitleAgainKeepsItAndNeverLoopsBackToTheYear
   EXPECT_EQ(caption->text(), q("执业年限"));
   EXPECT_EQ(values()["DAGE"], "8");
   EXPECT_EQ(values()["NPROFF"], "220");
+}
+
+TEST_P(EntryBurstX, ThePickerOpensWithTheFocusOnItsFirstOptionAndArrowsChoose) {
+  open();
+  std::string focusAtOpening;
+  QTimer::singleShot(400, [&] {
+    focusAtOpening = focusName();
+    burstKeys({"{Down}", "{Down}", "{Return}"});
+  });
+  Dspec2 picker(ctx, form.get());
+  picker.run();
+  EXPECT_EQ(focusAtOpening, "option1") << "the clerk chooses from the first option";
+  EXPECT_EQ(state.dspec_1, "3") << "two arrows down from 高中: 小学";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, EntryBurstX, ::testing::Values(5, 150),
