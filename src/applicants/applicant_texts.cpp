@@ -138,4 +138,54 @@ ApplicantShown ApplicantTexts::of(const data::ApplicantDraft& d, const CodeNameL
   return s;
 }
 
+const data::DraftFields<ApplicantShown>& ApplicantShown::fields() {
+  using S = ApplicantShown;
+  using F = data::DraftFields<S>;
+  auto educ = [](const char* name, ShownEducation S::*which, std::string ShownEducation::*part) {
+    return F::Field{name, [which, part](const S& s) { return s.*which.*part; },
+                    [which, part](S& s, const std::string& v) { s.*which.*part = v; }}; 
+  };
+  auto educTick = [](const char* name, ShownEducation S::*which) {
+    return F::Field{name, [which](const S& s) { return std::string((s.*which).ticked ? "T" : "F"); },
+                    [which](S& s, const std::string& v) { (s.*which).ticked = v == "T"; }};
+  };
+  auto post = [](const char* name, ShownPost S::*which, std::string ShownPost::*part) {
+    return F::Field{name, [which, part](const S& s) { return s.*which.*part; },
+                    [which, part](S& s, const std::string& v) { s.*which.*part = v; }};
+  };
+  auto postTick = [](const char* name, ShownPost S::*which) {
+    return F::Field{name, [which](const S& s) { return std::string((s.*which).ticked ? "T" : "F"); },
+                    [which](S& s, const std::string& v) { (s.*which).ticked = v == "T"; }};
+  };
+  using E = ShownEducation;
+  using P = ShownPost;
+  static const F fields{
+      F::text("NAME", &S::name), F::text("ID", &S::id), F::text("SEX", &S::sex),
+      F::text("BIRTHDATE_YEAR", &S::birthYear), F::text("BIRTHDATE_MONTH", &S::birthMonth),
+      F::text("BIRTHDATE_DAY", &S::birthDay), F::text("COMPANY", &S::company),
+      F::text("OWNER", &S::owner), F::text("LEVEL", &S::level), F::text("SPECGRP", &S::committee),
+      F::text("CLASS", &S::klass), F::text("NOEDUC", &S::abilityTest),
+      F::tick("FENLIU", &S::fenliu),
+      educTick("EDUC1_TICK", &S::educ1), educ("GRADDATE1_YEAR", &S::educ1, &E::year),
+      educ("GRADDATE1_MONTH", &S::educ1, &E::month), educ("COLLEGE1", &S::educ1, &E::college),
+      educ("SSPEC1", &S::educ1, &E::subject), educ("EDUC1", &S::educ1, &E::education),
+      educTick("EDUC2_TICK", &S::educ2), educ("GRADDATE2_YEAR", &S::educ2, &E::year),
+      educ("GRADDATE2_MONTH", &S::educ2, &E::month), educ("COLLEGE2", &S::educ2, &E::college),
+      educ("SSPEC2", &S::educ2, &E::subject), educ("EDUC2", &S::educ2, &E::education),
+      F::text("DSPEC", &S::specialty), F::text("DSPEC1", &S::specialtyName),
+      F::text("DAGE", &S::years),
+      postTick("OPROFF1_TICK", &S::post1), post("OPROFF1", &S::post1, &P::post),
+      post("TOTAL1", &S::post1, &P::years),
+      postTick("OPROFF2_TICK", &S::post2), post("OPROFF2", &S::post2, &P::post),
+      post("TOTAL2", &S::post2, &P::years),
+      F::text("NPROFF", &S::title), F::text("NPROFF1", &S::secondTitle),
+      F::text("POSITION", &S::position), F::text("EXCELLENT", &S::excellent),
+      F::text("GOOD", &S::good), F::text("PASS", &S::pass), F::text("ENGLISH", &S::english),
+      F::text("COMPUTER", &S::computer), F::tick("REEDUC", &S::reeduc),
+      F::text("CODE", &S::code), F::text("RCVDATE", &S::receiptDate),
+      F::text("RCVTIME", &S::receiptTime),
+  };
+  return fields;
+}
+
 }  // namespace lanshan::applicants

@@ -1,7 +1,8 @@
 #include "applicants/entry_checks.h"
 
 #include "applicants/eligibility_input.h"
-#include "data/applicant_id.h"
+#include "data/applicant_fields.h"
+#include "data/id_number.h"
 #include "table/table.h"
 #include "table/text_match.h"
 #include "text/dates.h"
@@ -37,24 +38,20 @@ std::string EntryChecks::cleanName(std::string_view typed) {
 IdReading EntryChecks::readId(std::string_view id) {
   IdReading r;
   r.id = text::trim(id);
-  if (r.id.size() != 15 && r.id.size() != 18) {
-    r.fault = IdReading::Fault::Length;
-    return r;
+  switch (data::ApplicantFields::fault("ID", r.id)) {
+    case data::FieldFault::None:
+      break;
+    case data::FieldFault::IdBirthDate:
+      r.fault = IdReading::Fault::BirthDate;
+      return r;
+    default:  // blank, too long, not an ID's length
+      r.fault = IdReading::Fault::Length;
+      return r;
   }
-  const auto date = data::ApplicantId::birthDate(r.id);
-  const text::TextDate parts = text::readTextDate(date.value_or(""));
-  const text::Date day{parts.year, parts.month, parts.day};
-  const auto male = data::ApplicantId::male(r.id);
-  // Every position of the date must be a digit: readTextDate skips others.
-  const bool digits = date && text::isAllDigits(date->substr(0, 4) + date->substr(5, 2) +
-                                                date->substr(8, 2));
-  if (!digits || !day.isValid() || !male) {
-    r.fault = IdReading::Fault::BirthDate;
-    return r;
-  }
-  r.birthDate = *date;
-  r.birthYear = parts.year;
-  r.male = *male;
+  const data::IdNumber n = data::IdNumber::read(r.id);
+  r.birthDate = n.birthDate();
+  r.birthYear = n.birthYear();
+  r.male = *n.sexDigit % 2 == 1;
   return r;
 }
 

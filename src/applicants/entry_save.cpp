@@ -1,6 +1,7 @@
 #include "applicants/entry_save.h"
 
 #include "applicants/entry_checks.h"
+#include "data/applicant_fields.h"
 #include "data/applicant_id.h"
 #include "table/record.h"
 #include "text/gbk.h"
@@ -44,19 +45,23 @@ std::vector<std::string> EntrySave::errors(const EntrySaveInput& in, const Entry
   auto add = [&](bool failed, const char* line) {
     if (failed) lines.emplace_back(line);
   };
-  add(text::isBlank(in.name), "申报人员姓名没有输入，请输入！");
-  add(text::isBlank(in.id), "申报人员身份证号码没有输入，请输入！");
+  // The fields that must be given, as their constraints say.
+  auto missing = [](std::string_view field, std::string_view value) {
+    return data::ApplicantFields::missing(field, value);
+  };
+  add(missing("NAME", in.name), "申报人员姓名没有输入，请输入！");
+  add(missing("ID", in.id), "申报人员身份证号码没有输入，请输入！");
   add(!text::isBlank(in.id) && (!in.sex || text::isBlank(in.birthdate) || !idUsable(in)),
       "申报人员身份证号码不正确，请输入！");
   add(!text::isBlank(in.id) && s.idTaken, kIdDuplicateComplaint);
-  add(text::isBlank(in.company), "申报人员所属法人单位没有输入，请输入！");
-  add(text::isBlank(in.ownercode), "申报人员所属法人单位的性质没选择，请选择！");
-  add(text::isBlank(in.levelcode), "申报人员的申报级别没选择，请选择！");
-  add(text::isBlank(in.specgrpcode), "申报人员的申报评委会没选择，请选择！");
-  add(text::isBlank(in.classcode), "申报人员的申报类型没选择，请选择！");
+  add(missing("COMPANY", in.company), "申报人员所属法人单位没有输入，请输入！");
+  add(missing("OWNER", in.ownercode), "申报人员所属法人单位的性质没选择，请选择！");
+  add(missing("LEVEL", in.levelcode), "申报人员的申报级别没选择，请选择！");
+  add(missing("SPECGRP", in.specgrpcode), "申报人员的申报评委会没选择，请选择！");
+  add(missing("CLASS", in.classcode), "申报人员的申报类型没选择，请选择！");
   educationLines(in.educ1, lines);
   if (in.secondEducation) educationLines(in.educ2, lines);
-  add(text::isBlank(in.dspeccode), "申报人员的从事专业没选择，请选择！");
+  add(missing("DSPEC", in.dspeccode), "申报人员的从事专业没选择，请选择！");
   if (text::isBlank(in.dage))
     lines.emplace_back(practisingTitle(in.nproffcode) ? "申报人员的执业年限没输入，请输入！"
                                                       : "申报人员的从事专业年限没输入，请输入！");
@@ -66,7 +71,7 @@ std::vector<std::string> EntrySave::errors(const EntrySaveInput& in, const Entry
       "申报人员的现受聘职务没输入，请输入！");
   add(in.earlierPost && text::isBlank(in.total2) && !in.fenliu,
       "申报人员的现受聘职务的受聘年限没输入，请输入！");
-  add(text::isBlank(in.nproffcode), "申报人员的申报职务没选择，请选择！");
+  add(missing("NPROFF", in.nproffcode), "申报人员的申报职务没选择，请选择！");
   add(text::isBlank(in.excellent) && text::isBlank(in.good) && text::trim(in.levelcode) != "03",
       "申报人员的考核情况不符合要求，系统拒绝接收！");
   const bool noResultsNeeded = text::trim(in.classcode) == "05";

@@ -4,6 +4,7 @@
 
 #include "applicants/eligibility_input.h"
 #include "applicants/entry_checks.h"
+#include "data/applicant_fields.h"
 #include "exchange/received_id.h"
 #include "text/strings.h"
 
@@ -70,7 +71,7 @@ std::vector<std::string> ReceiptChecks::lines(const data::ApplicantDraft& d,
   const ReceivedId id = ReceivedId::read(d.id);
   const bool male = d.sex.value_or(false);
 
-  out.add(text::isBlank(d.name), "申报人员姓名没有输入，系统拒绝接收！");
+  out.add(data::ApplicantFields::missing("NAME", d.name), "申报人员姓名没有输入，系统拒绝接收！");
   out.add(!id.longEnough, "申报人员身份证号码不正确，系统拒绝接收！");
   if (id.longEnough) {
     out.add(!id.dateValid, "身份证号码的出生日期部分有误，系统拒绝接收！");
@@ -89,7 +90,8 @@ std::vector<std::string> ReceiptChecks::lines(const data::ApplicantDraft& d,
     box(s.birthDay, id.day, "申报人员无出生日的资料，系统拒绝接收！",
         "申报人员的出生日与身份证号不相符，系统拒绝接收！");
   }
-  out.add(text::isBlank(d.company), "申报人员所属的法人单位名称没有输入，系统拒绝接收！");
+  out.add(data::ApplicantFields::missing("COMPANY", d.company),
+          "申报人员所属的法人单位名称没有输入，系统拒绝接收！");
   out.add(text::isBlank(s.owner), "申报人员所属的单位性质不正确，系统拒绝接收！");
   if (text::isBlank(s.level))
     out.add(true, "申报人员的申报级别不正确，系统拒绝接收！");
