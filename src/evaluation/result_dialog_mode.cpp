@@ -5,10 +5,6 @@
 namespace lanshan::evaluation {
 namespace {
 
-bool beginsWith(std::string_view word, std::string_view mode) {
-  return word.substr(0, mode.size()) == mode;
-}
-
 bool initialCommittee(std::string_view committee) {
   const std::string code = text::trim(committee);
   return !code.empty() && code[0] == '4';
@@ -17,9 +13,9 @@ bool initialCommittee(std::string_view committee) {
 // The three modes of the maintenance-and-print members, by prefix.
 std::optional<ResultDialogMode::Mode> workMode(std::string_view word) {
   using M = ResultDialogMode::Mode;
-  if (beginsWith(word, "INPUT")) return M::Input;
-  if (beginsWith(word, "CHECK")) return M::Check;
-  if (beginsWith(word, "PRINT")) return M::Print;
+  if (word.starts_with("INPUT")) return M::Input;
+  if (word.starts_with("CHECK")) return M::Check;
+  if (word.starts_with("PRINT")) return M::Print;
   return std::nullopt;
 }
 

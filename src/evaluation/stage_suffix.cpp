@@ -3,23 +3,15 @@
 #include "text/strings.h"
 
 namespace lanshan::evaluation {
-namespace {
-
-bool beginsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
-}  // namespace
-
 StageRule StageRule::teacherTitles() {
   return {[](std::string_view nproff, std::string_view) {
-    return beginsWith(nproff, "149") || beginsWith(nproff, "249");
+    return nproff.starts_with("149") || nproff.starts_with("249");
   }};
 }
 
 std::string StageSuffix::of(std::string_view dspec1) {
-  if (beginsWith(dspec1, "1")) return "(高中)";
-  if (beginsWith(dspec1, "2")) return "(初中)";
+  if (dspec1.starts_with("1")) return "(高中)";
+  if (dspec1.starts_with("2")) return "(初中)";
   return {};
 }
 
