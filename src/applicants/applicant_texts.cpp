@@ -21,8 +21,6 @@ std::string part(const std::string& s, std::size_t from, std::size_t n) {
 
 std::string first(const std::string& s) { return s.substr(0, 1); }
 
-bool is(std::string_view code, std::string_view wanted) { return text::trim(code) == wanted; }
-
 ShownEducation education(const data::ApplicantEducation& e, const CodeNameLookup& names) {
   ShownEducation s;
   s.ticked = true;
@@ -37,7 +35,8 @@ ShownEducation education(const data::ApplicantEducation& e, const CodeNameLookup
 // A result code "07" that its table lacks is the list's own row.
 std::string result(const CodeNameLookup& names, const char* table, const std::string& code) {
   std::string name = text::trim(names.name(table, code));
-  if (name.empty() && is(code, data::CodeLists::kNoPassCode)) name = data::CodeLists::kNoPassName;
+  if (name.empty() && text::sameIdentity(code, data::CodeLists::kNoPassCode))
+    name = data::CodeLists::kNoPassName;
   return name;
 }
 
@@ -103,7 +102,7 @@ ApplicantShown ApplicantTexts::of(const data::ApplicantDraft& d, const CodeNameL
 
   s.years = std::to_string(data::ApplicantDraft::number(d.dage));
   s.yearsCaption = EntrySave::practisingTitle(d.nproffcode) ? "执业年限" : "专业年限";
-  const bool held = is(d.ownercode, "04");
+  const bool held = text::sameIdentity(d.ownercode, "04");
   s.postCaption = held ? " 现有资格" : "现受聘职务";
   s.postYearsCaption = held ? "取得年限" : "受聘年限";
   s.post1 = {true, d.oproff1, d.total1};
@@ -131,9 +130,9 @@ ApplicantShown ApplicantTexts::of(const data::ApplicantDraft& d, const CodeNameL
     const std::string suffix = first(d.dspec_1) == "1"   ? "(三年制)"
                                : first(d.dspec_1) == "2" ? "(二年制)"
                                                          : "";
-    if (is(d.educ1.code, "07"))
+    if (text::sameIdentity(d.educ1.code, "07"))
       s.educ1.education += suffix;
-    else if (d.secondEducation && is(d.educ2.code, "07"))
+    else if (d.secondEducation && text::sameIdentity(d.educ2.code, "07"))
       s.educ2.education += suffix;
   }
   return s;

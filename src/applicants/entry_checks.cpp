@@ -12,10 +12,6 @@
 namespace lanshan::applicants {
 namespace {
 
-bool beginsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
-
 std::string removeAll(std::string_view s, std::string_view what) {
   std::string out;
   for (std::size_t i = 0; i < s.size();) {
@@ -29,7 +25,7 @@ std::string removeAll(std::string_view s, std::string_view what) {
   return out;
 }
 
-bool at724(std::string_view unit) { return beginsWith(text::trim(unit), "724"); }
+bool at724(std::string_view unit) { return text::trim(unit).starts_with("724"); }
 
 }  // namespace
 
@@ -59,18 +55,6 @@ IdReading EntryChecks::readId(std::string_view id) {
   return r;
 }
 
-bool EntryChecks::idTaken(const table::Table& perbase, std::string_view id,
-                          std::optional<std::uint32_t> except) {
-  const std::string wanted = text::trim(id);
-  if (wanted.empty() || !perbase.hasField("ID")) return false;
-  // No stored ID can equal a text GBK cannot hold.
-  if (!text::isGbkEncodable(wanted)) return false;
-  const auto same = table::TextMatch::exact(perbase, "ID", wanted);
-  return perbase
-      .locate([&](const table::Record& r) { return same(r) && (!except || r.recno() != *except); })
-      .has_value();
-}
-
 bool EntryChecks::tooOld(int age, std::string_view mycompcode) {
   return age > 60 && !at724(mycompcode);
 }
@@ -88,7 +72,7 @@ bool EntryChecks::computerAgeExemptionOffered(bool male, int age, std::string_vi
 
 bool EntryChecks::graduationYearOk(std::string_view year) {
   const std::string y = text::trim(year);
-  return y.size() == 4 && (beginsWith(y, "19") || beginsWith(y, "20"));
+  return y.size() == 4 && (y.starts_with("19") || y.starts_with("20"));
 }
 
 bool EntryChecks::graduationMonthOk(std::string_view month) {

@@ -102,6 +102,10 @@ void Pchoice::confirm() {
     list_->setCurrentRow(-1);
   }
   chosen_.reset();
+  // The keyboard stays on the rows (and comes back to them when a form
+  // opened from here closes), not on the next button, where the next Space
+  // would leave the list.
+  if (ok_->hasFocus()) list_->setFocus(Qt::OtherFocusReason);
   ok_->setEnabled(false);
 
   bool current = false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 #include <QListWidget>
 #include <fstream>
 
@@ -258,6 +259,19 @@ TEST_F(PchoiceTest, ModificationOpensPmodifyAndTheListFollowsTheChange) {
   EXPECT_EQ(modified, 2u);
   EXPECT_EQ(names(*f), "乙") << "no longer meets the condition";
   EXPECT_EQ(count(*f), "1");
+}
+
+TEST_F(PchoiceTest, AFormOpenedByTheKeyboardGivesItBackToTheRows) {
+  auto f = open("SHOW_JC");
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  onForm["PSHOW"] = [&](QWidget* w) { click(w, "cmdQuit"); };
+  pick(*f, 1);
+  f->confirmButton()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f->confirmButton(), Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_TRUE(f->list()->hasFocus())
+      << "not " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }
 
 TEST_F(PchoiceTest, DisplaysMayBeUsedAgainAndAgain) {
