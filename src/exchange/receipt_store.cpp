@@ -4,7 +4,6 @@
 #include <ctime>
 #include <optional>
 
-#include "applicants/entry_checks.h"
 #include "data/initial_committee_tables.h"
 #include "data/installation_lock.h"
 #include "data/perbase.h"
@@ -55,14 +54,14 @@ std::filesystem::path ReceiptStore::code(const char* file) const {
 }
 
 ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const std::string& sender,
-                                     const ReceiptMoment& moment) const {
+                                     const ReceiptMoment& moment) {
   ReceiptOutcome out;
   try {
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
                                       "接收申报人员数据", lockTimeout_);
     auto perbase = table::Table::open(
         data::TablePaths::dbf(places_, state_.folders, data::Perbase::kFileName));
-    if (applicants::EntryChecks::idTaken(perbase, shown.id)) {
+    if (held_.taken(perbase, shown.id)) {
       out.kind = ReceiptOutcome::Kind::DuplicateId;
       return out;
     }
@@ -120,10 +119,12 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
     } else {
       out.recno = perbase.append(record);
     }
+    held_.appended(perbase, out.recno, record.text("ID"));
     out.code = numbering.code;
     out.counterMissing = numbering.kind == Numbering::Kind::NoCounter;
     return out;
   } catch (const table::TableError& e) {
+    held_ = HeldIds();  // what was written is not known: read again next time
     out = {};
     out.kind = ReceiptOutcome::Kind::Failed;
     out.failure = e.what();

@@ -12,6 +12,7 @@
 
 #include "data/applicant_draft.h"
 #include "data/login_state.h"
+#include "exchange/held_ids.h"
 #include "platform/places.h"
 #include "text/dates.h"
 
@@ -51,9 +52,10 @@ class ReceiptStore {
   ReceiptStore(const platform::Places& places, const data::LoginState& state);
 
   // `shown`: the record as the audit shows it (it passed the checks);
-  // `sender`: "NONE" or the sending department's code.
+  // `sender`: "NONE" or the sending department's code. One store serves
+  // the receipts of one audit: the IDs held are read once for them all.
   ReceiptOutcome receive(const data::ApplicantDraft& shown, const std::string& sender,
-                         const ReceiptMoment& moment) const;
+                         const ReceiptMoment& moment);
 
   void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
@@ -63,6 +65,7 @@ class ReceiptStore {
   const platform::Places& places_;
   const data::LoginState& state_;
   std::chrono::milliseconds lockTimeout_;
+  HeldIds held_;
 };
 
 }  // namespace lanshan::exchange
