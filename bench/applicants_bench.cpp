@@ -13,7 +13,7 @@
 #include "data/applicant_condition.h"
 #include "data/login_state.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "platform/safe_names.h"
 #include "support/installation.h"
 #include "table/table.h"
@@ -39,8 +39,8 @@ struct Office {
   fs::path library;
 
   Office() {
-    perbase = data::TablePaths::dbf(inst.places(), folders, data::Perbase::kFileName);
-    auto t = table::Table::open(perbase);
+    perbase = data::TableCatalogue::path(inst.places(), folders, data::TableCatalogue::kPerbase);
+    auto t = data::TableCatalogue::openFile(perbase);
     for (int n = 0; n < kApplicants; ++n) {
       auto r = t.blank();
       r.setText("ID", idOf(n));

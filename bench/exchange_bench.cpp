@@ -18,7 +18,7 @@
 #include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "exchange/city_return.h"
 #include "exchange/city_return_merge.h"
 #include "exchange/place_file.h"
@@ -63,7 +63,7 @@ void fillStored(table::Table& t, int count, const char* specgrp) {
 }
 
 fs::path perbaseOf(lanshan::testing::Installation& inst, const data::FolderSettings& folders) {
-  return data::TablePaths::dbf(inst.places(), folders, data::Perbase::kFileName);
+  return data::TableCatalogue::path(inst.places(), folders, data::TableCatalogue::kPerbase);
 }
 
 // --- receipt ---------------------------------------------------------------
@@ -82,7 +82,7 @@ struct ReceiptOffice {
     state.username = "李收";
     perbase = perbaseOf(inst, state.folders);
     {
-      auto t = table::Table::open(perbase);
+      auto t = data::TableCatalogue::openFile(perbase);
       fillStored(t, kStored, "501");
     }
     received = inst.path("A:\\P810003.DBF");
@@ -151,8 +151,7 @@ struct UploadOffice {
 
   UploadOffice() {
     {
-      auto t = table::Table::open(
-          data::TablePaths::code(inst.places(), folders, "COMPANY.DBF"));
+      auto t = data::TableCatalogue::open(inst.places(), folders, data::TableCatalogue::kCompany);
       auto r = t.recordCount() ? t.read(1) : t.blank();
       r.setText("DEPART", "123");
       r.setText("ADDRESS", "东城区北大街1号");
@@ -165,7 +164,7 @@ struct UploadOffice {
         t.append(r);
     }
     perbase = perbaseOf(inst, folders);
-    auto t = table::Table::open(perbase);
+    auto t = data::TableCatalogue::openFile(perbase);
     fillStored(t, kUploaded, "501");
     fs::create_directories(inst.path(folders.p_path));
   }
@@ -221,7 +220,7 @@ struct MergeOffice {
   MergeOffice() {
     perbase = perbaseOf(inst, folders);
     {
-      auto t = table::Table::open(perbase);
+      auto t = data::TableCatalogue::openFile(perbase);
       fillStored(t, kReturned, "501");
     }
     keptPerbase = inst.root() / "PERBASE.KEPT";

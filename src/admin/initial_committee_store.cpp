@@ -5,7 +5,7 @@
 #include "data/applicant_record.h"
 #include "data/initial_committee_tables.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "platform/places.h"
 #include "table/text_match.h"
@@ -115,10 +115,10 @@ CommitteeOutcome failed(const std::exception& e) {
 
 InitialCommitteeStore::Paths InitialCommitteeStore::pathsFor(const platform::Places& places,
                                                              const data::FolderSettings& f) {
-  return {data::TablePaths::code(places, f, "SPECGRP.DBF"),
-          data::TablePaths::code(places, f, InitialCommitteeTables::kFirstgrp),
-          data::TablePaths::code(places, f, InitialCommitteeTables::kPointer),
-          data::TablePaths::dbf(places, f, data::Perbase::kFileName),
+  return {data::TableCatalogue::path(places, f, data::TableCatalogue::kSpecgrp),
+          data::TableCatalogue::path(places, f, data::TableCatalogue::kFirstgrp),
+          data::TableCatalogue::path(places, f, data::TableCatalogue::kPointer),
+          data::TableCatalogue::path(places, f, data::TableCatalogue::kPerbase),
           data::InstallationLock::fileFor(places, f)};
 }
 
@@ -127,17 +127,19 @@ std::string InitialCommitteeStore::codeOf(std::string_view digits) {
 }
 
 std::vector<SubCommitteeRow> InitialCommitteeStore::candidatesForAdd() const {
-  return juniorCandidates(Table::open(paths_.specgrp), Table::open(paths_.firstgrp), true);
+  return juniorCandidates(data::TableCatalogue::openFile(paths_.specgrp),
+                          data::TableCatalogue::openFile(paths_.firstgrp), true);
 }
 
 std::vector<SubCommitteeRow> InitialCommitteeStore::candidatesForModify() const {
-  return juniorCandidates(Table::open(paths_.specgrp), Table::open(paths_.firstgrp), false);
+  return juniorCandidates(data::TableCatalogue::openFile(paths_.specgrp),
+                          data::TableCatalogue::openFile(paths_.firstgrp), false);
 }
 
 std::vector<SubCommitteeRow> InitialCommitteeStore::membersOf(
     const InitialCommittee& committee) const {
-  const Table specgrp = Table::open(paths_.specgrp);
-  const Table firstgrp = Table::open(paths_.firstgrp);
+  const Table specgrp = data::TableCatalogue::openFile(paths_.specgrp);
+  const Table firstgrp = data::TableCatalogue::openFile(paths_.firstgrp);
   std::vector<SubCommitteeRow> rows;
   const auto ofCommittee = rowsOf(firstgrp, committee);
   firstgrp.forEach([&](const Record& r) {
@@ -152,7 +154,7 @@ std::vector<SubCommitteeRow> InitialCommitteeStore::membersOf(
 }
 
 std::vector<InitialCommittee> InitialCommitteeStore::committees() const {
-  const Table firstgrp = Table::open(paths_.firstgrp);
+  const Table firstgrp = data::TableCatalogue::openFile(paths_.firstgrp);
   const bool indexed = platform::findNoCase(paths_.firstgrp.parent_path(),
                                             InitialCommitteeTables::kFirstgrpIndex)
                            .has_value();
@@ -170,7 +172,7 @@ std::vector<InitialCommittee> InitialCommitteeStore::committees() const {
 }
 
 std::uint32_t InitialCommitteeStore::firstgrpCount() const {
-  return Table::open(paths_.firstgrp).count();
+  return data::TableCatalogue::openFile(paths_.firstgrp).count();
 }
 
 int InitialCommitteeStore::highestIssued(const Table& perbase, std::string_view code) {
@@ -251,9 +253,9 @@ int InitialCommitteeStore::counterAfterModify(const Table& pointer, const Table&
 CommitteeOutcome InitialCommitteeStore::add(const CommitteeDraft& draft) const {
   try {
     const data::InstallationLock lock(paths_.lock, "增加初评会", lockTimeout_);
-    const Table firstgrp = Table::open(paths_.firstgrp, Access::Shared);
-    const Table pointer = Table::open(paths_.pointer, Access::Exclusive);
-    const Table perbase = Table::open(paths_.perbase, Access::Shared);
+    const Table firstgrp = data::TableCatalogue::openFile(paths_.firstgrp, Access::Shared);
+    const Table pointer = data::TableCatalogue::openFile(paths_.pointer, Access::Exclusive);
+    const Table perbase = data::TableCatalogue::openFile(paths_.perbase, Access::Shared);
     if (std::string lines = refusals(firstgrp, pointer, draft, nullptr); !lines.empty())
       return {CommitteeOutcome::Kind::Refused, lines};
 
@@ -278,9 +280,9 @@ CommitteeOutcome InitialCommitteeStore::modify(const InitialCommittee& old,
                                                const CommitteeDraft& draft) const {
   try {
     const data::InstallationLock lock(paths_.lock, "修改初评会", lockTimeout_);
-    const Table firstgrp = Table::open(paths_.firstgrp, Access::Exclusive);
-    const Table pointer = Table::open(paths_.pointer, Access::Exclusive);
-    const Table perbase = Table::open(paths_.perbase, Access::Shared);
+    const Table firstgrp = data::TableCatalogue::openFile(paths_.firstgrp, Access::Exclusive);
+    const Table pointer = data::TableCatalogue::openFile(paths_.pointer, Access::Exclusive);
+    const Table perbase = data::TableCatalogue::openFile(paths_.perbase, Access::Shared);
     if (!exists(firstgrp, pointer, old)) return {CommitteeOutcome::Kind::Gone, kGoneFromModify};
     if (std::string lines = refusals(firstgrp, pointer, draft, &old); !lines.empty())
       return {CommitteeOutcome::Kind::Refused, lines};
@@ -301,8 +303,8 @@ CommitteeOutcome InitialCommitteeStore::modify(const InitialCommittee& old,
 CommitteeOutcome InitialCommitteeStore::remove(const InitialCommittee& committee) const {
   try {
     const data::InstallationLock lock(paths_.lock, "删除初评会", lockTimeout_);
-    const Table firstgrp = Table::open(paths_.firstgrp, Access::Exclusive);
-    const Table pointer = Table::open(paths_.pointer, Access::Exclusive);
+    const Table firstgrp = data::TableCatalogue::openFile(paths_.firstgrp, Access::Exclusive);
+    const Table pointer = data::TableCatalogue::openFile(paths_.pointer, Access::Exclusive);
     if (!exists(firstgrp, pointer, committee))
       return {CommitteeOutcome::Kind::Gone, kGoneFromRemove};
 

@@ -6,6 +6,7 @@
 #include "admin/password_store.h"
 #include "admin/rights_word.h"
 #include "admin/unit_code.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/gbk.h"
 #include "text/strings.h"
@@ -64,7 +65,7 @@ LoginNotice damagedWord(bool administrator) {
 }
 
 CredentialCheck checkAdministrator(const LoginFiles& files, std::string_view password) {
-  auto t = table::Table::open(files.pass1, table::Access::Shared);
+  auto t = data::TableCatalogue::openFile(files.pass1, table::Access::Shared);
   const auto first = firstRecord(t);
   if (!first) return refused(true, stopNotice("系统的管理员口令被非法删除，无法进入系统！", kTitleInfo));
   const table::Record rec = t.read(*first);
@@ -81,7 +82,7 @@ CredentialCheck checkAdministrator(const LoginFiles& files, std::string_view pas
 }
 
 CredentialCheck checkUser(const LoginFiles& files, std::string_view code, std::string_view password) {
-  auto t = table::Table::open(files.pass2, table::Access::Shared);
+  auto t = data::TableCatalogue::openFile(files.pass2, table::Access::Shared);
   if (!firstRecord(t))
     return refused(true, stopNotice("系统中不存在任何用户，您无法进入系统！", kTitleHint));
   const auto found = findUser(t, code);
@@ -112,9 +113,13 @@ std::filesystem::path listPath(const LoginFiles& files, UnitList list) {
 }  // namespace
 
 LoginFiles loginFiles(const data::FolderSettings& folders, const platform::Places& places) {
-  const auto at = [&](const char* name) { return places.native(folders.code_path + name); };
-  return {at("PASS1.DBF"),    at("PASS2.DBF"),    at("COMPANY.DBF"), at("COMPNAME.DBF"),
-          at("SUBCOMP.DBF"),  at("SSUBCOMP.DBF"), at("RCVLOCK.DBF")};
+  const auto at = [&](const data::CatalogueTable& t) {
+    return data::TableCatalogue::path(places, folders, t);
+  };
+  return {at(data::TableCatalogue::kPass1),   at(data::TableCatalogue::kPass2),
+          at(data::TableCatalogue::kCompany), at(data::TableCatalogue::kCompname),
+          at(data::TableCatalogue::kSubcomp), at(data::TableCatalogue::kSsubcomp),
+          at(data::TableCatalogue::kRcvlock)};
 }
 
 CredentialCheck checkCredentials(const LoginFiles& files, std::string_view code,
@@ -133,7 +138,7 @@ CredentialCheck checkCredentials(const LoginFiles& files, std::string_view code,
 
 bool companyHasRecord(const std::filesystem::path& company) {
   try {
-    const auto t = table::Table::open(company, table::Access::Shared);
+    const auto t = data::TableCatalogue::openFile(company, table::Access::Shared);
     return firstRecord(t).has_value();
   } catch (const table::TableError& e) {
     if (e.kind() == table::ErrorKind::NotFound) return false;
@@ -145,7 +150,7 @@ OwnUnit lookUpOwnUnit(const LoginFiles& files) {
   OwnUnit unit;
   const LoginNotice wrong{"系统设置有错误,请重新设置系统!", "", false};
   {
-    const auto company = table::Table::open(files.company, table::Access::Shared);
+    const auto company = data::TableCatalogue::openFile(files.company, table::Access::Shared);
     const auto first = firstRecord(company);
     if (first) unit.code = text::trim(company.read(*first).text("DEPART"));
   }
@@ -155,7 +160,7 @@ OwnUnit lookUpOwnUnit(const LoginFiles& files) {
     return unit;
   }
   try {
-    const auto t = table::Table::open(listPath(files, list), table::Access::Shared);
+    const auto t = data::TableCatalogue::openFile(listPath(files, list), table::Access::Shared);
     const auto row = t.locate([&](const table::Record& r) { return rowFitsCode(r.raw("CODE"), unit.code); });
     if (row) {
       unit.name = text::fromGbk(t.read(*row).raw("NAME")).value_or("");
@@ -172,7 +177,7 @@ LoginRights rightsOfUser(const std::filesystem::path& pass2, std::string_view us
   LoginRights result;
   const LoginNotice altered{"用户权限被非法修改！", kTitleInfo, true};
   try {
-    const auto t = table::Table::open(pass2, table::Access::Shared);
+    const auto t = data::TableCatalogue::openFile(pass2, table::Access::Shared);
     const auto found = findUser(t, usercode);
     if (!found) return result;  // the user was deleted meanwhile: no rights
     const auto rights = recordRights(t.read(*found));

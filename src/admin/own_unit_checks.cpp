@@ -1,6 +1,7 @@
 #include "admin/own_unit_checks.h"
 
 #include "admin/unit_code.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/gbk.h"
 #include "text/strings.h"
@@ -36,7 +37,7 @@ bool postcodeComplete(std::string_view post) {
 std::vector<UnitRow> loadUnitRows(const std::filesystem::path& list) {
   std::vector<UnitRow> rows;
   try {
-    const auto t = table::Table::open(list, table::Access::Shared);
+    const auto t = data::TableCatalogue::openFile(list, table::Access::Shared);
     t.forEach([&](const table::Record& r) {
       rows.push_back({text::trim(r.text("CODE")), text::fromGbk(r.raw("NAME")).value_or("")});
     });

@@ -2,6 +2,7 @@
 
 #include "admin/password_store.h"
 #include "admin/unit_code.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -22,14 +23,18 @@ std::filesystem::path OwnUnitStore::code(const std::string& file) const {
   return places_.native(folders_.code_path + file);
 }
 
-std::vector<UnitRow> OwnUnitStore::entryRows() const { return loadUnitRows(code("COMPNAME.DBF")); }
+std::vector<UnitRow> OwnUnitStore::entryRows() const {
+  return loadUnitRows(
+      data::TableCatalogue::path(places_, folders_, data::TableCatalogue::kCompname));
+}
 
 std::vector<UnitRow> OwnUnitStore::modifyRows(const std::string& storedCode) const {
   return loadUnitRows(code(unitListFile(modifyUnitList(storedCode))));
 }
 
 std::optional<OwnUnitRecord> OwnUnitStore::stored() const {
-  const auto company = table::Table::open(code("COMPANY.DBF"));
+  const auto company =
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kCompany);
   const auto first = firstRecord(company);
   if (!first) return std::nullopt;
   const table::Record r = company.read(*first);
@@ -38,14 +43,14 @@ std::optional<OwnUnitRecord> OwnUnitStore::stored() const {
 }
 
 void OwnUnitStore::append(const OwnUnitRecord& unit) const {
-  auto company = table::Table::open(code("COMPANY.DBF"));
+  auto company = data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kCompany);
   table::Record r = company.blank();
   fill(r, unit);
   company.append(r);
 }
 
 void OwnUnitStore::rewrite(const OwnUnitRecord& unit) const {
-  auto company = table::Table::open(code("COMPANY.DBF"));
+  auto company = data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kCompany);
   const auto first = firstRecord(company);
   table::Record r = first ? company.read(*first) : company.blank();
   fill(r, unit);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "admin/rights_word.h"
+#include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "table/text_match.h"
 #include "text/gbk.h"
@@ -18,7 +19,7 @@ void setFirstRecordWord(const std::filesystem::path& file, std::string_view pass
   if (!isValidPassword(password, maxDigits))
     throw std::invalid_argument("a password is 1 to " + std::to_string(maxDigits) + " digits");
   const std::string word = hashPassword(password);
-  auto t = table::Table::open(file, table::Access::Shared);
+  auto t = data::TableCatalogue::openFile(file, table::Access::Shared);
   makeRoomForWord(t, word.size());
   const auto first = firstRecord(t);
   table::Record rec = first ? t.read(*first) : t.blank();
@@ -90,7 +91,7 @@ bool holdsWord(const table::Table& table, std::size_t length) {
 }
 
 void widenWordFields(const std::filesystem::path& file) {
-  const auto old = table::Table::open(file, table::Access::Exclusive);
+  const auto old = data::TableCatalogue::openFile(file, table::Access::Exclusive);
   if (holdsWord(old, kWordWidth)) return;
   table::Structure fields = old.structure();
   for (auto& f : fields)
@@ -116,7 +117,7 @@ void makeRoomForWord(table::Table& table, std::size_t length) {
                             "表文件“" + file.filename().string() +
                                 "”的口令字段太窄，须加宽后才能保存口令：" + e.what());
   }
-  table = table::Table::open(file, table::Access::Shared);
+  table = data::TableCatalogue::openFile(file, table::Access::Shared);
 }
 
 std::optional<int> recordRights(const table::Record& record) {

@@ -3,6 +3,7 @@
 
 #include "admin/password_store.h"
 #include "data/login_state.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 
 namespace lanshan::admin {
@@ -46,7 +47,7 @@ std::string decodeLockToken(std::string_view token, std::string_view dateText) {
 
 std::string readReceivingLock(const std::filesystem::path& rcvlockDbf) {
   try {
-    const auto t = table::Table::open(rcvlockDbf, table::Access::Shared);
+    const auto t = data::TableCatalogue::openFile(rcvlockDbf, table::Access::Shared);
     const auto first = firstRecord(t);
     if (!first) return data::kReceivingLocked;
     const table::Record rec = t.read(*first);
@@ -65,7 +66,7 @@ void writeReceivingLock(const std::filesystem::path& rcvlockDbf, bool locked) {
 
 void writeReceivingLock(const std::filesystem::path& rcvlockDbf, bool locked,
                         const text::Date& today) {
-  auto t = table::Table::open(rcvlockDbf, table::Access::Shared);
+  auto t = data::TableCatalogue::openFile(rcvlockDbf, table::Access::Shared);
   const auto first = firstRecord(t);
   table::Record rec = first ? t.read(*first) : t.blank();
   rec.setDate("LOCKDATE", today);

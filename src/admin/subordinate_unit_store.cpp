@@ -4,6 +4,7 @@
 
 #include "admin/unit_code.h"
 #include "data/installation_lock.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -75,10 +76,12 @@ std::string SubordinateUnitStore::ownPartOf(std::string_view code) const {
 }
 
 std::vector<data::SubordinateUnit> SubordinateUnitStore::units() const {
-  return data::SubordinateUnits::rows(table::Table::open(path()));
+  return data::SubordinateUnits::rows(data::TableCatalogue::openFile(path()));
 }
 
-std::uint32_t SubordinateUnitStore::count() const { return table::Table::open(path()).count(); }
+std::uint32_t SubordinateUnitStore::count() const {
+  return data::TableCatalogue::openFile(path()).count();
+}
 
 std::string SubordinateUnitStore::proposal() const {
   const auto rows = units();
@@ -113,7 +116,7 @@ UnitOutcome SubordinateUnitStore::add(std::string_view ownPart, std::string_view
     // The duplicate tests and the append run under the installation's lock.
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_),
                                       "增加下属部门(单位)");
-    table::Table t = table::Table::open(path());
+    table::Table t = data::TableCatalogue::openFile(path());
     const auto rows = data::SubordinateUnits::rows(t);
     for (const auto& u : rows)
       if (ownPartOf(u.code) == part) return refused(kCodeTaken);
@@ -145,7 +148,7 @@ UnitOutcome SubordinateUnitStore::modify(const data::SubordinateUnit& unit,
   try {
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_),
                                       "修改下属部门(单位)");
-    table::Table t = table::Table::open(path());
+    table::Table t = data::TableCatalogue::openFile(path());
     auto record = stillThere(t, unit);
     if (!record) return failed(kGone);
     const auto rows = data::SubordinateUnits::rows(t);
@@ -175,7 +178,7 @@ UnitOutcome SubordinateUnitStore::remove(
     const data::SubordinateUnit& unit,
     const std::function<bool(const std::string& question)>& confirm) const {
   try {
-    table::Table t = table::Table::open(path(), table::Access::Exclusive);
+    table::Table t = data::TableCatalogue::openFile(path(), table::Access::Exclusive);
     if (!stillThere(t, unit)) return failed(kGone);
     if (!confirm("确实要删除\"" + unit.name + "\"的信息吗?"))
       return {UnitOutcome::Kind::Cancelled, {}, {}};

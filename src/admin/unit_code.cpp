@@ -1,15 +1,16 @@
 #include "admin/unit_code.h"
 #include "data/installation_tables.h"
 
+#include "data/table_catalogue.h"
 #include "text/strings.h"
 
 namespace lanshan::admin {
 
 std::string unitListFile(UnitList list) {
   switch (list) {
-    case UnitList::Compname: return "COMPNAME.DBF";
-    case UnitList::Subcomp: return "SUBCOMP.DBF";
-    case UnitList::Ssubcomp: return "SSUBCOMP.DBF";
+    case UnitList::Compname: return data::TableCatalogue::kCompname.file;
+    case UnitList::Subcomp: return data::TableCatalogue::kSubcomp.file;
+    case UnitList::Ssubcomp: return data::TableCatalogue::kSsubcomp.file;
     case UnitList::None: break;
   }
   return {};

@@ -5,7 +5,7 @@
 #include "admin/subordinate_unit_store.h"
 #include "data/exchange_folder.h"
 #include "data/initial_committee_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "table/table.h"
 
@@ -16,7 +16,8 @@ UnitDistribution::UnitDistribution(const platform::Places& places,
     : places_(places), folders_(folders), list_(administeredList(ownUnitCode)) {}
 
 std::uint32_t UnitDistribution::count() const {
-  return table::Table::open(data::SubordinateUnits::path(places_, folders_, list_)).count();
+  return data::TableCatalogue::openFile(data::SubordinateUnits::path(places_, folders_, list_))
+      .count();
 }
 
 std::string UnitDistribution::countCaption() const {
@@ -39,9 +40,9 @@ DistributionOutcome UnitDistribution::distribute(data::ExchangePlace place) cons
     outcome.message = data::ExchangeFolder::unwritableMessage(place);
     return outcome;
   }
-  const char* files[] = {data::SubordinateUnits::fileName(list_),
-                         data::InitialCommitteeTables::kFirstgrp,
-                         data::InitialCommitteeTables::kPointer};
+  const data::CatalogueTable files[] = {data::SubordinateUnits::table(list_),
+                                        data::TableCatalogue::kFirstgrp,
+                                        data::TableCatalogue::kPointer};
   try {
     if (count() == 0) {
       outcome.message = "无下属部门(单位)数据，不能进行数据分发！";
@@ -50,13 +51,13 @@ DistributionOutcome UnitDistribution::distribute(data::ExchangePlace place) cons
     // The three files go to the place together or not at all.
     std::vector<data::TableReplacement> copies;
     copies.reserve(std::size(files));
-    for (const char* file : files) {
-      const auto dest = data::ExchangeFolder::file(places_, folders_, place, file);
+    for (const data::CatalogueTable& file : files) {
+      const auto dest = data::ExchangeFolder::file(places_, folders_, place, file.file);
       if (!dest) {
         outcome.message = data::ExchangeFolder::unwritableMessage(place);
         return outcome;
       }
-      const auto own = table::Table::open(data::TablePaths::code(places_, folders_, file));
+      const auto own = data::TableCatalogue::open(places_, folders_, file);
       copies.push_back(data::TableReplacement::withStructure(*dest, own.structure()));
       own.forEach([&](const table::Record& r) { copies.back().add(r); });
     }

@@ -7,7 +7,7 @@
 #include "data/exchange_folder.h"
 #include "data/initial_committee_tables.h"
 #include "data/installation_lock.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "text/gbk.h"
 #include "text/strings.h"
@@ -107,8 +107,8 @@ std::optional<std::string> UnitListMover::checkUnitList(const table::Table& rece
 
 std::optional<std::string> UnitListMover::checkCommittees(const table::Table& firstgrp,
                                                           const table::Table& pointer) {
-  const std::string grpFile = InitialCommitteeTables::kFirstgrp;
-  const std::string ptrFile = InitialCommitteeTables::kPointer;
+  const std::string grpFile = data::TableCatalogue::kFirstgrp.file;
+  const std::string ptrFile = data::TableCatalogue::kPointer.file;
   if (auto missing = missingText(firstgrp, grpFile, {"CODE", "NAME", "SUBCODE"})) return missing;
   if (auto missing = missingText(pointer, ptrFile, {"CODE", "NAME"})) return missing;
   if (!isNumber(pointer, "POINTER")) return quoted(ptrFile) + "没有数值型字段POINTER";
@@ -154,21 +154,21 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
     return p && fs::is_regular_file(*p, ec) ? p : std::nullopt;
   };
   const bool levelOne = isLevelOne(ownUnitCode_);
-  auto source = levelOne ? at("SUBCOMP.DBF") : std::nullopt;
+  auto source = levelOne ? at(data::TableCatalogue::kSubcomp.file) : std::nullopt;
   outcome.list = source ? data::SubordinateList::Subcomp : data::SubordinateList::Ssubcomp;
-  if (!source) source = at("SSUBCOMP.DBF");
+  if (!source) source = at(data::TableCatalogue::kSsubcomp.file);
   if (!source) {
     outcome.messages = {kMissing};
     return outcome;
   }
-  const auto firstgrpAt = at(InitialCommitteeTables::kFirstgrp);
-  const auto pointerAt = at(InitialCommitteeTables::kPointer);
+  const auto firstgrpAt = at(data::TableCatalogue::kFirstgrp.file);
+  const auto pointerAt = at(data::TableCatalogue::kPointer.file);
   const std::string prefix = ownUnitCode_.substr(0, levelOne ? 3 : 6);
 
   std::vector<data::SubordinateUnit> units;
   std::optional<table::Table> firstgrp, pointer;
   try {
-    const table::Table received = table::Table::open(*source);
+    const table::Table received = data::TableCatalogue::openFile(*source);
     if (auto why = checkUnitList(received, outcome.list, prefix)) {
       outcome.kind = ReceiptOutcome::Kind::Refused;
       outcome.messages = {refusal(*why)};
@@ -177,13 +177,13 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
     units = SubordinateUnits::rows(received);
     if (firstgrpAt && !pointerAt) {
       outcome.kind = ReceiptOutcome::Kind::Refused;
-      outcome.messages = {refusal("有" + quoted(InitialCommitteeTables::kFirstgrp) + "而没有" +
-                                  quoted(InitialCommitteeTables::kPointer))};
+      outcome.messages = {refusal("有" + quoted(data::TableCatalogue::kFirstgrp.file) + "而没有" +
+                                  quoted(data::TableCatalogue::kPointer.file))};
       return outcome;
     }
     if (firstgrpAt) {
-      firstgrp = table::Table::open(*firstgrpAt);
-      pointer = table::Table::open(*pointerAt);
+      firstgrp = data::TableCatalogue::openFile(*firstgrpAt);
+      pointer = data::TableCatalogue::openFile(*pointerAt);
       if (auto why = checkCommittees(*firstgrp, *pointer)) {
         outcome.kind = ReceiptOutcome::Kind::Refused;
         outcome.messages = {refusal(*why)};
@@ -203,14 +203,16 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
     // are replaced together or not at all.
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_),
                                       "接收上级主管部门分发的数据");
-    auto code = [&](const std::string& file) { return data::TablePaths::code(places_, folders_, file); };
-    const table::Table ownList = table::Table::open(
-        SubordinateUnits::path(places_, folders_, outcome.list), table::Access::Exclusive);
-    const table::Table company = table::Table::open(code("COMPANY.DBF"), table::Access::Exclusive);
+    const table::Table ownList = data::TableCatalogue::open(
+        places_, folders_, SubordinateUnits::table(outcome.list), table::Access::Exclusive);
+    const table::Table company = data::TableCatalogue::open(
+        places_, folders_, data::TableCatalogue::kCompany, table::Access::Exclusive);
     std::optional<table::Table> ownGrp, ownPtr;
     if (outcome.committees) {
-      ownGrp = table::Table::open(code(InitialCommitteeTables::kFirstgrp), table::Access::Exclusive);
-      ownPtr = table::Table::open(code(InitialCommitteeTables::kPointer), table::Access::Exclusive);
+      ownGrp = data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kFirstgrp,
+                                          table::Access::Exclusive);
+      ownPtr = data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPointer,
+                                          table::Access::Exclusive);
     }
 
     auto list = data::TableReplacement::sameStructure(ownList);

@@ -6,6 +6,7 @@
 #include "admin/password_hash.h"
 #include "admin/password_store.h"
 #include "admin/rights_word.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/gbk.h"
 #include "text/strings.h"
@@ -52,7 +53,7 @@ class ReceiptListChange {
 
   // Copies the template to the list (the caller has made sure it is missing).
   void make(const fs::path& templ, const fs::path& list) {
-    Table::open(templ, Access::Shared).copyTo(list);
+    data::TableCatalogue::openFile(templ, Access::Shared).copyTo(list);
     made_ = list;
   }
 
@@ -61,7 +62,7 @@ class ReceiptListChange {
   // be read as a table goes all the same.
   void setAside(const fs::path& list) {
     try {
-      Table::open(list, Access::Exclusive).close();
+      data::TableCatalogue::openFile(list, Access::Exclusive).close();
     } catch (const TableError& e) {
       if (e.kind() == table::ErrorKind::Locked) throw;
     }
@@ -157,9 +158,12 @@ AdminOutcome AdminOutcome::box(std::string text, std::string title) {
 
 UserAdmin::Files UserAdmin::filesFor(const platform::Places& places,
                                      const data::FolderSettings& folders) {
-  const auto code = [&](const char* name) { return places.native(folders.code_path + name); };
+  const auto code = [&](const data::CatalogueTable& t) {
+    return data::TableCatalogue::path(places, folders, t);
+  };
   fs::path temp = places.native(folders.temp_path);
-  return {code("PASS1.DBF"), code("PASS2.DBF"), code("ZC_PASS.DBF"), temp,
+  return {code(data::TableCatalogue::kPass1), code(data::TableCatalogue::kPass2),
+          code(data::TableCatalogue::kZcPass), temp,
           data::InstallationLock::fileFor(places, folders)};
 }
 
@@ -178,11 +182,11 @@ std::optional<AdminNotice> UserAdmin::refuseAdministratorCode(std::string_view c
 }
 
 bool UserAdmin::administratorWordPresent() const {
-  return firstRecord(Table::open(files_.pass1, Access::Shared)).has_value();
+  return firstRecord(data::TableCatalogue::openFile(files_.pass1, Access::Shared)).has_value();
 }
 
 bool UserAdmin::usersPresent() const {
-  return firstRecord(Table::open(files_.pass2, Access::Shared)).has_value();
+  return firstRecord(data::TableCatalogue::openFile(files_.pass2, Access::Shared)).has_value();
 }
 
 std::optional<fs::path> UserAdmin::receiptList(std::string_view code) const {
@@ -194,8 +198,9 @@ std::optional<fs::path> UserAdmin::receiptList(std::string_view code) const {
 }
 
 fs::path UserAdmin::receiptTemplate() const {
-  if (auto found = platform::findNoCase(files_.temp, "000.DBF")) return *found;
-  return files_.temp / "000.DBF";
+  const char* name = data::TableCatalogue::kListTemplate.file;
+  if (auto found = platform::findNoCase(files_.temp, name)) return *found;
+  return files_.temp / name;
 }
 
 AdminOutcome UserAdmin::addUser(const NewUser& typed) const {
@@ -212,7 +217,7 @@ AdminOutcome UserAdmin::addUser(const NewUser& typed) const {
   if (u.rights < 0 || u.rights > kMaxRightsNumber) throw std::invalid_argument("rights number");
   try {
     const data::InstallationLock lock(files_.lock, "增加用户", lockTimeout_);
-    auto pass2 = Table::open(files_.pass2, Access::Shared);
+    auto pass2 = data::TableCatalogue::openFile(files_.pass2, Access::Shared);
     if (findUser(pass2, u.code)) return AdminOutcome::refusal("该作业号已存在！");
     if (u.password != u.confirmation) return AdminOutcome::refusal("口令不一致！");
     if (auto refusal = shapeRefusal(u)) return AdminOutcome::refusal(*refusal);
@@ -238,7 +243,7 @@ AdminOutcome UserAdmin::addUser(const NewUser& typed) const {
 }
 
 std::vector<UserRow> UserAdmin::userRows() const {
-  const auto pass2 = Table::open(files_.pass2, Access::Shared);
+  const auto pass2 = data::TableCatalogue::openFile(files_.pass2, Access::Shared);
   std::vector<UserRow> rows;
   for (const std::uint32_t recno : indexStrOrder(pass2)) {
     const table::Record r = pass2.read(recno);
@@ -250,7 +255,8 @@ std::vector<UserRow> UserAdmin::userRows() const {
 }
 
 UserAdmin::StoredRights UserAdmin::rightsOf(std::uint32_t recno) const {
-  const table::Record rec = Table::open(files_.pass2, Access::Shared).read(recno);
+  const table::Record rec =
+      data::TableCatalogue::openFile(files_.pass2, Access::Shared).read(recno);
   return {text::trim(rec.raw("CODE")), recordRights(rec)};
 }
 
@@ -264,7 +270,7 @@ AdminOutcome UserAdmin::setPasswordAndRights(std::uint32_t recno, std::string_vi
   if (!isValidPassword(p)) return AdminOutcome::refusal("口令应为1至6位数字！");
   if (rights < 0 || rights > kMaxRightsNumber) throw std::invalid_argument("rights number");
   try {
-    auto pass2 = Table::open(files_.pass2, Access::Shared);
+    auto pass2 = data::TableCatalogue::openFile(files_.pass2, Access::Shared);
     if (recno == 0 || recno > pass2.recordCount()) return AdminOutcome::box(kUserChanged, kAdminTitle);
     const std::string word = hashPassword(p);
     makeRoomForWord(pass2, word.size());
@@ -292,7 +298,7 @@ AdminOutcome UserAdmin::deleteUser(std::uint32_t recno, std::string_view code) c
   try {
     std::optional<Table> pass2;
     try {
-      pass2 = Table::open(files_.pass2, Access::Exclusive);
+      pass2 = data::TableCatalogue::openFile(files_.pass2, Access::Exclusive);
     } catch (const TableError& e) {
       if (e.kind() == table::ErrorKind::Locked) return AdminOutcome::box(kUsersInUse, kAdminTitle);
       throw;
@@ -328,11 +334,11 @@ AdminOutcome UserAdmin::checkOwnPassword(std::string_view usercode,
   try {
     bool matches = false;
     if (text::trim(usercode) == "000") {
-      const auto pass1 = Table::open(files_.pass1, Access::Shared);
+      const auto pass1 = data::TableCatalogue::openFile(files_.pass1, Access::Shared);
       const auto first = firstRecord(pass1);
       matches = first && passwordMatches(WordOwner::Administrator, storedWord(pass1.read(*first)), typed);
     } else {
-      const auto pass2 = Table::open(files_.pass2, Access::Shared);
+      const auto pass2 = data::TableCatalogue::openFile(files_.pass2, Access::Shared);
       const auto found = findUser(pass2, usercode);
       if (!found) {
         AdminOutcome o;
@@ -360,7 +366,7 @@ AdminOutcome UserAdmin::changeOwnPassword(std::string_view usercode, std::string
       setAdministratorPassword(files_.pass1, p);
       return done;
     }
-    auto pass2 = Table::open(files_.pass2, Access::Shared);
+    auto pass2 = data::TableCatalogue::openFile(files_.pass2, Access::Shared);
     if (!findUser(pass2, usercode)) {
       AdminOutcome o;
       o.notice = window(kNoUserAtChange, kAdminTitle);
@@ -386,7 +392,7 @@ AdminOutcome UserAdmin::checkGatePassword(std::string_view typed) const {
   const std::string p = text::trim(typed);
   if (p.empty()) return AdminOutcome::refusal("口令错误");
   try {
-    const auto zc = Table::open(files_.zcPass, Access::Shared);
+    const auto zc = data::TableCatalogue::openFile(files_.zcPass, Access::Shared);
     const auto first = firstRecord(zc);
     if (!first || !passwordMatches(WordOwner::Gate, storedWord(zc.read(*first)), p))
       return AdminOutcome::refusal("口令错误");

@@ -1,6 +1,7 @@
 #include "app/menu_receiving_lock_store.h"
 
 #include "admin/receiving_lock.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 
 namespace lanshan::app {
@@ -8,7 +9,7 @@ namespace lanshan::app {
 namespace {
 
 std::filesystem::path rcvlockPath(const ui::Context& ctx) {
-  return ctx.places.native(ctx.state.folders.code_path + "RCVLOCK.DBF");
+  return data::TableCatalogue::path(ctx.places, ctx.state.folders, data::TableCatalogue::kRcvlock);
 }
 
 }  // namespace
@@ -18,7 +19,7 @@ ReceivingLockWriter receivingLockWriter(const ui::Context& ctx) {
 }
 
 ReceivingLockIsEmpty receivingLockIsEmpty(const ui::Context& ctx) {
-  return [ctx] { return table::Table::open(rcvlockPath(ctx)).count() == 0; };
+  return [ctx] { return data::TableCatalogue::openFile(rcvlockPath(ctx)).count() == 0; };
 }
 
 }  // namespace lanshan::app

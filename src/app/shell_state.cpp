@@ -1,5 +1,6 @@
 #include "app/shell_state.h"
 
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -17,8 +18,8 @@ void resetForStartup(data::LoginState& state) {
 }
 
 std::string readCompanyCode(const platform::Places& places, const data::FolderSettings& folders) {
-  auto company = table::Table::open(places.native(folders.code_path + "COMPANY.DBF"),
-                                    table::Access::Shared);
+  auto company = data::TableCatalogue::open(places, folders, data::TableCatalogue::kCompany,
+                                            table::Access::Shared);
   if (!company.hasField("DEPART")) {
     throw table::TableError(table::ErrorKind::NoSuchField, company.path(),
                             "表文件 " + company.path().filename().string() +

@@ -2,7 +2,7 @@
 
 #include "data/applicant_condition.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 
 namespace lanshan::applicants {
@@ -10,8 +10,7 @@ namespace lanshan::applicants {
 ApplicantCounts ApplicantCounts::of(const platform::Places& places,
                                     const data::FolderSettings& folders) {
   ApplicantCounts counts;
-  const auto perbase =
-      table::Table::open(data::TablePaths::dbf(places, folders, data::Perbase::kFileName));
+  const auto perbase = data::TableCatalogue::open(places, folders, data::TableCatalogue::kPerbase);
   perbase.forEach([&counts](const table::Record& r) {
     ++(data::ApplicantCondition::numbered(r) ? counts.numbered : counts.unnumbered);
   });

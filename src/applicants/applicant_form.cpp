@@ -27,8 +27,6 @@ ui::SystemForm::Options optionsOf(data::ApplicantCascade::Mode mode) {
   return {w.name, QString::fromUtf8(w.title), b};
 }
 
-std::string s(const QString& t) { return t.toStdString(); }
-
 }  // namespace
 
 ApplicantForm::ApplicantForm(ui::Context& ctx, Mode mode,
@@ -38,9 +36,11 @@ ApplicantForm::ApplicantForm(ui::Context& ctx, Mode mode,
       wording_(wordingOf(mode)),
       pickers_(pickers ? std::move(pickers) : std::make_shared<ApplicantFormPickers>()),
       w_(std::make_unique<Widgets>()),
+      binding_(data::ApplicantDraft::fields()),
       data_(ctx.places, ctx.state.folders) {
   build();
   layOut();
+  bind();
   hook();
   load();
   if (loaded()) startState();
@@ -124,8 +124,7 @@ void ApplicantForm::resetForNext(bool afterSave) {
   w.klass->setList(lists_.classes);
   w.educ1->clearChoice();
   w.educ2->clearChoice();
-  clearSpecialty();
-  clearTitle();
+  binding_.clear({"DSPEC", "NPROFF"});
   w.english->clearChoice();
   w.computer->clearChoice();
   w.noeduc->clearAll();
@@ -137,60 +136,10 @@ void ApplicantForm::resetForNext(bool afterSave) {
     g->year()->setText(afterSave ? q(kPrefilledYear) : QString());
   for (ui::TextEditor* t : {w.excellent, w.good, w.pass}) t->setText(q("0"));
   w.photo->clear();
-  if (isMaximized() && mode_ == Mode::Entry) showNormal();
+  if (isMaximized() && mode_ == Mode::Entry) ui::showNormalSize(this);
 }
 
 void ApplicantForm::disablePolicy() { w_->policy->setEnabled(false); }
-
-// ---------------------------------------------------------------- values
-
-data::ApplicantDraft ApplicantForm::draft() const {
-  const auto& w = *w_;
-  auto pick = [](const ui::CodeListEditor* f, const std::string& kept) {
-    return f->hasChoice() ? f->chosenCode() : kept;
-  };
-  auto year = [](const ui::TextEditor* f) {
-    const QString y = f->text();
-    return y.isEmpty() ? std::string() : s(y.leftJustified(4, QLatin1Char(' ')));
-  };
-  data::ApplicantDraft d;
-  d.name = EntryChecks::cleanName(w.name->value());
-  d.id = w.id->value();
-  d.sex = draft_.sex;
-  d.birthdate = w.birthdate->value();
-  d.company = w.company->value();
-  d.ownercode = pick(w.owner, draft_.ownercode);
-  d.levelcode = pick(w.level, draft_.levelcode);
-  d.specgrpcode = pick(w.specgrp, draft_.specgrpcode);
-  d.classcode = pick(w.klass, draft_.classcode);
-  d.fenliu = w.fenliu->isChecked();
-  d.educ1 = {year(w.grad1->year()), w.grad1->month()->value(), w.college1->value(),
-             w.sspec1->value(), pick(w.educ1, draft_.educ1.code)};
-  d.secondEducation = w.educ2Tick->isChecked();
-  d.educ2 = {year(w.grad2->year()), w.grad2->month()->value(), w.college2->value(),
-             w.sspec2->value(), d.secondEducation ? pick(w.educ2, draft_.educ2.code) : ""};
-  d.dspeccode = pick(w.dspec, draft_.dspeccode);
-  d.dspec_1 = context().state.dspec_1;
-  d.dage = w.dage->value();
-  d.oproff1 = w.oproff1->value();
-  d.total1 = w.total1->value();
-  d.earlierPost = w.post2Tick->isChecked();
-  d.oproff2 = w.oproff2->value();
-  d.total2 = w.total2->value();
-  d.nproffcode = pick(w.nproff, draft_.nproffcode);
-  d.secondTitle = w.nproff1Tick->isChecked();
-  d.nproff1code = pick(w.nproff1, draft_.nproff1code);
-  d.excellent = w.excellent->value();
-  d.good = w.good->value();
-  d.pass = w.pass->value();
-  d.englishcode = pick(w.english, draft_.englishcode);
-  d.computercode = pick(w.computer, draft_.computercode);
-  d.abilityTestShown = !w.noeduc->currentText().isEmpty();
-  d.noeduccode = pick(w.noeduc, draft_.noeduccode);
-  d.reeduc = w.reeduc->value() == "T";
-  d.position = w.position->value();
-  return d;
-}
 
 // ---------------------------------------------------------------- buttons
 

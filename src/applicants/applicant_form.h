@@ -19,6 +19,7 @@
 #include "applicants/applicant_form_wording.h"
 #include "data/applicant_cascade.h"
 #include "data/applicant_draft.h"
+#include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
 namespace lanshan::ui {
@@ -71,6 +72,7 @@ class ApplicantForm : public ui::SystemForm {
   struct Widgets;
   void build();
   void layOut();
+  void bind();
   void hook();
   void load();
   void startState();
@@ -104,12 +106,10 @@ class ApplicantForm : public ui::SystemForm {
   void leaveForeignLanguage();
   void photoLookup(bool afterName);
   void showQualifierAtOpening();
+  void showAbilityTest(const data::ApplicantDraft& d);
   QString photoMessage(bool afterName) const;
 
-  void clearTitle();
   void clearSecondTitle();
-  void clearSpecialty();
-  void clearAbilityTest();
   void setSecondEducation(bool on);
   void setEarlierPost(bool on);
   void toggleSecondTitle(bool on);
@@ -128,6 +128,7 @@ class ApplicantForm : public ui::SystemForm {
   const ApplicantFormWording& wording_;
   std::shared_ptr<ApplicantFormPickers> pickers_;
   std::unique_ptr<Widgets> w_;
+  ui::DraftBinding<data::ApplicantDraft> binding_;
   ApplicantFormData data_;
   ApplicantLists lists_;
   // The chosen codes kept while a box shows none, and the sex from the ID.

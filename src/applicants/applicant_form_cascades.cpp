@@ -113,28 +113,10 @@ void ApplicantForm::hook() {
 
 // ---------------------------------------------------------------- resets
 
-void ApplicantForm::clearTitle() {
-  w_->nproff->clearAll();
-  draft_.nproffcode.clear();
-}
-
 void ApplicantForm::clearSecondTitle() {
-  w_->nproff1Tick->setQuietly(false);
-  w_->nproff1->clearAll();
-  w_->nproff1->setEnabled(false);
   draft_.nproff1code.clear();
   draft_.secondTitle = false;
-}
-
-void ApplicantForm::clearSpecialty() {
-  w_->dspec->clearAll();
-  draft_.dspeccode.clear();
-}
-
-void ApplicantForm::clearAbilityTest() {
-  w_->noeduc->clearAll();
-  w_->noeduc->setEnabled(false);
-  draft_.noeduccode.clear();
+  binding_.clear({"NPROFF1_TICK", "NPROFF1"});
 }
 
 void ApplicantForm::setSecondEducation(bool on) {
@@ -171,14 +153,8 @@ void ApplicantForm::toggleSecondTitle(bool on) {
 // ---------------------------------------------------------------- cascades
 
 void ApplicantForm::enterLevel() {
-  Cascade::enteringLevel(draft_);
-  clearTitle();
-  clearSecondTitle();
-  w_->klass->clearChoice();
-  w_->specgrp->clearAll();
+  binding_.clear(Cascade::enteringLevel(draft_));
   specgrpName_.clear();
-  clearSpecialty();
-  clearAbilityTest();
 }
 
 void ApplicantForm::leaveLevel() {
@@ -193,7 +169,7 @@ void ApplicantForm::fillCommitteeList() {
 
 void ApplicantForm::enterCommittee() {
   draft_.dspec_1 = qualifier();
-  Cascade::enteringCommittee(draft_, mode_);
+  const data::ClearedFields cleared = Cascade::enteringCommittee(draft_, mode_);
   qualifier() = draft_.dspec_1;
   w_->dspec1->clear();
   w_->dspec1Caption->clear();
@@ -201,18 +177,25 @@ void ApplicantForm::enterCommittee() {
     complain(kNoLevel, w_->level);
     return;
   }
-  // The list is built anew: the committee shown is the one chosen in it,
-  // none until one is.
+  binding_.clear(cleared);
   fillCommitteeList();
+  if (mode_ == Mode::Modify) {
+    // The committee loaded or chosen stays; one the list lacks is shown by
+    // its name.
+    binding_.editor("SPECGRP")->setValue(draft_.specgrpcode);
+    if (!w_->specgrp->hasChoice() && !specgrpName_.empty()) w_->specgrp->showText(q(specgrpName_));
+    return;
+  }
+  // The entry's list is built anew: the committee shown is the one chosen
+  // in it, none until one is.
   draft_.specgrpcode.clear();
   specgrpName_.clear();
   members_.clear();
-  clearSpecialty();
-  clearTitle();
-  clearSecondTitle();
 }
 
 void ApplicantForm::leaveCommittee() {
+  // The modification's committee stays when the list is left unchosen.
+  if (mode_ == Mode::Modify && !w_->specgrp->hasChoice()) return;
   draft_.specgrpcode = w_->specgrp->chosenCode();
   specgrpName_ = w_->specgrp->chosenName();
   members_.clear();
@@ -224,11 +207,7 @@ void ApplicantForm::leaveCommittee() {
                                   q("系统提示"), ui::Icon::None, ui::Buttons::Ok);
 }
 
-void ApplicantForm::enterClass() {
-  Cascade::enteringClass(draft_, mode_);
-  clearTitle();
-  if (mode_ == Mode::Modify) clearAbilityTest();
-}
+void ApplicantForm::enterClass() { binding_.clear(Cascade::enteringClass(draft_, mode_)); }
 
 void ApplicantForm::leaveClass() {
   if (w_->klass->hasChoice()) draft_.classcode = w_->klass->chosenCode();
@@ -359,11 +338,13 @@ void ApplicantForm::enterTitle() {
   if (draft_.levelcode.empty()) return complain(kNoLevel, w_->level);
   if (draft_.specgrpcode.empty()) return complain(kNoCommittee, w_->specgrp);
   if (draft_.classcode.empty()) return complain(kNoClass, w_->klass);
-  clearSecondTitle();
+  binding_.clear(Cascade::enteringTitle(draft_));
   data::CodeList list;
   tables([&] { list = data_.titles(draft_.specgrpcode); });
   w_->nproff->setList(std::move(list));
-  draft_.nproffcode.clear();
+  // The title chosen stays chosen in the list built anew; one the list
+  // lacks stays behind the box.
+  if (!draft_.nproffcode.empty()) w_->nproff->chooseCode(draft_.nproffcode);
 }
 
 void ApplicantForm::leaveTitle() {
@@ -421,12 +402,7 @@ void ApplicantForm::enterPosition() {
   w_->position->setValue(Rules::positionText(context().state.position_1));
 }
 
-void ApplicantForm::enterId() {
-  Cascade::enteringId(draft_);
-  w_->english->clearChoice();
-  w_->computer->clearChoice();
-  w_->klass->clearChoice();
-}
+void ApplicantForm::enterId() { binding_.clear(Cascade::enteringId(draft_)); }
 
 void ApplicantForm::leaveName() {
   w_->name->setValue(EntryChecks::cleanName(w_->name->value()));

@@ -5,7 +5,7 @@
 #include "data/code_names.h"
 #include "data/initial_committee_tables.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "table/text_match.h"
 #include "text/gbk.h"
@@ -22,31 +22,33 @@ int nameWidth(const table::Table& t) {
 }  // namespace
 
 std::filesystem::path ApplicantFormData::code(std::string_view file) const {
-  return data::TablePaths::code(places_, folders_, file);
+  return data::TableCatalogue::path(places_, folders_, data::TableFolder::Code, file);
 }
 
 ApplicantLists ApplicantFormData::load() const {
-  auto open = [this](std::string_view file) { return table::Table::open(code(file)); };
+  auto open = [this](const data::CatalogueTable& t) {
+    return data::TableCatalogue::open(places_, folders_, t);
+  };
   ApplicantLists l;
-  l.thresholds = loadThresholds(open("CHECK.DBF"));
-  l.owners = data::CodeLists::load(open("OWNER.DBF"));
-  l.levels = data::CodeLists::load(open("LEVEL.DBF"));
-  const auto specgrp = open("SPECGRP.DBF");
-  const auto pointer = open(data::InitialCommitteeTables::kPointer);
+  l.thresholds = loadThresholds(open(data::TableCatalogue::kCheck));
+  l.owners = data::CodeLists::load(open(data::TableCatalogue::kOwner));
+  l.levels = data::CodeLists::load(open(data::TableCatalogue::kLevel));
+  const auto specgrp = open(data::TableCatalogue::kSpecgrp);
+  const auto pointer = open(data::TableCatalogue::kPointer);
   for (int g = 0; g < 4; ++g)
     l.committees[g] = data::CodeLists::committees(specgrp, "0" + std::to_string(g), &pointer);
-  l.classes = data::CodeLists::load(open("CLASS.DBF"));
-  l.educs = data::CodeLists::load(open("EDUC.DBF"));
-  l.languages = data::CodeLists::languages(open("ENGLISH.DBF"));
-  l.computers = data::CodeLists::computers(open("COMPUTER.DBF"));
-  l.noans = data::CodeLists::load(open("NOANS.DBF"));
-  open("2021中职专业表.DBF").forEach([&l](const table::Record& r) {
+  l.classes = data::CodeLists::load(open(data::TableCatalogue::kClass));
+  l.educs = data::CodeLists::load(open(data::TableCatalogue::kEduc));
+  l.languages = data::CodeLists::languages(open(data::TableCatalogue::kEnglish));
+  l.computers = data::CodeLists::computers(open(data::TableCatalogue::kComputer));
+  l.noans = data::CodeLists::load(open(data::TableCatalogue::kNoans));
+  open(data::TableCatalogue::kSecondarySpecialties).forEach([&l](const table::Record& r) {
     l.courses.push_back({text::fromGbk(r.raw("CODE1")).value_or(""),
                          text::fromGbk(r.raw("NAME")).value_or("")});
   });
-  l.specialtyNameWidth = nameWidth(open("SPEFIELD.DBF"));
-  l.titleNameWidth = nameWidth(open("PROFF.DBF"));
-  l.secondTitleNameWidth = nameWidth(open("PROFF1.DBF"));
+  l.specialtyNameWidth = nameWidth(open(data::TableCatalogue::kSpefield));
+  l.titleNameWidth = nameWidth(open(data::TableCatalogue::kProff));
+  l.secondTitleNameWidth = nameWidth(open(data::TableCatalogue::kProff1));
   return l;
 }
 
@@ -60,7 +62,7 @@ const data::CodeList& ApplicantFormData::committeesOf(const ApplicantLists& list
 
 std::optional<LastApplicant> ApplicantFormData::lastApplicant() const {
   const auto perbase =
-      table::Table::open(data::TablePaths::dbf(places_, folders_, data::Perbase::kFileName));
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase);
   const auto live = perbase.select();
   if (live.empty()) return std::nullopt;
   const auto last = perbase.read(live.back());
@@ -69,25 +71,27 @@ std::optional<LastApplicant> ApplicantFormData::lastApplicant() const {
 
 std::vector<std::string> ApplicantFormData::members(std::string_view committee) const {
   return data::InitialCommitteeTables::members(
-      table::Table::open(code(data::InitialCommitteeTables::kFirstgrp)), committee);
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kFirstgrp), committee);
 }
 
 std::string ApplicantFormData::committeeName(std::string_view committee) const {
   const std::string c = text::trim(committee);
   if (c.empty()) return {};
-  const auto t = table::Table::open(
-      code(ApplicantFormRules::initialCommittee(c) ? data::InitialCommitteeTables::kPointer
-                                                   : "SPECGRP.DBF"));
+  const auto t = data::TableCatalogue::open(places_, folders_,
+                                            ApplicantFormRules::initialCommittee(c)
+                                                ? data::TableCatalogue::kPointer
+                                                : data::TableCatalogue::kSpecgrp);
   const auto at = t.locate(table::TextMatch::exact(t, "CODE", c));
   return at ? text::trim(t.read(*at).text("NAME")) : std::string();
 }
 
 std::string ApplicantFormData::nameIn(std::string_view table, std::string_view storedCode) const {
-  return text::trim(data::CodeNames::lookup(table::Table::open(code(table)), storedCode));
+  return text::trim(
+      data::CodeNames::lookup(data::TableCatalogue::openFile(code(table)), storedCode));
 }
 
 CodeNameLookup ApplicantFormData::names() const {
-  return names(data::InitialCommitteeTables::kPointer);
+  return names(data::TableCatalogue::kPointer.file);
 }
 
 CodeNameLookup ApplicantFormData::names(std::string_view initialCommittees) const {
@@ -96,8 +100,9 @@ CodeNameLookup ApplicantFormData::names(std::string_view initialCommittees) cons
     return nameIn(table, stored);
   };
   lookup.committee = [this, file = std::string(initialCommittees)](std::string_view stored) {
-    const auto specgrp = table::Table::open(code("SPECGRP.DBF"));
-    const auto initial = table::Table::open(code(file));
+    const auto specgrp =
+        data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kSpecgrp);
+    const auto initial = data::TableCatalogue::openFile(code(file));
     return data::CodeNames::committee(specgrp, &initial, stored);
   };
   return lookup;
@@ -108,24 +113,30 @@ ResultNameLookup ApplicantFormData::resultNames() const {
   lookup.user = [this](std::string_view usercode) -> std::string {
     const std::string wanted = text::trim(usercode);
     if (wanted.empty()) return {};
-    const auto pass2 = table::Table::open(code("PASS2.DBF"));
+    const auto pass2 = data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPass2);
     const auto at = pass2.locate(table::TextMatch::exact(pass2, "CODE", wanted));
     return at ? text::trim(pass2.read(*at).text("NAME")) : std::string();
   };
-  lookup.unit = [this](std::string_view unit) { return nameIn("COMPNAME.DBF", unit); };
-  lookup.department = [this](std::string_view dept) { return nameIn("SUBCOMP.DBF", dept); };
+  lookup.unit = [this](std::string_view unit) {
+    return nameIn(data::TableCatalogue::kCompname.file, unit);
+  };
+  lookup.department = [this](std::string_view dept) {
+    return nameIn(data::TableCatalogue::kSubcomp.file, dept);
+  };
   return lookup;
 }
 
 data::CodeList ApplicantFormData::specialties(SpecialtySource source, std::string_view committee,
                                               char stage) const {
-  auto open = [this](std::string_view file) { return table::Table::open(code(file)); };
-  const auto specgrp = open("SPECGRP.DBF");
-  const auto spefield = open("SPEFIELD.DBF");
+  auto open = [this](const data::CatalogueTable& t) {
+    return data::TableCatalogue::open(places_, folders_, t);
+  };
+  const auto specgrp = open(data::TableCatalogue::kSpecgrp);
+  const auto spefield = open(data::TableCatalogue::kSpefield);
   switch (source) {
     case SpecialtySource::InitialCommittee:
-      return data::CodeLists::initialCommitteeSpecialties(
-          open(data::InitialCommitteeTables::kFirstgrp), specgrp, spefield, committee);
+      return data::CodeLists::initialCommitteeSpecialties(open(data::TableCatalogue::kFirstgrp),
+                                                          specgrp, spefield, committee);
     case SpecialtySource::Range:
       return data::CodeLists::specialties(specgrp, spefield, committee);
     case SpecialtySource::Stage:
@@ -139,24 +150,30 @@ data::CodeList ApplicantFormData::specialties(SpecialtySource source, std::strin
 }
 
 data::CodeList ApplicantFormData::titles(std::string_view committee) const {
-  auto open = [this](std::string_view file) { return table::Table::open(code(file)); };
-  const auto specgrp = open("SPECGRP.DBF");
-  const auto proff = open("PROFF.DBF");
+  auto open = [this](const data::CatalogueTable& t) {
+    return data::TableCatalogue::open(places_, folders_, t);
+  };
+  const auto specgrp = open(data::TableCatalogue::kSpecgrp);
+  const auto proff = open(data::TableCatalogue::kProff);
   return ApplicantFormRules::initialCommittee(committee)
-             ? data::CodeLists::initialCommitteeTitles(
-                   open(data::InitialCommitteeTables::kFirstgrp), specgrp, proff, committee)
+             ? data::CodeLists::initialCommitteeTitles(open(data::TableCatalogue::kFirstgrp),
+                                                       specgrp, proff, committee)
              : data::CodeLists::titles(specgrp, proff, committee);
 }
 
 data::CodeList ApplicantFormData::secondTitles(std::string_view firstTitle) const {
-  return data::CodeLists::secondTitles(table::Table::open(code("PROFF1.DBF")), firstTitle);
+  return data::CodeLists::secondTitles(
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kProff1), firstTitle);
 }
 
 std::string ApplicantFormData::policy(std::string_view nproffcode, std::string_view specgrpcode,
                                       const char* heading) const {
-  auto open = [this](std::string_view file) { return table::Table::open(code(file)); };
-  return ApplicantFormPolicy::text(open("PROFF.DBF"), open("TJ1.DBF"), open("TJ2.DBF"),
-                                   nproffcode, specgrpcode, heading);
+  auto open = [this](const data::CatalogueTable& t) {
+    return data::TableCatalogue::open(places_, folders_, t);
+  };
+  return ApplicantFormPolicy::text(
+      open(data::TableCatalogue::kProff), open(data::TableCatalogue::kTj1),
+      open(data::TableCatalogue::kTj2), nproffcode, specgrpcode, heading);
 }
 
 data::Photo ApplicantFormData::photo(std::string_view id, std::string_view name) const {

@@ -169,6 +169,10 @@ void ApplicantForm::build() {
   w.english->setGuidance(languageGuidance(wording_));
   w.computer = code("COMPUTER");
   w.computer->setGuidance(q("请在列表中选择申报人员的计算机考试成绩或免试依据！"));
+  // These lists are built when they are entered; clearing their field
+  // empties them.
+  for (ui::CodeListEditor* l : {w.specgrp, w.noeduc, w.dspec, w.nproff, w.nproff1})
+    l->setRowsBuiltOnEntry(true);
   w.reeduc = new ui::OptionEditor(
       QStringLiteral("REEDUC"),
       {{QStringLiteral("REEDUC_YES"), q("合格"), "T", q("如果申报人员有继续教育证，请选择此项！")},

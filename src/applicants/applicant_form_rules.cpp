@@ -116,6 +116,14 @@ std::string ApplicantFormRules::collegeEducationText(std::string_view educName,
   return shown;
 }
 
+std::string ApplicantFormRules::storedCollegeEducationText(std::string_view educName,
+                                                           std::string_view dspec_1) {
+  std::string shown = text::cutToWidth(text::trim(educName), 4);
+  if (beginsWith(dspec_1, "1")) shown += "(三年制)";
+  else if (beginsWith(dspec_1, "2")) shown += "(二年制)";
+  return shown;
+}
+
 bool ApplicantFormRules::collegeLengthTitle(std::string_view nproffcode) {
   return oneOf(nproffcode, {"187", "259", "243"});
 }

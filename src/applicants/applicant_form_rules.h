@@ -76,6 +76,10 @@ class ApplicantFormRules {
   // "(二年制)" otherwise.
   static std::string collegeEducationText(std::string_view educName, std::string_view educCode,
                                           std::string_view dspec_1);
+  // As the modification shows a stored applicant at opening: "(三年制)" for
+  // a qualifier beginning "1", "(二年制)" for "2", no length otherwise.
+  static std::string storedCollegeEducationText(std::string_view educName,
+                                                std::string_view dspec_1);
   static bool collegeLengthTitle(std::string_view nproffcode);  // 187, 259, 243
 
   // "执业年限" for the practising titles with a current post beginning

@@ -4,6 +4,7 @@
 #include "applicants/entry_save.h"
 #include "data/applicant_draft.h"
 #include "data/code_lists.h"
+#include "data/table_catalogue.h"
 #include "table/record.h"
 #include "text/dates.h"
 #include "text/gbk.h"
@@ -29,7 +30,7 @@ ShownEducation education(const data::ApplicantEducation& e, const CodeNameLookup
   s.month = e.month;
   s.college = e.college;
   s.subject = e.subject;
-  s.education = text::trim(names.name("EDUC.DBF", e.code));
+  s.education = text::trim(names.name(data::TableCatalogue::kEduc.file, e.code));
   return s;
 }
 
@@ -90,14 +91,14 @@ ApplicantShown ApplicantShow::of(const data::ApplicantDraft& d, const CodeNameLo
   s.birthDay = part(d.birthdate, 8, 2);
   s.company = d.company;
   s.smallCompanyFont = text::gbkWidth(text::trim(s.company)) > 24;
-  s.owner = text::trim(names.name("OWNER.DBF", d.ownercode));
-  s.level = text::trim(names.name("LEVEL.DBF", d.levelcode));
+  s.owner = text::trim(names.name(data::TableCatalogue::kOwner.file, d.ownercode));
+  s.level = text::trim(names.name(data::TableCatalogue::kLevel.file, d.levelcode));
   s.committee = text::trim(names.committee(d.specgrpcode));
-  s.klass = text::trim(names.name("CLASS.DBF", d.classcode));
+  s.klass = text::trim(names.name(data::TableCatalogue::kClass.file, d.classcode));
   s.fenliu = d.fenliu;
   s.educ1 = education(d.educ1, names);
   if (d.secondEducation) s.educ2 = education(d.educ2, names);
-  s.specialty = text::trim(names.name("SPEFIELD.DBF", d.dspeccode));
+  s.specialty = text::trim(names.name(data::TableCatalogue::kSpefield.file, d.dspeccode));
   s.specialtyName = specialtyName(d, v, s.specialtyNameCaption);
 
   s.years = std::to_string(data::ApplicantDraft::number(d.dage));
@@ -107,20 +108,21 @@ ApplicantShown ApplicantShow::of(const data::ApplicantDraft& d, const CodeNameLo
   s.postYearsCaption = held ? "取得年限" : "受聘年限";
   s.post1 = {true, d.oproff1, d.total1};
   if (d.earlierPost) s.post2 = {true, d.oproff2, d.total2};
-  s.title = text::trim(names.name("PROFF.DBF", d.nproffcode));
-  s.secondTitle = text::trim(names.name("PROFF1.DBF", d.nproff1code));
+  s.title = text::trim(names.name(data::TableCatalogue::kProff.file, d.nproffcode));
+  s.secondTitle = text::trim(names.name(data::TableCatalogue::kProff1.file, d.nproff1code));
   s.excellent = d.excellent;
   s.good = d.good;
   s.pass = d.pass;
-  s.english = result(names, "ENGLISH.DBF", d.englishcode);
-  s.computer = result(names, "COMPUTER.DBF", d.computercode);
+  s.english = result(names, data::TableCatalogue::kEnglish.file, d.englishcode);
+  s.computer = result(names, data::TableCatalogue::kComputer.file, d.computercode);
   s.reeduc = d.reeduc;
   const std::string& noeduc = d.noeduccode;
   if (!noeduc.empty())
-    s.abilityTest = text::trim(names.name("NOANS.DBF", noeduc));
+    s.abilityTest = text::trim(names.name(data::TableCatalogue::kNoans.file, noeduc));
   else
-    s.abilityTest = v.blankAbilityTestLookedUp ? text::trim(names.name("NOANS.DBF", "00"))
-                                               : "不需测试";
+    s.abilityTest = v.blankAbilityTestLookedUp
+                        ? text::trim(names.name(data::TableCatalogue::kNoans.file, "00"))
+                        : "不需测试";
   s.position = d.position;
 
   // The college length of a junior-college education, after its name.

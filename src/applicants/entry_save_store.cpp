@@ -5,7 +5,7 @@
 #include "applicants/entry_save.h"
 #include "data/installation_lock.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "table/text_match.h"
 #include "text/strings.h"
@@ -20,12 +20,12 @@ EntrySaveStore::EntrySaveStore(const platform::Places& places, const data::Login
       lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
 
 std::filesystem::path EntrySaveStore::perbase() const {
-  return data::TablePaths::dbf(places_, state_.folders, data::Perbase::kFileName);
+  return data::TableCatalogue::path(places_, state_.folders, data::TableCatalogue::kPerbase);
 }
 
 bool EntrySaveStore::idTaken(const std::string& id, std::optional<std::uint32_t> except) const {
   try {
-    const auto table = table::Table::open(perbase());
+    const auto table = data::TableCatalogue::openFile(perbase());
     return EntryChecks::idTaken(table, id, except);
   } catch (const table::TableError&) {
     return false;
@@ -35,16 +35,18 @@ bool EntrySaveStore::idTaken(const std::string& id, std::optional<std::uint32_t>
 int EntrySaveStore::checkType(const std::string& nproffcode) const {
   const std::string wanted = text::trim(nproffcode);
   if (wanted.empty()) return 0;
-  const auto proff = table::Table::open(data::TablePaths::code(places_, state_.folders, "PROFF.DBF"));
+  const auto proff =
+      data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kProff);
   const auto row = proff.locate(table::TextMatch::exact(proff, "CODE", wanted));
   return row ? wholeNumber(proff.read(*row).text("CHECKID")) : 0;
 }
 
 EntrySaveOutcome EntrySaveStore::check(const table::Table& perbase, const EntrySaveInput& in,
                                        int currentYear,
-                                       std::optional<std::uint32_t> except) const {
+                                       std::optional<std::uint32_t> except,
+                                       bool searched) const {
   EntrySaveOutcome out;
-  const bool taken = EntryChecks::idTaken(perbase, in.id, except);
+  const bool taken = searched && EntryChecks::idTaken(perbase, in.id, except);
   out.lines = EntrySave::errors(in, EntrySaveSetting{state_.mycompcode, currentYear, taken});
   if (!out.lines.empty()) {
     out.kind = EntrySaveOutcome::Kind::FieldErrors;
@@ -68,7 +70,7 @@ EntrySaveOutcome EntrySaveStore::save(const EntrySaveInput& in, int currentYear,
   try {
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
                                       "保存申报人员数据", lockTimeout_);
-    auto table = table::Table::open(perbase());
+    auto table = data::TableCatalogue::openFile(perbase());
     if (recno) {
       // A pack elsewhere renumbers the records: the number may now hold
       // another applicant, or none. That is told before anything else, since
@@ -79,7 +81,8 @@ EntrySaveOutcome EntrySaveStore::save(const EntrySaveInput& in, int currentYear,
           !text::trim(record.text("CODE")).empty())
         return failed(EntrySaveOutcome::Kind::Stale, kStaleRecord);
     }
-    EntrySaveOutcome out = check(table, in, currentYear, recno);
+    const bool idChanged = !recno || !text::sameIdentity(in.id, loadedId);
+    EntrySaveOutcome out = check(table, in, currentYear, recno, idChanged);
     if (out.kind != EntrySaveOutcome::Kind::Saved) return out;
     if (recno) {
       auto record = table.read(*recno);

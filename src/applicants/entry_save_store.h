@@ -48,7 +48,9 @@ class EntrySaveStore {
   // The entry's save: appends a new record with '.' in the graduation dates.
   EntrySaveOutcome append(const EntrySaveInput& in, int currentYear) const;
   // The modification's save: rewrites record `recno` with '/' in the
-  // graduation dates; the duplicate search leaves that record out. The
+  // graduation dates; the duplicate search runs only for an ID other than
+  // `loadedId` (a record that shared its ID with another before IDs were
+  // unique can be saved unchanged) and leaves that record out. The
   // record is read again first and written only while it is live, still
   // holds `loadedId` and is still unnumbered.
   EntrySaveOutcome rewrite(std::uint32_t recno, const std::string& loadedId,
@@ -65,8 +67,10 @@ class EntrySaveStore {
   // rewrites (opened on `loadedId`), nullopt for the entry's append.
   EntrySaveOutcome save(const EntrySaveInput& in, int currentYear,
                         std::optional<std::uint32_t> recno, const std::string& loadedId) const;
+  // `except`: the record rewritten, never a duplicate of itself; `searched`
+  // false skips the duplicate search (the ID is the one loaded).
   EntrySaveOutcome check(const table::Table& perbase, const EntrySaveInput& in, int currentYear,
-                         std::optional<std::uint32_t> except) const;
+                         std::optional<std::uint32_t> except, bool searched) const;
   std::filesystem::path perbase() const;
 
   const platform::Places& places_;

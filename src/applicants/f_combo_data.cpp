@@ -2,7 +2,7 @@
 
 #include "data/code_lists.h"
 #include "data/initial_committee_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -48,36 +48,35 @@ const data::CodeList& FcomboLists::committeesOf(std::string_view level) const {
 }
 
 FcomboLists FcomboData::load(const ApplicantMode& mode) const {
-  auto open = [this](std::string_view file) {
-    return table::Table::open(data::TablePaths::code(places_, folders_, file));
+  auto open = [this](const data::CatalogueTable& t) {
+    return data::TableCatalogue::open(places_, folders_, t);
   };
   FcomboLists l;
-  l.levels = data::CodeLists::load(open("LEVEL.DBF"));
-  const auto specgrp = open("SPECGRP.DBF");
-  const auto pointer = open(data::InitialCommitteeTables::kPointer);
+  l.levels = data::CodeLists::load(open(data::TableCatalogue::kLevel));
+  const auto specgrp = open(data::TableCatalogue::kSpecgrp);
+  const auto pointer = open(data::TableCatalogue::kPointer);
   const bool leaveOut = mode.committees() == ApplicantMode::Committees::LeaveOutReceived;
   l.senior = data::CodeLists::committees(specgrp, "01", nullptr, leaveOut);
   l.intermediate = data::CodeLists::committees(specgrp, "02", nullptr, leaveOut);
   l.junior = mode.committees() == ApplicantMode::Committees::Full
                  ? data::CodeLists::committees(specgrp, "03", &pointer)
                  : initialCommittees(pointer);
-  l.classes = data::CodeLists::load(open("CLASS.DBF"));
-  l.specialtyNameWidth = nameWidth(open("SPEFIELD.DBF"));
+  l.classes = data::CodeLists::load(open(data::TableCatalogue::kClass));
+  l.specialtyNameWidth = nameWidth(open(data::TableCatalogue::kSpefield));
   return l;
 }
 
 std::vector<std::string> FcomboData::members(std::string_view committee) const {
   return data::InitialCommitteeTables::members(
-      table::Table::open(
-          data::TablePaths::code(places_, folders_, data::InitialCommitteeTables::kFirstgrp)),
-      committee);
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kFirstgrp), committee);
 }
 
 data::CodeList FcomboData::specialties(std::string_view committee,
                                        const std::vector<std::string>& members) const {
-  const auto specgrp = table::Table::open(data::TablePaths::code(places_, folders_, "SPECGRP.DBF"));
+  const auto specgrp =
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kSpecgrp);
   const auto spefield =
-      table::Table::open(data::TablePaths::code(places_, folders_, "SPEFIELD.DBF"));
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kSpefield);
   data::CodeList list;
   list.setNameWidth(nameWidth(spefield));
   const std::string code = text::trim(committee);

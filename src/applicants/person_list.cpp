@@ -4,7 +4,7 @@
 
 #include "data/perbase.h"
 #include "data/photo_library.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -21,7 +21,7 @@ bool stillListed(const table::Table& perbase, const PersonRow& row, const Applic
 }  // namespace
 
 std::filesystem::path PersonList::perbase() const {
-  return data::TablePaths::dbf(places_, folders_, data::Perbase::kFileName);
+  return data::TableCatalogue::path(places_, folders_, data::TableCatalogue::kPerbase);
 }
 
 std::string PersonList::rowText(std::string_view id, std::string_view name, bool photo) {
@@ -31,7 +31,7 @@ std::string PersonList::rowText(std::string_view id, std::string_view name, bool
 
 std::vector<PersonRow> PersonList::rows(const data::ApplicantCondition& condition) const {
   std::vector<PersonRow> out;
-  const auto table = table::Table::open(perbase());
+  const auto table = data::TableCatalogue::openFile(perbase());
   data::PhotoLibrary photos(places_, folders_);
   for (std::uint32_t recno : table.order(data::Perbase::indexStr(), condition.over(table))) {
     const table::Record r = table.read(recno);
@@ -44,13 +44,13 @@ std::vector<PersonRow> PersonList::rows(const data::ApplicantCondition& conditio
 }
 
 bool PersonList::current(const PersonRow& row, const ApplicantMode& mode) const {
-  return stillListed(table::Table::open(perbase()), row, mode);
+  return stillListed(data::TableCatalogue::openFile(perbase()), row, mode);
 }
 
 PersonList::Removal PersonList::remove(const PersonRow& row, const ApplicantMode& mode) const {
   std::optional<table::Table> opened;
   try {
-    opened.emplace(table::Table::open(perbase(), table::Access::Exclusive));
+    opened.emplace(data::TableCatalogue::openFile(perbase(), table::Access::Exclusive));
   } catch (const table::TableError& e) {
     if (e.kind() == table::ErrorKind::Locked) return Removal::Busy;
     throw;

@@ -7,7 +7,7 @@
 #include "applicants/print_code_names.h"
 #include "data/perbase.h"
 #include "data/print_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/failures.h"
 #include "table/table.h"
 #include "text/strings.h"
@@ -20,7 +20,7 @@ using Kind = PrintChoiceStore::Outcome::Kind;
 // The table opened for exclusive use; nullopt while another handle has it.
 std::optional<table::Table> openExclusive(const std::filesystem::path& file) {
   try {
-    return table::Table::open(file, table::Access::Exclusive);
+    return data::TableCatalogue::openFile(file, table::Access::Exclusive);
   } catch (const table::TableError& e) {
     if (e.kind() == table::ErrorKind::Locked) return std::nullopt;
     throw;
@@ -48,11 +48,15 @@ std::vector<PrintCandidate> candidates(const table::Table& t,
 }  // namespace
 
 std::filesystem::path PrintChoiceStore::print(std::string_view file) const {
-  return data::PrintTables::path(places_, folders_, file);
+  return data::TableCatalogue::path(places_, folders_, data::TableFolder::Print, file);
 }
 
 std::filesystem::path PrintChoiceStore::perbase() const {
-  return data::TablePaths::dbf(places_, folders_, data::Perbase::kFileName);
+  return data::TableCatalogue::path(places_, folders_, data::TableCatalogue::kPerbase);
+}
+
+table::Table PrintChoiceStore::openWorkTable(const Outcome& outcome) {
+  return data::TableCatalogue::openFile(outcome.workTable);
 }
 
 std::string PrintChoiceStore::rowText(std::string_view id, std::string_view name) {
@@ -61,24 +65,24 @@ std::string PrintChoiceStore::rowText(std::string_view id, std::string_view name
 
 std::vector<PrintCandidate> PrintChoiceStore::applicants(const data::ApplicantCondition& condition,
                                                          bool byUnit) const {
-  const auto t = table::Table::open(perbase());
+  const auto t = data::TableCatalogue::openFile(perbase());
   const auto key = byUnit ? data::Perbase::indexStr() : data::Perbase::dbmdStr();
   return candidates(t, t.order(key, condition.over(t)));
 }
 
 std::vector<PrintCandidate> PrintChoiceStore::recognised() const {
-  const auto t = table::Table::open(print(data::PrintTables::kDegree));
+  const auto t = data::TableCatalogue::openFile(print(data::TableCatalogue::kDegree.file));
   return candidates(t, t.select());
 }
 
 PrintChoiceStore::Outcome PrintChoiceStore::fillApplicantList(
     const std::vector<PrintCandidate>& candidates, const std::vector<std::size_t>& chosen) const {
   Outcome out;
-  out.workTable = print(data::PrintTables::kPerbase0);
+  out.workTable = print(data::TableCatalogue::kPerbase0.file);
   std::vector<ApplicantPrintRow::Values> rows;
   {
     const PrintCodeNames names = PrintCodeNames::load(places_, folders_);
-    const auto applicants = table::Table::open(perbase());
+    const auto applicants = data::TableCatalogue::openFile(perbase());
     for (std::size_t position : chosen) {
       if (position >= candidates.size() || !holds(applicants, candidates[position])) {
         out.kind = Kind::Stale;
@@ -106,8 +110,8 @@ PrintChoiceStore::Outcome PrintChoiceStore::fillApplicantList(
 PrintChoiceStore::Outcome PrintChoiceStore::cutRecognised(
     const std::vector<PrintCandidate>& candidates, const std::vector<std::size_t>& chosen) const {
   Outcome out;
-  out.workTable = print(data::PrintTables::kDegree1);
-  auto degree = openExclusive(print(data::PrintTables::kDegree));
+  out.workTable = print(data::TableCatalogue::kDegree1.file);
+  auto degree = openExclusive(print(data::TableCatalogue::kDegree.file));
   if (!degree) {
     out.kind = Kind::Busy;
     return out;

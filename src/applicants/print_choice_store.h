@@ -20,6 +20,7 @@
 #include "data/applicant_condition.h"
 #include "data/login_state.h"
 #include "platform/places.h"
+#include "table/table.h"
 
 namespace lanshan::applicants {
 
@@ -53,6 +54,8 @@ class PrintChoiceStore {
     std::uint32_t total = 0;  // rows of the work table printed from
     std::filesystem::path workTable;
   };
+  // The work table an outcome filled, opened shared. Throws table::TableError.
+  static table::Table openWorkTable(const Outcome& outcome);
 
   // `chosen`: positions (from 0) in `candidates`, in list order. Nothing is
   // written unless every chosen row is current. Throw table::TableError.

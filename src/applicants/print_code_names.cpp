@@ -2,7 +2,7 @@
 
 #include "data/code_lists.h"
 #include "data/initial_committee_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -10,22 +10,21 @@ namespace lanshan::applicants {
 
 PrintCodeNames PrintCodeNames::load(const platform::Places& places,
                                     const data::FolderSettings& folders) {
-  auto names = [&](std::string_view file) {
-    return data::CodeNames::load(table::Table::open(data::TablePaths::code(places, folders, file)));
+  auto names = [&](const data::CatalogueTable& t) {
+    return data::CodeNames::load(data::TableCatalogue::open(places, folders, t));
   };
   PrintCodeNames n;
-  n.level = names("LEVEL.DBF");
-  n.specgrp = names("SPECGRP.DBF");
-  n.klass = names("CLASS.DBF");
-  n.educ = names("EDUC.DBF");
-  n.spefield = names("SPEFIELD.DBF");
-  n.proff = names("PROFF.DBF");
-  n.proff1 = names("PROFF1.DBF");
-  n.english = names("ENGLISH.DBF");
-  n.computer = names("COMPUTER.DBF");
-  n.noans = names("NOANS.DBF");
-  table::Table::open(
-      data::TablePaths::code(places, folders, data::InitialCommitteeTables::kPointer))
+  n.level = names(data::TableCatalogue::kLevel);
+  n.specgrp = names(data::TableCatalogue::kSpecgrp);
+  n.klass = names(data::TableCatalogue::kClass);
+  n.educ = names(data::TableCatalogue::kEduc);
+  n.spefield = names(data::TableCatalogue::kSpefield);
+  n.proff = names(data::TableCatalogue::kProff);
+  n.proff1 = names(data::TableCatalogue::kProff1);
+  n.english = names(data::TableCatalogue::kEnglish);
+  n.computer = names(data::TableCatalogue::kComputer);
+  n.noans = names(data::TableCatalogue::kNoans);
+  data::TableCatalogue::open(places, folders, data::TableCatalogue::kPointer)
       .forEach([&n](const table::Record& r) {
         n.initialCommittees.emplace_back(text::trim(r.text("CODE")), text::trim(r.text("NAME")));
       });

@@ -126,7 +126,7 @@ bool Prnout::printApplicants(const PrintChoiceStore::Outcome& filled) {
   vars.set(QStringLiteral("TOTALNUM"), static_cast<long long>(filled.total));
   bool printed = false;
   ui::guarded(context().interaction, this, [&] {
-    const auto work = table::Table::open(filled.workTable);
+    const auto work = PrintChoiceStore::openWorkTable(filled);
     printed = output_.run(context().interaction, wide ? "NOCODE1" : "NOCODE",
                           context().places.native(context().state.folders.program_path), work, vars,
                           this);
@@ -141,7 +141,7 @@ bool Prnout::printRecognised(const PrintChoiceStore::Outcome& cut) {
   vars.set(QStringLiteral("TOTALNUM"), static_cast<long long>(cut.total));
   bool printed = false;
   ui::guarded(context().interaction, this, [&] {
-    const auto work = table::Table::open(cut.workTable);
+    const auto work = PrintChoiceStore::openWorkTable(cut);
     printed = output_.run(context().interaction, "DEGREE",
                           context().places.native(context().state.folders.program_path), work, vars,
                           this);

@@ -7,21 +7,30 @@ namespace {
 
 bool is(std::string_view code, std::string_view wanted) { return text::trim(code) == wanted; }
 
-void clearSecondTitle(ApplicantDraft& d) {
+void clearSecondTitle(ApplicantDraft& d, ClearedFields& cleared) {
   d.secondTitle = false;
   d.nproff1code.clear();
+  cleared.insert(cleared.end(), {"NPROFF1_TICK", "NPROFF1"});
+}
+
+void clearAbilityTest(ApplicantDraft& d, ClearedFields& cleared) {
+  d.noeduccode.clear();
+  d.abilityTestShown = false;
+  cleared.push_back("NOEDUC");
 }
 
 }  // namespace
 
-void ApplicantCascade::enteringLevel(ApplicantDraft& d) {
+ClearedFields ApplicantCascade::enteringLevel(ApplicantDraft& d) {
+  ClearedFields cleared{"NPROFF"};
   d.nproffcode.clear();
-  clearSecondTitle(d);
+  clearSecondTitle(d, cleared);
   d.classcode.clear();
   d.specgrpcode.clear();
   d.dspeccode.clear();
-  d.noeduccode.clear();
-  d.abilityTestShown = false;
+  cleared.insert(cleared.end(), {"CLASS", "SPECGRP", "DSPEC"});
+  clearAbilityTest(d, cleared);
+  return cleared;
 }
 
 void ApplicantCascade::leavingLevel(ApplicantDraft& d, std::string_view levelcode) {
@@ -29,26 +38,34 @@ void ApplicantCascade::leavingLevel(ApplicantDraft& d, std::string_view levelcod
   d.classcode.clear();
 }
 
-void ApplicantCascade::enteringCommittee(ApplicantDraft& d, Mode mode) {
+ClearedFields ApplicantCascade::enteringCommittee(ApplicantDraft& d, Mode mode) {
   if (mode == Mode::Entry) d.dspec_1 = "  ";
-  if (text::trim(d.levelcode).empty()) return;
+  if (text::trim(d.levelcode).empty()) return {};
+  ClearedFields cleared{"DSPEC", "NPROFF"};
   d.dspeccode.clear();
   d.nproffcode.clear();
-  clearSecondTitle(d);
+  clearSecondTitle(d, cleared);
+  return cleared;
 }
 
-void ApplicantCascade::enteringClass(ApplicantDraft& d, Mode mode) {
+ClearedFields ApplicantCascade::enteringClass(ApplicantDraft& d, Mode mode) {
+  ClearedFields cleared{"NPROFF"};
   d.nproffcode.clear();
-  if (mode == Mode::Modify) {
-    d.noeduccode.clear();
-    d.abilityTestShown = false;
-  }
+  if (mode == Mode::Modify) clearAbilityTest(d, cleared);
+  return cleared;
 }
 
-void ApplicantCascade::enteringId(ApplicantDraft& d) {
+ClearedFields ApplicantCascade::enteringId(ApplicantDraft& d) {
   d.englishcode.clear();
   d.computercode.clear();
   d.classcode.clear();
+  return {"ENGLISH", "COMPUTER", "CLASS"};
+}
+
+ClearedFields ApplicantCascade::enteringTitle(ApplicantDraft& d) {
+  ClearedFields cleared;
+  clearSecondTitle(d, cleared);
+  return cleared;
 }
 
 bool ApplicantCascade::tickingSecondTitle(ApplicantDraft& d, bool ticked) {

@@ -2,7 +2,8 @@
 // What the fields of the applicant forms set off in the draft as the
 // operator enters and leaves them: which chosen codes a field clears, and
 // the codes that change what a form asks or shows. Plain functions over the
-// draft; the form clears and fills its boxes and lists to match.
+// draft; each returns the fields it cleared, by their names in the draft,
+// and the form clears its bound editors of those names.
 #include <string_view>
 
 #include "data/applicant_draft.h"
@@ -14,21 +15,25 @@ struct ApplicantCascade {
 
   // Entering the level clears the title, the second title (unticked), the
   // application type, the committee, the specialty and the ability test.
-  static void enteringLevel(ApplicantDraft& d);
+  static ClearedFields enteringLevel(ApplicantDraft& d);
   // Leaving the level stores it and clears the application type.
   static void leavingLevel(ApplicantDraft& d, std::string_view levelcode);
   // Entering the committee: with a level chosen it clears the specialty,
-  // the title and the second title. The entry also sets the qualifier to
-  // two blanks; the modification keeps it (it was loaded or given).
-  static void enteringCommittee(ApplicantDraft& d, Mode mode);
+  // the title and the second title, never the committee itself. The entry
+  // also sets the qualifier to two blanks; the modification keeps it (it
+  // was loaded or given).
+  static ClearedFields enteringCommittee(ApplicantDraft& d, Mode mode);
   // Entering the application type clears the title; the modification also
   // clears the ability test.
-  static void enteringClass(ApplicantDraft& d, Mode mode);
+  static ClearedFields enteringClass(ApplicantDraft& d, Mode mode);
   // Entering the ID clears the foreign-language and computer results and
   // the application type.
-  static void enteringId(ApplicantDraft& d);
+  static ClearedFields enteringId(ApplicantDraft& d);
+  // Entering the title clears the second title (the list of titles is
+  // built anew; the title chosen stays).
+  static ClearedFields enteringTitle(ApplicantDraft& d);
   // Ticking the second title without a first title takes the tick back;
-  // either way the second title is cleared. Returns the tick kept.
+  // either way the second title's code is cleared. Returns the tick kept.
   static bool tickingSecondTitle(ApplicantDraft& d, bool ticked);
   // Ticking or unticking the second education or the earlier post empties
   // its fields.

@@ -32,7 +32,61 @@ ApplicantEducation educationOf(const table::Record& r, int which) {
 
 std::string gradDate(const ApplicantEducation& e, char sep) { return e.year + sep + e.month; }
 
+using Fields = DraftFields<ApplicantDraft>;
+
+template <std::string ApplicantEducation::*Part>
+Fields::Field education(std::string_view name, ApplicantEducation ApplicantDraft::*which) {
+  return {name, [which](const ApplicantDraft& d) { return d.*which.*Part; },
+          [which](ApplicantDraft& d, const std::string& v) { d.*which.*Part = v; }};
+}
+
 }  // namespace
+
+const DraftFields<ApplicantDraft>& ApplicantDraft::fields() {
+  using D = ApplicantDraft;
+  using E = ApplicantEducation;
+  static const Fields fields{
+      Fields::text("NAME", &D::name),
+      Fields::text("ID", &D::id),
+      Fields::text("BIRTHDATE", &D::birthdate),
+      Fields::text("COMPANY", &D::company),
+      Fields::text("OWNER", &D::ownercode),
+      Fields::text("LEVEL", &D::levelcode),
+      Fields::text("SPECGRP", &D::specgrpcode),
+      Fields::text("CLASS", &D::classcode),
+      Fields::tick("FENLIU", &D::fenliu),
+      education<&E::year>("GRADDATE1_YEAR", &D::educ1),
+      education<&E::month>("GRADDATE1_MONTH", &D::educ1),
+      education<&E::college>("COLLEGE1", &D::educ1),
+      education<&E::subject>("SSPEC1", &D::educ1),
+      education<&E::code>("EDUC1", &D::educ1),
+      Fields::tick("EDUC2_TICK", &D::secondEducation),
+      education<&E::year>("GRADDATE2_YEAR", &D::educ2),
+      education<&E::month>("GRADDATE2_MONTH", &D::educ2),
+      education<&E::college>("COLLEGE2", &D::educ2),
+      education<&E::subject>("SSPEC2", &D::educ2),
+      education<&E::code>("EDUC2", &D::educ2),
+      Fields::text("DSPEC", &D::dspeccode),
+      Fields::text("DAGE", &D::dage),
+      Fields::text("OPROFF1", &D::oproff1),
+      Fields::text("TOTAL1", &D::total1),
+      Fields::tick("OPROFF2_TICK", &D::earlierPost),
+      Fields::text("OPROFF2", &D::oproff2),
+      Fields::text("TOTAL2", &D::total2),
+      Fields::text("NPROFF", &D::nproffcode),
+      Fields::tick("NPROFF1_TICK", &D::secondTitle),
+      Fields::text("NPROFF1", &D::nproff1code),
+      Fields::text("EXCELLENT", &D::excellent),
+      Fields::text("GOOD", &D::good),
+      Fields::text("PASS", &D::pass),
+      Fields::text("ENGLISH", &D::englishcode),
+      Fields::text("COMPUTER", &D::computercode),
+      Fields::text("NOEDUC", &D::noeduccode),
+      Fields::tick("REEDUC", &D::reeduc),
+      Fields::text("POSITION", &D::position),
+  };
+  return fields;
+}
 
 int ApplicantDraft::number(const std::string& t) {
   return static_cast<int>(CodeLists::wholeNumber(t));

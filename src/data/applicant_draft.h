@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "data/draft_fields.h"
+
 namespace lanshan::table {
 class Record;
 }
@@ -69,6 +71,14 @@ struct ApplicantDraft {
   // education or an earlier post that is not ticked leaves its fields
   // empty (GRADDATE2 then holds the year box, the separator and nothing).
   void writeTo(table::Record& record, char dateSeparator) const;
+
+  // The fields by the names of the form's editors: the PERBASE.DBF names,
+  // "GRADDATE1_YEAR" and "GRADDATE1_MONTH" for the boxes of a graduation
+  // date, and "EDUC2_TICK", "OPROFF2_TICK", "NPROFF1_TICK" for the ticks of
+  // the second education, the earlier post and the second title. The sex,
+  // the qualifier and whether the ability test shows a row are the form's
+  // to give.
+  static const DraftFields<ApplicantDraft>& fields();
 
   // A text holding a whole number, as the old programs read it: leading
   // blanks skipped, the digits up to the first other character, 0 for none.

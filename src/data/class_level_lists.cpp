@@ -1,5 +1,6 @@
 #include "data/class_level_lists.h"
 
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -33,7 +34,7 @@ std::string firstNameByCode(const std::vector<CodeName>& list, std::string_view 
 }
 
 std::vector<CodeName> readCodeNames(const std::filesystem::path& file) {
-  auto t = table::Table::open(file, table::Access::Shared);
+  const auto t = TableCatalogue::openFile(file, table::Access::Shared);
   const int code = requireField(t, "CODE");
   const int name = requireField(t, "NAME");
   std::vector<CodeName> out;
@@ -46,8 +47,8 @@ ClassLevelLists::ClassLevelLists(std::vector<CodeName> classes, std::vector<Code
 
 ClassLevelLists ClassLevelLists::load(const platform::Places& places,
                                       const FolderSettings& folders) {
-  auto classes = readCodeNames(places.native(folders.code_path + "DGCLASS.DBF"));
-  auto levels = readCodeNames(places.native(folders.code_path + "DGLEVEL.DBF"));
+  auto classes = readCodeNames(TableCatalogue::path(places, folders, TableCatalogue::kDgclass));
+  auto levels = readCodeNames(TableCatalogue::path(places, folders, TableCatalogue::kDglevel));
   return ClassLevelLists(std::move(classes), std::move(levels));
 }
 

@@ -1,5 +1,6 @@
 #include "data/help_topics.h"
 
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -34,7 +35,7 @@ std::string lineFeeds(std::string text) {
 std::optional<HelpTopicText> HelpTopics::find(const platform::Places& places,
                                               const FolderSettings& folders,
                                               std::string_view code) {
-  const auto t = table::Table::open(places.native(folders.code_path + "SYSHELP.DBF"));
+  const auto t = TableCatalogue::open(places, folders, TableCatalogue::kSyshelp);
   const int codeIndex = codeField(t);
   const std::string wanted(code);
   const auto recno = t.locate(

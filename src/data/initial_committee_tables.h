@@ -14,9 +14,7 @@
 namespace lanshan::data {
 
 struct InitialCommitteeTables {
-  static constexpr const char* kFirstgrp = "FIRSTGRP.DBF";
   static constexpr const char* kFirstgrpIndex = "FIRSTGRP.CDX";
-  static constexpr const char* kPointer = "POINTER.DBF";
   static constexpr int kNameWidth = 24;
   static constexpr int kCounterWidth = 4;
 

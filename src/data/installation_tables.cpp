@@ -1,8 +1,5 @@
 #include "data/installation_tables.h"
 
-#include "data/initial_committee_tables.h"
-#include "data/perbase.h"
-
 namespace lanshan::data {
 namespace {
 
@@ -62,20 +59,6 @@ const table::Structure& InstallationTables::ssubcomp() {
   static const table::Structure s = {{"CODE", FieldType::Character, 9},
                                      {"NAME", FieldType::Character, 24}};
   return s;
-}
-
-std::vector<InstallationTables::Definition> InstallationTables::all() {
-  return {{"CODE/COMPANY.txt", company()},
-          {"CODE/COMPNAME.txt", compname()},
-          {"CODE/PASS1.txt", pass1()},
-          {"CODE/PASS2.txt", pass2()},
-          {"CODE/ZC_PASS.txt", zcPass()},
-          {"CODE/RCVLOCK.txt", rcvlock()},
-          {"CODE/SUBCOMP.txt", subcomp()},
-          {"CODE/SSUBCOMP.txt", ssubcomp()},
-          {"CODE/FIRSTGRP.txt", InitialCommitteeTables::firstgrpStructure()},
-          {"CODE/POINTER.txt", InitialCommitteeTables::pointerStructure()},
-          {"DBF/PERBASE.txt", Perbase::structure()}};
 }
 
 }  // namespace lanshan::data

@@ -2,11 +2,7 @@
 // The tables of an installation's CODE folder that the program itself
 // defines, with their fields and widths: the own unit, the level-1 units,
 // the users, the gate password, the receiving lock and the subordinate
-// units. The kit's sources (install/tables) describe the same tables; one
-// test holds every definition here against its source.
-#include <string>
-#include <vector>
-
+// units. The catalogue of tables (table_catalogue.h) names their files.
 #include "table/field.h"
 
 namespace lanshan::data {
@@ -20,14 +16,6 @@ struct InstallationTables {
   static const table::Structure& rcvlock();   // RCVLOCK.DBF: the data-receiving lock
   static const table::Structure& subcomp();   // SUBCOMP.DBF: level-2 units below a level 1
   static const table::Structure& ssubcomp();  // SSUBCOMP.DBF: level-3 units below a level 2
-
-  struct Definition {
-    std::string source;  // the kit's source, relative to install/tables
-    const table::Structure& structure;
-  };
-  // Every table the program defines (these, the applicant table and the
-  // initial committees), with the kit source it must agree with.
-  static std::vector<Definition> all();
 };
 
 }  // namespace lanshan::data

@@ -10,8 +10,6 @@
 namespace lanshan::data {
 
 struct Perbase {
-  static constexpr const char* kFileName = "PERBASE.DBF";
-
   // Every field in the table's physical order.
   static const table::Structure& structure();
   // The 35 fields the entry writes, the modification rewrites and every

@@ -6,11 +6,6 @@ namespace lanshan::data {
 
 using table::FieldType;
 
-std::filesystem::path PrintTables::path(const platform::Places& places,
-                                        const FolderSettings& folders, std::string_view file) {
-  return places.native(folders.print_path + std::string(file));
-}
-
 const table::Structure& PrintTables::degreeStructure() {
   static const table::Structure fields = {
       {"ID", FieldType::Character, 18},       {"COMPANY", FieldType::Character, 40},

@@ -13,13 +13,6 @@
 namespace lanshan::data {
 
 struct PrintTables {
-  static constexpr const char* kPerbase0 = "PERBASE0.DBF";
-  static constexpr const char* kDegree = "DEGREE.DBF";
-  static constexpr const char* kDegree1 = "DEGREE1.DBF";
-
-  static std::filesystem::path path(const platform::Places& places, const FolderSettings& folders,
-                                    std::string_view file);
-
   // DEGREE.DBF (and DEGREE1.DBF, a sorted copy of it): one row per
   // recognised person, every field text, codes already turned into names.
   // The code columns are as wide as the names of their tables, the

@@ -13,11 +13,13 @@
 #include <string>
 #include <string_view>
 
+#include "data/table_catalogue.h"
+
 namespace lanshan::data {
 
 struct ReceiveFileNames {
   // What a basic unit writes, whatever its code.
-  static constexpr const char* kBasicUnitFile = "PER000.DBF";
+  static constexpr const char* kBasicUnitFile = TableCatalogue::kBasicUnitFile;
 
   static bool isTopLevelReceiver(std::string_view unitCode);
 

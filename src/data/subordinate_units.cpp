@@ -1,14 +1,15 @@
 #include "data/subordinate_units.h"
 
-#include "data/installation_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "text/strings.h"
 
 namespace lanshan::data {
 
-const char* SubordinateUnits::fileName(SubordinateList list) {
-  return list == SubordinateList::Subcomp ? "SUBCOMP.DBF" : "SSUBCOMP.DBF";
+const CatalogueTable& SubordinateUnits::table(SubordinateList list) {
+  return list == SubordinateList::Subcomp ? TableCatalogue::kSubcomp : TableCatalogue::kSsubcomp;
 }
+
+const char* SubordinateUnits::fileName(SubordinateList list) { return table(list).file; }
 
 int SubordinateUnits::codeWidth(SubordinateList list) {
   return list == SubordinateList::Subcomp ? 6 : 9;
@@ -17,13 +18,12 @@ int SubordinateUnits::codeWidth(SubordinateList list) {
 int SubordinateUnits::parentWidth(SubordinateList list) { return codeWidth(list) - kOwnPartWidth; }
 
 const table::Structure& SubordinateUnits::structure(SubordinateList list) {
-  return list == SubordinateList::Subcomp ? InstallationTables::subcomp()
-                                          : InstallationTables::ssubcomp();
+  return table(list).structure();
 }
 
 std::filesystem::path SubordinateUnits::path(const platform::Places& places,
                                              const FolderSettings& folders, SubordinateList list) {
-  return TablePaths::code(places, folders, fileName(list));
+  return TableCatalogue::path(places, folders, table(list));
 }
 
 std::vector<SubordinateUnit> SubordinateUnits::rows(const table::Table& list) {

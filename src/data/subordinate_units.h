@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/login_state.h"
+#include "data/table_catalogue.h"
 #include "platform/places.h"
 #include "table/table.h"
 
@@ -28,7 +29,8 @@ struct SubordinateUnits {
   static constexpr int kNameWidth = 24;
   static constexpr int kOwnPartWidth = 3;
 
-  static const char* fileName(SubordinateList list);  // "SUBCOMP.DBF", "SSUBCOMP.DBF"
+  static const CatalogueTable& table(SubordinateList list);  // SUBCOMP.DBF, SSUBCOMP.DBF
+  static const char* fileName(SubordinateList list);
   static int codeWidth(SubordinateList list);         // 6, 9
   static int parentWidth(SubordinateList list);       // 3, 6
   static const table::Structure& structure(SubordinateList list);

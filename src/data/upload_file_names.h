@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/table_catalogue.h"
+
 namespace lanshan::data {
 
 // A moment of the system clock, as the photo folder's name writes it.
@@ -20,7 +22,7 @@ struct ClockReading {
 
 struct UploadFileNames {
   // The file a basic unit writes, whatever its code.
-  static constexpr const char* kBasicUnitFile = "PER000.DBF";
+  static constexpr const char* kBasicUnitFile = TableCatalogue::kBasicUnitFile;
 
   static bool isTopLevel(std::string_view unitCode);
   // Whether the code may go into a file name: 3, 6 or 9 digits (trimmed).

@@ -1,8 +1,7 @@
 #include "exchange/audit_code_tables.h"
 
 #include "applicants/eligibility_input.h"
-#include "data/initial_committee_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "table/text_match.h"
 #include "text/gbk.h"
@@ -13,7 +12,8 @@ namespace lanshan::exchange {
 const data::CodeNames& AuditCodeTables::table(std::string_view file) {
   auto it = tables_.find(file);
   if (it == tables_.end()) {
-    const auto t = table::Table::open(data::TablePaths::code(places_, folders_, file));
+    const auto t = data::TableCatalogue::openFile(
+        data::TableCatalogue::path(places_, folders_, data::TableFolder::Code, file));
     it = tables_.emplace(std::string(file), data::CodeNames::load(t)).first;
   }
   return it->second;
@@ -27,8 +27,8 @@ applicants::CodeNameLookup AuditCodeTables::names() {
   lookup.committee = [this](std::string_view code) {
     const std::string stored = text::trim(code);
     if (!text::prefixEquals(stored, "4") || stored.empty())
-      return table("SPECGRP.DBF").nameOf(stored);
-    return text::trim(table(data::InitialCommitteeTables::kFirstgrp).exactNameOf(stored));
+      return table(data::TableCatalogue::kSpecgrp.file).nameOf(stored);
+    return text::trim(table(data::TableCatalogue::kFirstgrp.file).exactNameOf(stored));
   };
   return lookup;
 }
@@ -36,9 +36,11 @@ applicants::CodeNameLookup AuditCodeTables::names() {
 int AuditCodeTables::checkType(std::string_view nproffcode) {
   const std::string wanted = text::trim(nproffcode);
   if (wanted.empty()) return 0;
-  const auto proffPath = data::TablePaths::code(places_, folders_, "PROFF.DBF");
+  const auto proffTable = [this] {
+    return data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kProff);
+  };
   if (!checkIds_) {
-    const auto proff = table::Table::open(proffPath);
+    const auto proff = proffTable();
     const int code = proff.fieldIndex("CODE");
     const int checkId = proff.fieldIndex("CHECKID");
     checkIds_.emplace();
@@ -53,7 +55,7 @@ int AuditCodeTables::checkType(std::string_view nproffcode) {
   const auto gbk = text::toGbk(wanted);
   if (!kept_ || !gbk) {
     // A table or a code the engine's match refuses: refused the same way.
-    const auto proff = table::Table::open(proffPath);
+    const auto proff = proffTable();
     const auto row = proff.locate(table::TextMatch::exact(proff, "CODE", wanted));
     return row ? applicants::wholeNumber(proff.read(*row).text("CHECKID")) : 0;
   }

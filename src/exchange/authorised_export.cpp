@@ -1,6 +1,6 @@
 #include "exchange/authorised_export.h"
 
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/text_match.h"
 #include "text/strings.h"
 
@@ -12,12 +12,17 @@ using table::TextMatch;
 std::optional<std::string> AuthorisedExport::ownUnitRefusal(const platform::Places& places,
                                                             const data::FolderSettings& folders) {
   const table::Table company =
-      table::Table::open(data::TablePaths::code(places, folders, "COMPANY.DBF"));
+      data::TableCatalogue::open(places, folders, data::TableCatalogue::kCompany);
   const auto first = company.locate([](const Record&) { return true; });
   if (!first) return "本主管部门数据还没有输入，不能继续！";
   if (text::trim(company.read(*first).text("DEPART")).size() < 3)
     return "主管部门数据不全，不能继续！";
   return std::nullopt;
+}
+
+table::Table AuthorisedExport::applicants(const platform::Places& places,
+                                          const data::FolderSettings& folders) {
+  return data::TableCatalogue::open(places, folders, data::TableCatalogue::kPerbase);
 }
 
 table::Predicate AuthorisedExport::exportSet(const table::Table& perbase) {

@@ -31,6 +31,9 @@ struct AuthorisedExport {
   static std::optional<std::string> ownUnitRefusal(const platform::Places& places,
                                                    const data::FolderSettings& folders);
 
+  // The installation's PERBASE.DBF, opened shared. Throws TableError.
+  static table::Table applicants(const platform::Places& places,
+                                 const data::FolderSettings& folders);
   static table::Predicate exportSet(const table::Table& perbase);
   static ExportCounts count(const table::Table& perbase, const table::Predicate& exportSet);
 

@@ -6,7 +6,6 @@
 
 #include "data/exchange_folder.h"
 #include "data/receive_file_names.h"
-#include "data/table_paths.h"
 #include "exchange/authorised_export.h"
 #include "exchange/driver.h"
 #include "exchange/place_file.h"
@@ -57,8 +56,7 @@ void exportAuthorisedResults(ui::Context& ctx, QWidget* parent) {
   ui::guarded(ia, parent, [&] {
     if (const auto refusal = AuthorisedExport::ownUnitRefusal(ctx.places, ctx.state.folders))
       return ia.stop(parent, q(*refusal), title);
-    const table::Table perbase = table::Table::open(
-        data::TablePaths::dbf(ctx.places, ctx.state.folders, "PERBASE.DBF"));
+    const table::Table perbase = AuthorisedExport::applicants(ctx.places, ctx.state.folders);
     const table::Predicate exportSet = AuthorisedExport::exportSet(perbase);
     const ExportCounts counts = AuthorisedExport::count(perbase, exportSet);
     if (counts.senior == 0 && counts.intermediate == 0)

@@ -4,6 +4,7 @@
 
 #include "data/perbase.h"
 #include "data/receive_file_names.h"
+#include "data/table_catalogue.h"
 #include "exchange/received_fields.h"
 #include "exchange/received_file_fault.h"
 #include "table/table.h"
@@ -150,7 +151,7 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
   CityReturn r;
   r.kind_ = kind;
   r.shownName_ = file.logical;
-  const table::Table t = table::Table::open(file.path);
+  const table::Table t = data::TableCatalogue::openFile(file.path);
   ReceivedFields::require(t, file.logical, needs(kind));
   r.hasName_ = kind == CityReturnKind::EvaluationResults &&
                ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);

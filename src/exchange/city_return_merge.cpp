@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/installation_lock.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -143,7 +144,7 @@ class Applicants {
 MergeOutcome CityReturnMerge::run(const CityReturn& file, const std::filesystem::path& perbase,
                                   const std::filesystem::path& lockFile) {
   const CityReturnKind kind = file.kind();
-  table::Table t = table::Table::open(perbase);
+  table::Table t = data::TableCatalogue::openFile(perbase);
   const data::InstallationLock lock(lockFile, doing(kind));
   const Positions positions(t);
   Applicants applicants(t, positions);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "data/installation_lock.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "exchange/city_return_merge.h"
 #include "exchange/complist.h"
 #include "exchange/receive_locator.h"
@@ -161,7 +161,8 @@ void Driver::mergeCityReturn(data::ExchangePlace place, CityReturnKind kind) {
     return;
   const auto& folders = context().state.folders;
   const MergeOutcome outcome = CityReturnMerge::run(
-      received, data::TablePaths::dbf(context().places, folders, "PERBASE.DBF"),
+      received,
+      data::TableCatalogue::path(context().places, folders, data::TableCatalogue::kPerbase),
       data::InstallationLock::fileFor(context().places, folders));
   stop(CityReturnMerge::report(kind, outcome), kNotice);
 }

@@ -208,7 +208,7 @@ void Pcheck::printList() {
   const ReceiptList list(ctx.places, ctx.state);
   const ReceiptListPrint print(ctx.places, ctx.state);
   ui::guarded(ctx.interaction, this, [&] {
-    const auto table = table::Table::open(*list.path());
+    const auto table = list.open();
     const auto vars = print.variables(table, print.departmentOfSender(audit_.sender()));
     print.print(ctx.interaction, table, vars, this, printer_);
   });

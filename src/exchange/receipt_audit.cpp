@@ -1,7 +1,7 @@
 #include "exchange/receipt_audit.h"
 
 #include "applicants/eligibility_loader.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "exchange/receipt_checks.h"
 #include "exchange/received_file_fault.h"
 #include "exchange/receiving_rule.h"
@@ -36,7 +36,7 @@ AuditOpening ReceiptAudit::open() {
   state_.areas.closeAll();
   try {
     const auto check =
-        table::Table::open(data::TablePaths::code(places_, state_.folders, "CHECK.DBF"));
+        data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kCheck);
     thresholds_ = applicants::loadThresholds(check, applicants::kReceiptThresholdRecords);
   } catch (const table::TableError& e) {
     out.kind = AuditOpening::Kind::Failed;

@@ -18,7 +18,8 @@ void registerReceiptBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
 
 void reprintReceipts(ui::Context& ctx, QWidget* parent, QPrinter* printer) {
   const QString title = QString::fromUtf8(ui::kSystemInfo);
-  const auto list = ReceiptList(ctx.places, ctx.state).path();
+  const ReceiptList receipts(ctx.places, ctx.state);
+  const auto list = receipts.path();
   std::error_code ec;
   if (!list || !std::filesystem::exists(*list, ec)) {
     ctx.interaction.stop(parent,
@@ -28,7 +29,7 @@ void reprintReceipts(ui::Context& ctx, QWidget* parent, QPrinter* printer) {
     return;
   }
   ui::guarded(ctx.interaction, parent, [&] {
-    const auto table = table::Table::open(*list);
+    const auto table = receipts.open();
     if (table.count() == 0) {
       ctx.interaction.stop(parent,
                            QString::fromUtf8("临时打印表中没有数据，不能进行紧急恢复打印！"),

@@ -7,7 +7,7 @@
 #include "data/initial_committee_tables.h"
 #include "data/installation_lock.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "table/table.h"
 #include "table/text_match.h"
@@ -17,8 +17,6 @@ namespace lanshan::exchange {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr const char* kTemplate = "000.DBF";
 
 std::string firstChar(const std::string& s) { return s.substr(0, 1); }
 
@@ -41,12 +39,14 @@ std::optional<fs::path> ReceiptList::path() const {
   return temp(code + ".DBF");
 }
 
+table::Table ReceiptList::open() const { return data::TableCatalogue::openFile(path().value()); }
+
 bool ReceiptList::ensureList(const fs::path& list) const {
   std::error_code ec;
   if (fs::exists(list, ec)) return true;
-  const fs::path templ = temp(kTemplate);
+  const fs::path templ = temp(data::TableCatalogue::kListTemplate.file);
   if (!fs::exists(templ, ec)) return false;
-  table::Table::open(templ).copyTo(list);
+  data::TableCatalogue::openFile(templ).copyTo(list);
   return true;
 }
 
@@ -82,27 +82,27 @@ ReceiptListFill ReceiptList::fill() const {
       out.message = ReceiptListFill::kNoTemplateMessage;
       return out;
     }
-    auto code = [&](const char* file) {
-      return table::Table::open(data::TablePaths::code(places_, state_.folders, file));
+    auto code = [&](const data::CatalogueTable& t) {
+      return data::TableCatalogue::open(places_, state_.folders, t);
     };
-    const auto spefield = data::CodeNames::load(code("SPEFIELD.DBF"));
-    const auto levels = data::CodeNames::load(code("LEVEL.DBF"));
-    const auto specgrp = code("SPECGRP.DBF");
-    const auto pointer = code(data::InitialCommitteeTables::kPointer);
+    const auto spefield = data::CodeNames::load(code(data::TableCatalogue::kSpefield));
+    const auto levels = data::CodeNames::load(code(data::TableCatalogue::kLevel));
+    const auto specgrp = code(data::TableCatalogue::kSpecgrp);
+    const auto pointer = code(data::TableCatalogue::kPointer);
 
     const fs::path perbasePath =
-        data::TablePaths::dbf(places_, state_.folders, data::Perbase::kFileName);
+        data::TableCatalogue::path(places_, state_.folders, data::TableCatalogue::kPerbase);
     // The list and the marks go together: no other save rewrites one of
     // these records between the selection and its mark.
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
                                       "填写接收人员清单", lockTimeout_);
     std::vector<std::uint32_t> selected;
     std::vector<std::string> ids;  // of the selected records, to mark the same ones
-    auto current = table::Table::open(*list);
+    auto current = data::TableCatalogue::openFile(*list);
     auto staged = data::TableReplacement::sameStructure(current);
     current.close();
     {
-      const auto perbase = table::Table::open(perbasePath);
+      const auto perbase = data::TableCatalogue::openFile(perbasePath);
       const auto mine = table::TextMatch::exact(perbase, "USERID", state_.usercode);
       selected = perbase.order(data::Perbase::printStr(), [&](const table::Record& r) {
         return mine(r) && unprinted(r);
@@ -130,7 +130,7 @@ ReceiptListFill ReceiptList::fill() const {
 
     // Marked printed before the print: a cancelled print is recovered by the
     // menu's reprint, which prints the list as it now stands.
-    auto perbase = table::Table::open(perbasePath);
+    auto perbase = data::TableCatalogue::openFile(perbasePath);
     for (std::size_t i = 0; i < selected.size(); ++i) {
       if (selected[i] > perbase.recordCount()) continue;
       table::Record r = perbase.read(selected[i]);

@@ -13,6 +13,7 @@
 
 #include "data/login_state.h"
 #include "platform/places.h"
+#include "table/table.h"
 
 namespace lanshan::exchange {
 
@@ -45,6 +46,9 @@ class ReceiptList {
   // The operator's list; nullopt for a user code that names no file (1 to 3
   // digits).
   std::optional<std::filesystem::path> path() const;
+  // The list at path(), opened shared; path() must name a file. Throws
+  // table::TableError when it cannot be read.
+  table::Table open() const;
 
   // The selection, the new list and the marks run under the installation's
   // lock; when it cannot be had nothing changes.

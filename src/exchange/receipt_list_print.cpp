@@ -1,7 +1,7 @@
 #include "exchange/receipt_list_print.h"
 
 #include "data/code_names.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "exchange/receipt_numbering.h"
 #include "report/report_runner.h"
 #include "table/table.h"
@@ -30,7 +30,7 @@ ReceiptListPrint::ReceiptListPrint(const platform::Places& places, const data::L
 std::string ReceiptListPrint::departmentOfSender(const std::string& sender) const {
   if (text::trim(sender) == kSenderNone) return {};
   const auto subcomp =
-      table::Table::open(data::TablePaths::code(places_, state_.folders, "SUBCOMP.DBF"));
+      data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kSubcomp);
   return departmentNamed(subcomp, sender);
 }
 
@@ -44,7 +44,7 @@ std::string ReceiptListPrint::departmentOfList(const table::Table& list) const {
   });
   if (own.empty()) return {};
   const auto subcomp =
-      table::Table::open(data::TablePaths::code(places_, state_.folders, "SUBCOMP.DBF"));
+      data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kSubcomp);
   return departmentNamed(subcomp, text::trim(state_.mycompcode).substr(0, 3) + own);
 }
 

@@ -7,7 +7,7 @@
 #include "data/initial_committee_tables.h"
 #include "data/installation_lock.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "exchange/receipt_numbering.h"
 #include "table/table.h"
 #include "text/strings.h"
@@ -49,18 +49,14 @@ ReceiptMoment ReceiptMoment::now() {
 ReceiptStore::ReceiptStore(const platform::Places& places, const data::LoginState& state)
     : places_(places), state_(state), lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
 
-std::filesystem::path ReceiptStore::code(const char* file) const {
-  return data::TablePaths::code(places_, state_.folders, file);
-}
-
 ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const std::string& sender,
                                      const ReceiptMoment& moment) {
   ReceiptOutcome out;
   try {
     const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
                                       "接收申报人员数据", lockTimeout_);
-    auto perbase = table::Table::open(
-        data::TablePaths::dbf(places_, state_.folders, data::Perbase::kFileName));
+    auto perbase =
+        data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kPerbase);
     if (held_.taken(perbase, shown.id)) {
       out.kind = ReceiptOutcome::Kind::DuplicateId;
       return out;
@@ -71,7 +67,8 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
     std::optional<table::Table> pointer;
     std::optional<table::Record> counterRow;
     if (ReceiptNumbering::initialCommittee(shown.specgrpcode)) {
-      const auto firstgrp = table::Table::open(code(InitialCommitteeTables::kFirstgrp));
+      const auto firstgrp =
+          data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kFirstgrp);
       const bool own = firstgrp
                            .locate([&](const table::Record& r) {
                              return text::sameIdentity(r.text("CODE"), shown.specgrpcode);
@@ -79,7 +76,8 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
                            .has_value();
       std::optional<int> counter;
       if (own && text::trim(sender) != kSenderNone) {
-        pointer = table::Table::open(code(InitialCommitteeTables::kPointer));
+        pointer =
+            data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kPointer);
         if (const auto row = InitialCommitteeTables::pointerRow(*pointer, shown.specgrpcode)) {
           counterRow = pointer->read(*row);
           counter = counterOf(*counterRow);

@@ -60,8 +60,6 @@ class ReceiptStore {
   void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
  private:
-  std::filesystem::path code(const char* file) const;
-
   const platform::Places& places_;
   const data::LoginState& state_;
   std::chrono::milliseconds lockTimeout_;

@@ -2,6 +2,7 @@
 
 #include "data/receive_file_names.h"
 #include "data/subordinate_units.h"
+#include "data/table_catalogue.h"
 #include "exchange/received_fields.h"
 #include "table/table.h"
 #include "table/text_match.h"
@@ -19,7 +20,7 @@ std::optional<LocatedFile> ReceiveLocator::lookUp(const std::string& name,
                                                    bool initialCommitteesCount) const {
   LocatedFile r{PlaceFile::at(places_, state_.folders, place_, name)};
   if (!r.file.exists()) return std::nullopt;
-  const table::Table t = table::Table::open(r.file.path);
+  const table::Table t = data::TableCatalogue::openFile(r.file.path);
   if (initialCommitteesCount) {
     r.count = t.count();
   } else {
@@ -37,7 +38,7 @@ std::optional<LocatedFile> ReceiveLocator::basicUnitFile() const {
 DepartmentScan ReceiveLocator::departments() const {
   DepartmentScan scan;
   using data::SubordinateUnits;
-  const table::Table list = table::Table::open(
+  const table::Table list = data::TableCatalogue::openFile(
       SubordinateUnits::path(places_, state_.folders, data::SubordinateList::Subcomp));
   for (const data::SubordinateUnit& unit : SubordinateUnits::rows(list)) {
     scan.noDepartments = false;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/table_catalogue.h"
 #include "exchange/received_file_check.h"
 #include "exchange/received_file_fault.h"
 #include "table/table.h"
@@ -18,7 +19,7 @@ bool ReceivedFile::reducedAt(std::string_view mycompcode, const std::filesystem:
 }
 
 std::uint32_t ReceivedFile::prepare(bool reduce) const {
-  auto file = table::Table::open(path_, table::Access::Exclusive);
+  auto file = data::TableCatalogue::openFile(path_, table::Access::Exclusive);
   if (auto fault = ReceivedFileCheck::fault(file)) throw ReceivedFileFault(*fault);
   std::vector<std::uint32_t> marked;
   try {
@@ -46,7 +47,7 @@ std::uint32_t ReceivedFile::prepare(bool reduce) const {
 }
 
 data::ApplicantDraft ReceivedFile::read(std::uint32_t k) const {
-  const auto file = table::Table::open(path_);
+  const auto file = data::TableCatalogue::openFile(path_);
   const std::string name = path_.filename().string();
   if (k < 1 || k > file.recordCount() || file.read(k).deleted())
     throw ReceivedFileFault("接收的数据文件“" + name + "”已被改动，本次审核不能继续！");

@@ -1,5 +1,6 @@
 #include "exchange/upload_browse.h"
 
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -22,7 +23,7 @@ std::string UploadBrowse::line(const table::Record& r) {
 }
 
 BrowsedUpload UploadBrowse::read(const std::filesystem::path& file) {
-  const table::Table t = table::Table::open(file, table::Access::Shared);
+  const table::Table t = data::TableCatalogue::openFile(file, table::Access::Shared);
   BrowsedUpload out;
   t.forEach([&](const table::Record& r) {
     out.lines.push_back(line(r));

@@ -2,7 +2,7 @@
 
 #include "data/perbase.h"
 #include "data/selection_rows.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "text/strings.h"
 
 namespace lanshan::exchange {
@@ -14,8 +14,8 @@ std::vector<std::uint32_t> UploadCandidates::walk(const table::Table& perbase) {
 
 std::vector<UploadCandidate> UploadCandidates::load(const platform::Places& places,
                                                     const data::FolderSettings& folders) {
-  const auto perbase = table::Table::open(
-      data::TablePaths::dbf(places, folders, data::Perbase::kFileName), table::Access::Shared);
+  const auto perbase = data::TableCatalogue::open(places, folders, data::TableCatalogue::kPerbase,
+                                                  table::Access::Shared);
   std::vector<UploadCandidate> out;
   for (std::uint32_t recno : walk(perbase)) {
     const table::Record r = perbase.read(recno);

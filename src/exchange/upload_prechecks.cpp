@@ -1,7 +1,7 @@
 #include "exchange/upload_prechecks.h"
 
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -9,19 +9,20 @@ namespace lanshan::exchange {
 namespace {
 
 table::Table open(const std::filesystem::path& path) {
-  return table::Table::open(path, table::Access::Shared);
+  return data::TableCatalogue::openFile(path, table::Access::Shared);
 }
 
 }  // namespace
 
 std::optional<std::string> UploadPrechecks::department(const platform::Places& places,
                                                        const data::FolderSettings& folders) {
-  const table::Table company = open(data::TablePaths::code(places, folders, "COMPANY.DBF"));
+  const table::Table company =
+      open(data::TableCatalogue::path(places, folders, data::TableCatalogue::kCompany));
   const auto first = company.locate([](const table::Record&) { return true; });
   if (!first) return "主管部门数据还没有输入，不能进行上报！";
   {
     const table::Table perbase =
-        open(data::TablePaths::dbf(places, folders, data::Perbase::kFileName));
+        open(data::TableCatalogue::path(places, folders, data::TableCatalogue::kPerbase));
     if (!perbase.locate([](const table::Record& r) { return r.isBlank("CODE"); }))
       return "系统中没有个人数据上报！";
   }
@@ -33,7 +34,7 @@ std::optional<std::string> UploadPrechecks::department(const platform::Places& p
 std::optional<std::string> UploadPrechecks::basicUnit(const platform::Places& places,
                                                       const data::FolderSettings& folders) {
   const table::Table perbase =
-      open(data::TablePaths::dbf(places, folders, data::Perbase::kFileName));
+      open(data::TableCatalogue::path(places, folders, data::TableCatalogue::kPerbase));
   if (perbase.count() == 0) return "个人数据还没有输入，不能进行上报！";
   return std::nullopt;
 }

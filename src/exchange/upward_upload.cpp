@@ -6,7 +6,7 @@
 #include "data/exchange_folder.h"
 #include "data/perbase.h"
 #include "data/photo_library.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "platform/received_path.h"
 #include "platform/safe_names.h"
@@ -168,13 +168,13 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
     // The department's photos go to the EMAIL folder, wherever the files go.
     if (department) placeFolder(places_, folders_, ExchangePlace::Email);
 
-    const table::Table perbase = table::Table::open(
-        data::TablePaths::dbf(places_, folders_, data::Perbase::kFileName), table::Access::Shared);
+    const table::Table perbase = data::TableCatalogue::open(
+        places_, folders_, data::TableCatalogue::kPerbase, table::Access::Shared);
     const std::vector<table::Record> records = chosenRecords(perbase, request);
 
     if (department) {
       // The companion file is replaced whatever the answer to the question.
-      table::Table::open(data::TablePaths::code(places_, folders_, "COMPANY.DBF"))
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kCompany)
           .copyTo(fileAt(places_, folders_, request.place, outcome.companionFile));
     }
     const fs::path personPath = fileAt(places_, folders_, request.place, outcome.personFile);

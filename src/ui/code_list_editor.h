@@ -40,13 +40,25 @@ class CodeListEditor : public QComboBox, public FieldEditor {
   void showText(const QString& text);  // a text of the form's own in the box
 
   std::string value() const override { return chosenCode(); }
-  void setValue(const std::string& code) override { chooseCode(code); }
+  void setValue(const std::string& code) override {
+    if (code.empty()) clearChoice();
+    else chooseCode(code);
+  }
+  bool holdsValue() const override { return hasChoice(); }
+  // A list whose rows are built when it is entered is emptied when its
+  // field is cleared; a list loaded with the form keeps its rows.
+  void clearValue() override {
+    if (rowsBuiltOnEntry_) clearAll();
+    else clearChoice();
+  }
+  void setRowsBuiltOnEntry(bool on) { rowsBuiltOnEntry_ = on; }
 
  protected:
   void showPopup() override;
 
  private:
   data::CodeList list_;
+  bool rowsBuiltOnEntry_ = false;
 };
 
 }  // namespace lanshan::ui

@@ -29,6 +29,17 @@ class FieldEditor {
 
   virtual std::string value() const = 0;
   virtual void setValue(const std::string& value) = 0;
+  // False while the editor holds nothing to give (a list with nothing
+  // chosen): a binding then keeps the draft's value.
+  virtual bool holdsValue() const { return true; }
+  // What a cascade that cleared the field does to the editor.
+  virtual void clearValue() { setValue({}); }
+
+  // Whether the field passed its check when it was last left.
+  enum class Constraint { Unchecked, Holds, Complains };
+  Constraint constraint() const { return constraint_; }
+  void setConstraint(Constraint c) { constraint_ = c; }
+  void resetConstraint() { constraint_ = Constraint::Unchecked; }
 
   // Written into the panel when the field gets the focus; when empty the
   // panel keeps what it shows.
@@ -50,6 +61,7 @@ class FieldEditor {
 
  private:
   QWidget* widget_;
+  Constraint constraint_ = Constraint::Unchecked;
 };
 
 }  // namespace lanshan::ui

@@ -52,6 +52,10 @@ void FieldFocus::say(const QString& text) {
 QString FieldFocus::panelText() const { return panel_ ? panel_->toPlainText() : QString(); }
 
 void FieldFocus::complain(const QString& text, FieldEditor* focusTo) {
+  // The field being left complains, or, where a field is refused on
+  // entering, the one the complaint names (its prerequisite).
+  if (FieldEditor* about = entering_ || !leaving_ ? focusTo : leaving_)
+    about->setConstraint(FieldEditor::Constraint::Complains);
   say(text);
   keepPanel_ = true;
   const bool wasBusy = busy_;
@@ -197,6 +201,7 @@ void FieldFocus::runEnter(FieldEditor* editor) {
 }
 
 void FieldFocus::runLeave(FieldEditor* editor) {
+  editor->setConstraint(FieldEditor::Constraint::Holds);
   if (editor->check) {
     if (const auto complaint = editor->check()) {
       complain(*complaint, editor);

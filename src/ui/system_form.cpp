@@ -3,13 +3,29 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QVariant>
 
 namespace lanshan::ui {
 
+namespace {
+// The geometry a window had before it covered the screen.
+constexpr const char* kNormalGeometry = "lanshanNormalGeometry";
+}  // namespace
+
 void coverScreen(QWidget* window) {
+  if (!(window->windowState() & Qt::WindowMaximized))
+    window->setProperty(kNormalGeometry, window->geometry());
   QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (screen) window->setGeometry(screen->availableGeometry());
   window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+void showNormalSize(QWidget* window) {
+  window->showNormal();
+  // Sized to the screen before it was maximised, the window would keep
+  // the whole screen as its normal size.
+  const QVariant normal = window->property(kNormalGeometry);
+  if (normal.isValid()) window->setGeometry(normal.toRect());
 }
 
 void centreOnScreen(QWidget* window) {

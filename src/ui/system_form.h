@@ -79,6 +79,8 @@ class SystemForm : public QDialog {
 // Fits a window to the available area of its screen (what maximising does,
 // also without a window manager).
 void coverScreen(QWidget* window);
+// Returns a window that covered the screen to the size it had before.
+void showNormalSize(QWidget* window);
 void centreOnScreen(QWidget* window);
 
 }  // namespace lanshan::ui

@@ -14,6 +14,7 @@ class TickEditor : public QCheckBox, public FieldEditor {
 
   std::string value() const override { return isChecked() ? "T" : "F"; }
   void setValue(const std::string& v) override { setChecked(v == "T"); }
+  void clearValue() override { setQuietly(false); }
   // Ticks or unticks without setting off what a tick of the operator does.
   void setQuietly(bool on);
 };

@@ -9,7 +9,7 @@
 
 #include "admin/admin_forms_fixture.h"
 #include "data/subordinate_units.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "table/table.h"
 

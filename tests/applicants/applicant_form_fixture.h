@@ -15,7 +15,7 @@
 
 #include "applicants/applicant_form_pickers.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "support/typing.h"
@@ -132,7 +132,7 @@ class ApplicantFormTest : public ::testing::Test {
   void save(QWidget* f) { QTest::mouseClick(child<QPushButton>(f, "cmdSave"), Qt::LeftButton); }
 
   std::filesystem::path perbase() {
-    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
   }
   std::uint32_t count() { return table::Table::open(perbase()).count(); }
   table::Record last() {
@@ -141,7 +141,7 @@ class ApplicantFormTest : public ::testing::Test {
   }
   void addCommittee(const char* code, const char* name, const char* proff, const char* specialties) {
     auto t = table::Table::open(
-        data::TablePaths::code(inst.places(), state.folders, "SPECGRP.DBF"));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kSpecgrp));
     auto r = t.blank();
     r.setText("CODE", code);
     r.setText("NAME", name);

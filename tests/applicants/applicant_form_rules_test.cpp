@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "applicants/applicant_form_policy.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "table/table.h"
 #include "text/gbk.h"
@@ -190,7 +190,8 @@ TEST(ApplicantFormRules, PositionTexts) {
 class PolicyTest : public ::testing::Test {
  protected:
   table::Table code(const char* file) {
-    return table::Table::open(data::TablePaths::code(inst.places(), folders, file));
+    return table::Table::open(
+        data::TableCatalogue::path(inst.places(), folders, data::TableFolder::Code, file));
   }
   std::string policy(const char* title, const char* committee, const char* heading) {
     return ApplicantFormPolicy::text(code("PROFF.DBF"), code("TJ1.DBF"), code("TJ2.DBF"), title,

@@ -13,7 +13,7 @@
 #include "applicants/pshow.h"
 #include "data/applicant_draft.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/junior_applicant.h"
 #include "support/qt_app.h"
@@ -37,12 +37,12 @@ class ApplicantShowTest : public ::testing::Test {
     pointer.append(p);
   }
   std::filesystem::path code(const char* file) {
-    return data::TablePaths::code(inst.places(), state.folders, file);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
   }
   // The record after `change`, stored, and what the display makes of it.
   std::uint32_t store(void (*change)(table::Record&)) {
     auto t = table::Table::open(
-        data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase));
     auto r = t.blank();
     junior(r);
     if (change) change(r);
@@ -51,7 +51,7 @@ class ApplicantShowTest : public ::testing::Test {
   ApplicantShown shown(void (*change)(table::Record&)) {
     const auto recno = store(change);
     auto t = table::Table::open(
-        data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase));
     return ApplicantShow::of(t.read(recno), ApplicantFormData(inst.places(), state.folders).names());
   }
 
@@ -233,7 +233,7 @@ class ReceiptAuditShow : public ApplicantShowTest {
   Both both(void (*change)(table::Record&)) {
     const auto recno = store(change);
     auto t = table::Table::open(
-        data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase));
     const data::ApplicantDraft d = data::ApplicantDraft::fromRecord(t.read(recno));
     const ApplicantFormData data(inst.places(), state.folders);
     return {ApplicantShow::of(d, data.names(), ShowVariant::display()),

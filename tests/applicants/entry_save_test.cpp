@@ -7,7 +7,7 @@
 #include "applicants/eligibility_loader.h"
 #include "applicants/entry_save_store.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "data/installation_lock.h"
 #include "support/forked.h"
 #include "support/installation.h"
@@ -213,10 +213,10 @@ class EntrySaveStoreTest : public ::testing::Test {
   EntrySaveStoreTest() {
     state.mycompcode = "701";
     thresholds = loadThresholds(table::Table::open(
-        data::TablePaths::code(inst.places(), state.folders, "CHECK.DBF")));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kCheck)));
   }
   std::filesystem::path perbase() {
-    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
   }
   std::uint32_t count() { return table::Table::open(perbase()).count(); }
   table::Record last() {

@@ -11,11 +11,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 
 #include "applicants/applicant_form_fixture.h"
 #include "applicants/pinput_bar.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/typing.h"
 #include "table/table.h"
@@ -219,7 +220,7 @@ TEST_F(PinputTest, CourseListLeftWithQuitKeepsNameAndQualifier) {
 TEST_F(PinputTest, CommitteeWithoutAListOfItsOwnGetsAnEmptyOne) {
   {
     auto t = table::Table::open(
-        data::TablePaths::code(inst.places(), state.folders, "SPECGRP.DBF"));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kSpecgrp));
     auto r = t.blank();
     r.setText("CODE", "503");
     r.setText("NAME", "经济系列中级评委会");
@@ -450,7 +451,8 @@ TEST_F(PinputTest, StageWordShowsOnlyForCommitteesNamedFirstForSchoolTeachers) {
 }
 
 TEST_F(PinputTest, MissingThresholdTableIsReportedAndTheFormDoesNotOpen) {
-  std::filesystem::remove(data::TablePaths::code(inst.places(), state.folders, "CHECK.DBF"));
+  std::filesystem::remove(
+      data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kCheck));
   Pinput form(ctx, pickers);
   EXPECT_FALSE(form.loaded());
   ASSERT_EQ(interaction.messages().size(), 1u);
@@ -463,7 +465,8 @@ TEST_F(PinputTest, MissingThresholdTableIsReportedAndTheFormDoesNotOpen) {
 
 TEST_F(PinputTest, MissingSpecialtyTableIsReportedWhenTheListIsEntered) {
   auto f = open();
-  std::filesystem::remove(data::TablePaths::code(inst.places(), state.folders, "SPEFIELD.DBF"));
+  std::filesystem::remove(
+      data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kSpefield));
   choose(f.get(), "LEVEL", QStringLiteral("初级"));
   choose(f.get(), "SPECGRP", QStringLiteral("工程技术初级评委会"));
   leaveTo(f.get(), "DSPEC");
@@ -635,6 +638,45 @@ TEST_F(PinputTest, TeacherSpecialty716KeepsTheStageOutOfTheName) {
   typeText(name, QStringLiteral("舞蹈"));
   leaveTo(f.get(), "OPROFF1");
   EXPECT_EQ(state.dspec_1, "3舞蹈");
+}
+
+TEST_F(PinputTest, EnteringTheTitleAgainKeepsItAndThePractisingYears) {
+  auto f = open();
+  type(f.get(), "NAME", QStringLiteral("李医生"));
+  type(f.get(), "ID", "110101198507150031");
+  type(f.get(), "COMPANY", QStringLiteral("东城区医院"));
+  choose(f.get(), "OWNER", QStringLiteral("事业单位"));
+  choose(f.get(), "LEVEL", QStringLiteral("中级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("卫生技术中级评委会"));
+  choose(f.get(), "CLASS", QStringLiteral("正常申报"));
+  type(f.get(), "OPROFF1", QStringLiteral("主治医师"));
+  choose(f.get(), "NPROFF", QStringLiteral("主治医师"));
+  leaveTo(f.get(), "POSITION");
+  auto* caption = child<QLabel>(f.get(), "DAGE_CAPTION");
+  ASSERT_EQ(caption->text(), QStringLiteral("执业年限"));
+  ASSERT_TRUE(child<QLineEdit>(f.get(), "DAGE")->hasFocus()) << "the caption changed";
+  type(f.get(), "DAGE", "8");
+  leaveTo(f.get(), "TOTAL1");
+  // Back to the title and on, as a clerk tabbing through the form would.
+  enter(child<QComboBox>(f.get(), "NPROFF"));
+  leaveTo(f.get(), "POSITION");
+  EXPECT_EQ(child<QComboBox>(f.get(), "NPROFF")->currentText(), QStringLiteral("主治医师"));
+  EXPECT_EQ(f->draft().nproffcode, "220");
+  EXPECT_EQ(caption->text(), QStringLiteral("执业年限"));
+  EXPECT_EQ(textOf(f.get(), "DAGE"), "8");
+  EXPECT_TRUE(child<QLineEdit>(f.get(), "POSITION")->hasFocus()) << "no way back to the years";
+}
+
+TEST_F(PinputTest, AfterTheSaveOfAnApplicantWithAPhotoTheFormReturnsToItsNormalSize) {
+  std::ofstream(inst.root() / "EMAIL" / "照片库" / "110101198507150031张三.JPG") << "jpg";
+  auto f = open();
+  const QSize normal = f->size();
+  fillJunior(f.get());
+  ASSERT_TRUE(f->isMaximized()) << "the photo found covers the screen";
+  save(f.get());
+  ASSERT_EQ(count(), 1u) << interaction.texts().join("|").toStdString();
+  EXPECT_FALSE(f->isMaximized());
+  EXPECT_EQ(f->size(), normal);
 }
 
 }  // namespace

@@ -306,5 +306,96 @@ TEST_F(PmodifyTest, RecordGoneBeforeOpeningKeepsTheFormClosed) {
   EXPECT_TRUE(menu.empty());
 }
 
+TEST_F(PmodifyTest, EnteringTheCommitteeKeepsTheLoadedCommittee) {
+  auto f = open(stored(junior()));
+  enter(child<QComboBox>(f.get(), "SPECGRP"));
+  leaveTo(f.get(), "CLASS");
+  EXPECT_EQ(comboText(f.get(), "SPECGRP"), QStringLiteral("工程技术初级评委会"));
+  const data::ApplicantDraft d = f->draft();
+  EXPECT_EQ(d.specgrpcode, "301");
+  EXPECT_EQ(d.dspeccode, "") << "the specialty follows the committee";
+  EXPECT_EQ(d.nproffcode, "") << "the title follows the committee";
+  save(f.get());
+  const QString lines = interaction.messages().back().text;
+  EXPECT_FALSE(lines.contains(QStringLiteral("申报人员的申报评委会没选择，请选择！"))) << lines.toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("申报人员的申报职务没选择，请选择！"))) << lines.toStdString();
+}
+
+TEST_F(PmodifyTest, EnteringTheTitleKeepsItAndThePractisingYears) {
+  data::ApplicantDraft d = junior();
+  d.levelcode = "02";
+  d.specgrpcode = "209";
+  d.dspeccode = "601";
+  d.oproff1 = "主治医师";
+  d.nproffcode = "220";
+  auto f = open(stored(d));
+  auto* caption = child<QLabel>(f.get(), "DAGE_CAPTION");
+  ASSERT_EQ(caption->text(), QStringLiteral("执业年限"));
+  enter(child<QComboBox>(f.get(), "NPROFF"));
+  leaveTo(f.get(), "POSITION");
+  EXPECT_EQ(comboText(f.get(), "NPROFF"), QStringLiteral("主治医师"));
+  EXPECT_EQ(f->draft().nproffcode, "220");
+  EXPECT_EQ(caption->text(), QStringLiteral("执业年限"));
+  EXPECT_EQ(textOf(f.get(), "DAGE"), "8");
+}
+
+struct LengthCase {
+  const char* qualifier;
+  const char* shown;
+};
+
+TEST_F(PmodifyTest, CollegeLengthAtOpeningOnlyForAQualifierOfOneOrTwo) {
+  for (const LengthCase& c : {LengthCase{"1", "大学(三年制)"}, LengthCase{"2", "大学(二年制)"},
+                              LengthCase{"  ", "大学"}, LengthCase{"3", "大学"}}) {
+    data::ApplicantDraft d = junior();
+    d.levelcode = "01";
+    d.specgrpcode = "144";
+    d.nproffcode = "187";
+    d.educ1.code = "07";
+    d.dspec_1 = c.qualifier;
+    auto f = open(stored(d));
+    EXPECT_EQ(comboText(f.get(), "EDUC1"), QString::fromUtf8(c.shown)) << "[" << c.qualifier << "]";
+    f->leave();
+  }
+}
+
+TEST_F(PmodifyTest, ARecordSharingItsIdWithAnotherIsSavedUnchanged) {
+  data::ApplicantDraft other = junior();
+  other.name = "李四";
+  stored(other);  // the same ID, stored before IDs were unique
+  const auto recno = stored(junior());
+  {
+    auto f = open(recno);
+    type(f.get(), "ID", kId);
+    leaveTo(f.get(), "COMPANY");
+    EXPECT_FALSE(panel(f.get()).contains(QStringLiteral("身份证号码重复"))) << panel(f.get()).toStdString();
+    f->leave();
+  }
+  auto f = open(recno);
+  type(f.get(), "COMPANY", QStringLiteral("西城区设计院"));
+  interaction.clear();
+  save(f.get());
+  EXPECT_FALSE(f->isVisible()) << interaction.texts().join("|").toStdString();
+  EXPECT_EQ(table::Table::open(perbase()).read(recno).text("COMPANY"), "西城区设计院");
+}
+
+TEST_F(PmodifyTest, AnIdChangedToAnotherRecordsIsRefusedAtTheSave) {
+  data::ApplicantDraft other = junior();
+  other.id = "110101199203040042";
+  stored(other);
+  const auto recno = stored(junior());
+  const std::string before = bytesOf(recno);
+  auto f = open(recno);
+  type(f.get(), "ID", "110101199203040042");
+  leaveTo(f.get(), "COMPANY");
+  choose(f.get(), "CLASS", QStringLiteral("正常申报"));
+  choose(f.get(), "ENGLISH", QStringLiteral("A级合格"));
+  choose(f.get(), "COMPUTER", QStringLiteral("考试合格"));
+  interaction.clear();
+  save(f.get());
+  EXPECT_TRUE(interaction.texts().join("|").contains(QStringLiteral("身份证号码重复")));
+  EXPECT_EQ(bytesOf(recno), before);
+}
+
 }  // namespace
 }  // namespace lanshan::applicants

@@ -62,7 +62,7 @@ class PrnoutTest : public SelectionTest {
     }
   }
   void fillDegree(std::initializer_list<std::pair<const char*, const char*>> nameAndEdate) {
-    auto t = table::Table::open(print(data::PrintTables::kDegree));
+    auto t = table::Table::open(print(data::TableCatalogue::kDegree.file));
     int n = 0;
     for (const auto& [name, edate] : nameAndEdate) {
       auto r = t.blank();
@@ -97,8 +97,9 @@ TEST_F(PrnoutTest, ChosenRowsKeepTheirPositionsAndTotalnumCountsThem) {
   EXPECT_EQ(asked.buttons, ui::Buttons::YesNo);
   EXPECT_EQ(f->output().runs(), std::vector<QString>{"NOCODE"}) << "No is not a cancel";
 
-  EXPECT_EQ(column(data::PrintTables::kPerbase0, "XH"), (std::vector<std::string>{"2", "5"}));
-  EXPECT_EQ(column(data::PrintTables::kPerbase0, "NAME"),
+  EXPECT_EQ(column(data::TableCatalogue::kPerbase0.file, "XH"),
+            (std::vector<std::string>{"2", "5"}));
+  EXPECT_EQ(column(data::TableCatalogue::kPerbase0.file, "NAME"),
             (std::vector<std::string>{"钱二", "周五"}));
   const QString text = pdfText(pdf());
   EXPECT_TRUE(text.contains(QRegularExpression("合计：\\s*2\\s*人"))) << text.toStdString();
@@ -118,7 +119,7 @@ TEST_F(PrnoutTest, WidePrinterTakesNocode1) {
   interaction.answerNext(Answer::Yes);
   click(f.get(), "cmdOk");
   EXPECT_EQ(f->output().runs(), std::vector<QString>{"NOCODE1"});
-  EXPECT_EQ(column(data::PrintTables::kPerbase0, "XH"),
+  EXPECT_EQ(column(data::TableCatalogue::kPerbase0.file, "XH"),
             (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
   EXPECT_TRUE(pdfText(pdf()).contains(QRegularExpression("合计：\\s*7\\s*人")));
 }
@@ -139,7 +140,7 @@ TEST_F(PrnoutTest, EachModeListsInItsOrderAndThePrintKeepsIt) {
     EXPECT_EQ(listed, order) << mode;
     f->choice().chooseAll();
     click(f.get(), "cmdOk");
-    EXPECT_EQ(column(data::PrintTables::kPerbase0, "NAME"), order) << mode;
+    EXPECT_EQ(column(data::TableCatalogue::kPerbase0.file, "NAME"), order) << mode;
   }
 }
 
@@ -158,7 +159,7 @@ TEST_F(PrnoutTest, WorkTableValuesAndSpacing) {
   f->choice().chooseAll();
   interaction.answerNext(Answer::No);
   click(f.get(), "cmdOk");
-  const auto rows = rowsOf(data::PrintTables::kPerbase0);
+  const auto rows = rowsOf(data::TableCatalogue::kPerbase0.file);
   ASSERT_EQ(rows.size(), 3u);
   auto raw = [](const table::Record& r, const char* field) {
     return text::fromGbk(r.raw(field)).value_or("?");
@@ -254,7 +255,7 @@ TEST_F(PrnoutTest, BothEducationsOfA243WithCollegeLengthOneEndInSan) {
   auto f = applicants();
   f->choice().chooseAll();
   click(f.get(), "cmdOk");
-  const auto rows = rowsOf(data::PrintTables::kPerbase0);
+  const auto rows = rowsOf(data::TableCatalogue::kPerbase0.file);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].text("EDUC1"), "大学专科三");
   EXPECT_EQ(rows[0].text("EDUC2"), "大学专科三");
@@ -268,14 +269,14 @@ TEST_F(PrnoutTest, UnchoosingEveryRowLeavesConfirmEnabledAndPrintsAnEmptyList) {
   EXPECT_EQ(f->choice().counter()->text(), "0/7");
   EXPECT_TRUE(f->confirmButton()->isEnabled());
   click(f.get(), "cmdOk");
-  EXPECT_EQ(table::Table::open(print(data::PrintTables::kPerbase0)).count(), 0u);
+  EXPECT_EQ(table::Table::open(print(data::TableCatalogue::kPerbase0.file)).count(), 0u);
   EXPECT_TRUE(pdfText(pdf()).contains(QRegularExpression("合计：\\s*0\\s*人")));
 }
 
 TEST_F(PrnoutTest, StaleChoiceIsRefusedAndTheListListedAgain) {
   sevenApplicants();
   {
-    auto work = table::Table::open(print(data::PrintTables::kPerbase0));
+    auto work = table::Table::open(print(data::TableCatalogue::kPerbase0.file));
     auto r = work.blank();
     r.setText("NAME", "上一次");
     work.append(r);
@@ -291,15 +292,16 @@ TEST_F(PrnoutTest, StaleChoiceIsRefusedAndTheListListedAgain) {
   ASSERT_EQ(interaction.messages().size(), 1u);
   EXPECT_EQ(interaction.messages()[0].text, QString::fromUtf8(Prnout::kStale));
   EXPECT_TRUE(f->output().runs().empty());
-  EXPECT_EQ(column(data::PrintTables::kPerbase0, "NAME"), std::vector<std::string>{"上一次"});
+  EXPECT_EQ(column(data::TableCatalogue::kPerbase0.file, "NAME"),
+            std::vector<std::string>{"上一次"});
   EXPECT_EQ(f->choice().counter()->text(), "0/6");
   EXPECT_TRUE(f->choice().list()->isEnabled());
   EXPECT_FALSE(f->confirmButton()->isEnabled());
 
   choose(*f, {2});
   click(f.get(), "cmdOk");
-  EXPECT_EQ(column(data::PrintTables::kPerbase0, "NAME"), std::vector<std::string>{"李四"});
-  EXPECT_EQ(column(data::PrintTables::kPerbase0, "XH"), std::vector<std::string>{"3"});
+  EXPECT_EQ(column(data::TableCatalogue::kPerbase0.file, "NAME"), std::vector<std::string>{"李四"});
+  EXPECT_EQ(column(data::TableCatalogue::kPerbase0.file, "XH"), std::vector<std::string>{"3"});
 }
 
 TEST_F(PrnoutTest, WorkTableHeldElsewhereIsToldAndNothingPrinted) {
@@ -307,7 +309,7 @@ TEST_F(PrnoutTest, WorkTableHeldElsewhereIsToldAndNothingPrinted) {
   auto f = applicants();
   choose(*f, {0});
   {
-    auto held = table::Table::open(print(data::PrintTables::kPerbase0));
+    auto held = table::Table::open(print(data::TableCatalogue::kPerbase0.file));
     click(f.get(), "cmdOk");
   }
   EXPECT_EQ(interaction.lastMessage()->text, QString::fromUtf8(Prnout::kBusy));
@@ -335,7 +337,7 @@ TEST_F(PrnoutTest, RecognisedPersonsAreCutToTheChosenAndPrintedByEdate) {
               {"戊", ""}});
   {
     // A record marked deleted and not packed stays out of the list.
-    auto t = table::Table::open(print(data::PrintTables::kDegree));
+    auto t = table::Table::open(print(data::TableCatalogue::kDegree.file));
     auto r = t.blank();
     r.setText("NAME", "己");
     t.setDeleted(t.append(r), true);
@@ -350,11 +352,11 @@ TEST_F(PrnoutTest, RecognisedPersonsAreCutToTheChosenAndPrintedByEdate) {
   click(f.get(), "cmdOk");
   EXPECT_TRUE(interaction.messages().empty()) << "no printer question on this road";
   EXPECT_EQ(f->output().runs(), std::vector<QString>{"DEGREE"});
-  EXPECT_EQ(column(data::PrintTables::kDegree, "NAME"),
+  EXPECT_EQ(column(data::TableCatalogue::kDegree.file, "NAME"),
             (std::vector<std::string>{"甲", "乙", "丙", "戊"}))
       << "only the chosen rows remain, packed";
-  EXPECT_EQ(table::Table::open(print(data::PrintTables::kDegree)).recordCount(), 4u);
-  EXPECT_EQ(column(data::PrintTables::kDegree1, "NAME"),
+  EXPECT_EQ(table::Table::open(print(data::TableCatalogue::kDegree.file)).recordCount(), 4u);
+  EXPECT_EQ(column(data::TableCatalogue::kDegree1.file, "NAME"),
             (std::vector<std::string>{"乙", "戊", "丙", "甲"}))
       << "empty dates first, then ascending";
   const QString text = pdfText(pdf());
@@ -372,8 +374,8 @@ TEST_F(PrnoutTest, RecognisedListWithEveryChoiceRemovedCutsToNoRows) {
   choose(*f, {0});
   f->choice().list()->item(0)->setSelected(false);
   click(f.get(), "cmdOk");
-  EXPECT_EQ(table::Table::open(print(data::PrintTables::kDegree)).recordCount(), 0u);
-  EXPECT_EQ(table::Table::open(print(data::PrintTables::kDegree1)).count(), 0u);
+  EXPECT_EQ(table::Table::open(print(data::TableCatalogue::kDegree.file)).recordCount(), 0u);
+  EXPECT_EQ(table::Table::open(print(data::TableCatalogue::kDegree1.file)).count(), 0u);
   EXPECT_TRUE(pdfText(pdf()).contains(QRegularExpression("合计：\\s*0\\s*人")));
 }
 
@@ -384,7 +386,7 @@ TEST_F(PrnoutTest, RecognisedTableRefilledMeanwhileIsNotCut) {
   fillDegree({{"丙", ""}});  // another list made since
   click(f.get(), "cmdOk");
   EXPECT_EQ(interaction.lastMessage()->text, QString::fromUtf8(Prnout::kStale));
-  EXPECT_EQ(column(data::PrintTables::kDegree, "NAME"),
+  EXPECT_EQ(column(data::TableCatalogue::kDegree.file, "NAME"),
             (std::vector<std::string>{"甲", "乙", "丙"}));
   EXPECT_EQ(f->choice().list()->count(), 3);
 }

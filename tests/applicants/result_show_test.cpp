@@ -10,7 +10,7 @@
 
 #include "applicants/resultshow.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
@@ -137,7 +137,8 @@ TEST(ResultshowForm, ShowsTheResultsOfTheRecordThroughTheTables) {
   ui::Context ctx{state, inst.places(), interaction};
   ctx.setMenuBar = [&](bool on) { menu.push_back(on); };
   {
-    auto pass2 = table::Table::open(data::TablePaths::code(inst.places(), state.folders, "PASS2.DBF"));
+    auto pass2 = table::Table::open(
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPass2));
     auto u = pass2.blank();
     u.setText("CODE", "12");
     u.setText("NAME", "王会计");
@@ -147,7 +148,7 @@ TEST(ResultshowForm, ShowsTheResultsOfTheRecordThroughTheTables) {
     u2.setText("NAME", "赵一");
     pass2.append(u2);
     auto t = table::Table::open(
-        data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase));
     auto r = t.blank();
     r.setText("CODE", "7021170001");
     r.setText("NAME", "张三");

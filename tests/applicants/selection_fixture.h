@@ -18,7 +18,7 @@
 
 #include "data/perbase.h"
 #include "data/print_tables.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -43,13 +43,13 @@ class SelectionTest : public ::testing::Test {
   }
 
   std::filesystem::path perbase() {
-    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
   }
   std::filesystem::path code(const char* file) {
-    return data::TablePaths::code(inst.places(), state.folders, file);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
   }
   std::filesystem::path print(const char* file) {
-    return data::PrintTables::path(inst.places(), state.folders, file);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Print, file);
   }
 
   // An applicant as the entry stores it (a junior engineer, unnumbered),

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
 
 #include "data/initial_committee_tables.h"
-#include "data/installation_tables.h"
+#include "data/table_catalogue.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
@@ -49,12 +50,36 @@ void expectSameStructure(const Structure& kit, const Structure& code) {
 
 // Every table the program defines agrees with the kit source that makes it.
 TEST(TableDefinitions, KitSourcesAndProgramAgree) {
-  const auto all = InstallationTables::all();
-  ASSERT_GE(all.size(), 11u);
-  for (const auto& d : all) {
-    SCOPED_TRACE(d.source);
-    expectSameStructure(kitStructure(d.source), d.structure);
+  int defined = 0;
+  for (const auto& t : TableCatalogue::all()) {
+    if (!t.structure) continue;
+    SCOPED_TRACE(TableCatalogue::kitSource(t));
+    expectSameStructure(kitStructure(TableCatalogue::kitSource(t)), t.structure());
+    ++defined;
   }
+  EXPECT_GE(defined, 13);
+}
+
+// Every table the kit makes is in the catalogue, under its own folder.
+TEST(TableDefinitions, EveryKitSourceIsCatalogued) {
+  std::set<std::string> catalogued;
+  for (const auto& t : TableCatalogue::all()) catalogued.insert(TableCatalogue::kitSource(t));
+  const std::filesystem::path kit = std::string(LANSHAN_SOURCE_DIR) + "/install/tables";
+  int sources = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kit)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
+    const std::string relative = std::filesystem::relative(entry.path(), kit).generic_string();
+    EXPECT_TRUE(catalogued.count(relative)) << relative;
+    ++sources;
+  }
+  EXPECT_GE(sources, 30);
+}
+
+// File names are named once: no two entries share a folder and a name.
+TEST(TableDefinitions, CatalogueNamesEachFileOnce) {
+  std::set<std::string> seen;
+  for (const auto& t : TableCatalogue::all())
+    EXPECT_TRUE(seen.insert(TableCatalogue::kitSource(t)).second) << t.file;
 }
 
 TEST(PerbaseStructure, EntrySetHasItsThirtyFiveFieldsInUpwardOrder) {

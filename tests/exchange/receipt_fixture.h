@@ -17,7 +17,7 @@
 #include "data/initial_committee_tables.h"
 #include "data/login_state.h"
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/junior_applicant.h"
 #include "support/qt_app.h"
@@ -54,10 +54,10 @@ class ReceiptTest : public ::testing::Test {
   }
 
   std::filesystem::path code(const char* file) {
-    return data::TablePaths::code(inst.places(), state.folders, file);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
   }
   std::filesystem::path perbase() {
-    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
   }
   std::filesystem::path atA(const std::string& file) const { return inst.path("A:\\" + file); }
   std::filesystem::path list() const { return inst.path(".\\TEMP\\" + state.usercode + ".DBF"); }
@@ -83,8 +83,8 @@ class ReceiptTest : public ::testing::Test {
     t.append(r);
   }
   void committee(const char* c, const char* name, const char* sub, int counter) {
-    row(data::InitialCommitteeTables::kFirstgrp, {{"CODE", c}, {"NAME", name}, {"SUBCODE", sub}});
-    auto t = table::Table::open(code(data::InitialCommitteeTables::kPointer));
+    row(data::TableCatalogue::kFirstgrp.file, {{"CODE", c}, {"NAME", name}, {"SUBCODE", sub}});
+    auto t = table::Table::open(code(data::TableCatalogue::kPointer.file));
     auto r = t.blank();
     r.setText("CODE", c);
     r.setText("NAME", name);
@@ -95,7 +95,7 @@ class ReceiptTest : public ::testing::Test {
     row("SUBCOMP.DBF", {{"CODE", c}, {"NAME", name}});
   }
   int counter(const char* c) {
-    const auto t = table::Table::open(code(data::InitialCommitteeTables::kPointer));
+    const auto t = table::Table::open(code(data::TableCatalogue::kPointer.file));
     return *data::InitialCommitteeTables::counter(t, c);
   }
 

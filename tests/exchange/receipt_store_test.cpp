@@ -143,7 +143,7 @@ TEST_F(ReceiptStoreTest, CommitteeNotOfThisInstallationKeepsItsCodeUnnumbered) {
 
 TEST_F(ReceiptStoreTest, CommitteeCodesCompareExactly) {
   // "40" is not "401": a prefix match would number it from 401's counter.
-  row(data::InitialCommitteeTables::kFirstgrp, {{"CODE", "40"}, {"NAME", "四十"}, {"SUBCODE", "302"}});
+  row(data::TableCatalogue::kFirstgrp.file, {{"CODE", "40"}, {"NAME", "四十"}, {"SUBCODE", "302"}});
   const auto d = shown({[](table::Record& r) { r.setText("SPECGRP", "40"); }});
   const auto out = receive(d);
   ASSERT_EQ(out.kind, Kind::Received);
@@ -153,7 +153,8 @@ TEST_F(ReceiptStoreTest, CommitteeCodesCompareExactly) {
 }
 
 TEST_F(ReceiptStoreTest, MissingCounterRowLeavesTheApplicantUnnumbered) {
-  row(data::InitialCommitteeTables::kFirstgrp, {{"CODE", "402"}, {"NAME", "卫生"}, {"SUBCODE", "302"}});
+  row(data::TableCatalogue::kFirstgrp.file,
+      {{"CODE", "402"}, {"NAME", "卫生"}, {"SUBCODE", "302"}});
   const auto d = shown({[](table::Record& r) { r.setText("SPECGRP", "402"); }});
   const auto out = receive(d);
   ASSERT_EQ(out.kind, Kind::Received);

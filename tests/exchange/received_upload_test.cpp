@@ -58,7 +58,7 @@ TEST_F(ReceivedUploadTest, BasicUnitsUploadIsReceivedExactly) {
       [](table::Record& r) { r.setText("SPECGRP", "401"); }};
   {
     auto t = table::Table::open(
-        data::TablePaths::dbf(basic.places(), unit.folders, data::Perbase::kFileName));
+        data::TableCatalogue::path(basic.places(), unit.folders, data::TableCatalogue::kPerbase));
     int n = 0;
     for (const Change& change : applicants) {
       auto r = t.blank();
@@ -89,7 +89,7 @@ TEST_F(ReceivedUploadTest, BasicUnitsUploadIsReceivedExactly) {
   for (const auto& o : outcomes) EXPECT_EQ(o.kind, ReceiptOutcome::Kind::Received) << o.failure;
 
   const auto original = records(
-      data::TablePaths::dbf(basic.places(), unit.folders, data::Perbase::kFileName));
+      data::TableCatalogue::path(basic.places(), unit.folders, data::TableCatalogue::kPerbase));
   const auto received = stored();
   ASSERT_EQ(received.size(), 2u);
   for (std::size_t i = 0; i < 2; ++i) {
@@ -117,7 +117,7 @@ class DemoReceipt : public ::testing::Test {
   std::filesystem::path a(const char* file) { return demo.root() / "A" / file; }
   int counter(const char* committee) {
     const auto t = table::Table::open(
-        data::TablePaths::code(demo.places(), state.folders, data::InitialCommitteeTables::kPointer));
+        data::TableCatalogue::path(demo.places(), state.folders, data::TableCatalogue::kPointer));
     return *data::InitialCommitteeTables::counter(t, committee);
   }
 

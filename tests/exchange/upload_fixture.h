@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/perbase.h"
-#include "data/table_paths.h"
+#include "data/table_catalogue.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -57,7 +57,7 @@ class UploadTest : public ::testing::Test {
   }
 
   std::filesystem::path perbase() {
-    return data::TablePaths::dbf(inst.places(), state.folders, data::Perbase::kFileName);
+    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
   }
   std::filesystem::path driveA(const std::string& file = {}) { return inst.root() / "A" / file; }
   std::filesystem::path email(const std::string& file = {}) {
@@ -66,7 +66,7 @@ class UploadTest : public ::testing::Test {
 
   void setOwnUnit(const std::string& depart) {
     auto t = table::Table::open(
-        data::TablePaths::code(inst.places(), state.folders, "COMPANY.DBF"));
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kCompany));
     auto r = t.recordCount() ? t.read(1) : t.blank();
     r.setText("DEPART", depart);
     r.setText("ADDRESS", "东城区北大街1号");

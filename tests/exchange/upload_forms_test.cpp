@@ -259,8 +259,9 @@ class UploadBarsTest : public UploadTest {
     registerUploadBars(actions, ui::BarHost{ctx, nullptr, {}, {}});
   }
   void clearCompany() {
-    auto t = table::Table::open(data::TablePaths::code(inst.places(), state.folders, "COMPANY.DBF"),
-                                table::Access::Exclusive);
+    auto t = table::Table::open(
+        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kCompany),
+        table::Access::Exclusive);
     t.zap();
   }
   ui::ActionRegistry actions;

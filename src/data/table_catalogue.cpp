@@ -1,0 +1,62 @@
+#include "data/table_catalogue.h"
+
+namespace lanshan::data {
+
+const std::vector<CatalogueTable>& TableCatalogue::all() {
+  using C = TableCatalogue;
+  static const std::vector<CatalogueTable> tables = {
+      C::kCompany, C::kCompname, C::kSubcomp, C::kSsubcomp, C::kPass1, C::kPass2, C::kZcPass,
+      C::kRcvlock, C::kFirstgrp, C::kPointer,
+      C::kSpecgrp, C::kSpefield, C::kProff, C::kProff1, C::kLevel, C::kClass, C::kOwner, C::kEduc,
+      C::kEnglish, C::kComputer, C::kNoans, C::kCheck, C::kTj1, C::kTj2, C::kSyshelp,
+      C::kSecondarySpecialties, C::kDgclass, C::kDglevel,
+      C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1};
+  return tables;
+}
+
+const char* TableCatalogue::folderName(TableFolder folder) {
+  switch (folder) {
+    case TableFolder::Code: return "CODE";
+    case TableFolder::Dbf: return "DBF";
+    case TableFolder::Temp: return "TEMP";
+    case TableFolder::Print: return "PRINT";
+  }
+  return "";
+}
+
+const std::string& TableCatalogue::folderPath(const FolderSettings& folders, TableFolder folder) {
+  switch (folder) {
+    case TableFolder::Code: return folders.code_path;
+    case TableFolder::Dbf: return folders.dbf_path;
+    case TableFolder::Temp: return folders.temp_path;
+    case TableFolder::Print: return folders.print_path;
+  }
+  return folders.code_path;
+}
+
+std::string TableCatalogue::kitSource(const CatalogueTable& t) {
+  const std::string file(t.file);
+  return std::string(folderName(t.folder)) + "/" + file.substr(0, file.rfind('.')) + ".txt";
+}
+
+std::filesystem::path TableCatalogue::path(const platform::Places& places,
+                                           const FolderSettings& folders, const CatalogueTable& t) {
+  return path(places, folders, t.folder, t.file);
+}
+
+std::filesystem::path TableCatalogue::path(const platform::Places& places,
+                                           const FolderSettings& folders, TableFolder folder,
+                                           std::string_view file) {
+  return places.native(folderPath(folders, folder) + std::string(file));
+}
+
+table::Table TableCatalogue::open(const platform::Places& places, const FolderSettings& folders,
+                                  const CatalogueTable& t, table::Access access) {
+  return table::Table::open(path(places, folders, t), access);
+}
+
+table::Table TableCatalogue::openFile(const std::filesystem::path& file, table::Access access) {
+  return table::Table::open(file, access);
+}
+
+}  // namespace lanshan::data

@@ -1,0 +1,115 @@
+#pragma once
+// Every table file of an installation: the folder it lives in, its file
+// name and, where the program defines it, its structure. Every open of a
+// table goes through here; the test that holds each structure against the
+// kit source that makes the table (install/tables/<FOLDER>/<name>.txt)
+// reads all().
+//
+// To add a table: declare a CatalogueTable below (its folder, its file
+// name, its structure when the program makes the table, else nullptr), add
+// it to all() in table_catalogue.cpp, and open it with open(). A table whose
+// name is made at run time (an exchange file, a user's list in TEMP) is
+// opened with openFile() at the path that data/'s name makers give.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/initial_committee_tables.h"
+#include "data/installation_tables.h"
+#include "data/login_state.h"
+#include "data/perbase.h"
+#include "data/print_tables.h"
+#include "platform/places.h"
+#include "table/table.h"
+
+namespace lanshan::data {
+
+enum class TableFolder { Code, Dbf, Temp, Print };
+
+struct CatalogueTable {
+  TableFolder folder;
+  const char* file;
+  // The program's own definition; nullptr where the kit alone makes it.
+  const table::Structure& (*structure)() = nullptr;
+};
+
+struct TableCatalogue {
+  // CODE: the unit, the users and the locks.
+  static constexpr CatalogueTable kCompany{TableFolder::Code, "COMPANY.DBF",
+                                           &InstallationTables::company};
+  static constexpr CatalogueTable kCompname{TableFolder::Code, "COMPNAME.DBF",
+                                            &InstallationTables::compname};
+  static constexpr CatalogueTable kSubcomp{TableFolder::Code, "SUBCOMP.DBF",
+                                           &InstallationTables::subcomp};
+  static constexpr CatalogueTable kSsubcomp{TableFolder::Code, "SSUBCOMP.DBF",
+                                            &InstallationTables::ssubcomp};
+  static constexpr CatalogueTable kPass1{TableFolder::Code, "PASS1.DBF",
+                                         &InstallationTables::pass1};
+  static constexpr CatalogueTable kPass2{TableFolder::Code, "PASS2.DBF",
+                                         &InstallationTables::pass2};
+  static constexpr CatalogueTable kZcPass{TableFolder::Code, "ZC_PASS.DBF",
+                                          &InstallationTables::zcPass};
+  static constexpr CatalogueTable kRcvlock{TableFolder::Code, "RCVLOCK.DBF",
+                                           &InstallationTables::rcvlock};
+  static constexpr CatalogueTable kFirstgrp{TableFolder::Code, "FIRSTGRP.DBF",
+                                            &InitialCommitteeTables::firstgrpStructure};
+  static constexpr CatalogueTable kPointer{TableFolder::Code, "POINTER.DBF",
+                                           &InitialCommitteeTables::pointerStructure};
+  // CODE: the code tables the kit fills.
+  static constexpr CatalogueTable kSpecgrp{TableFolder::Code, "SPECGRP.DBF"};
+  static constexpr CatalogueTable kSpefield{TableFolder::Code, "SPEFIELD.DBF"};
+  static constexpr CatalogueTable kProff{TableFolder::Code, "PROFF.DBF"};
+  static constexpr CatalogueTable kProff1{TableFolder::Code, "PROFF1.DBF"};
+  static constexpr CatalogueTable kLevel{TableFolder::Code, "LEVEL.DBF"};
+  static constexpr CatalogueTable kClass{TableFolder::Code, "CLASS.DBF"};
+  static constexpr CatalogueTable kOwner{TableFolder::Code, "OWNER.DBF"};
+  static constexpr CatalogueTable kEduc{TableFolder::Code, "EDUC.DBF"};
+  static constexpr CatalogueTable kEnglish{TableFolder::Code, "ENGLISH.DBF"};
+  static constexpr CatalogueTable kComputer{TableFolder::Code, "COMPUTER.DBF"};
+  static constexpr CatalogueTable kNoans{TableFolder::Code, "NOANS.DBF"};
+  static constexpr CatalogueTable kCheck{TableFolder::Code, "CHECK.DBF"};
+  static constexpr CatalogueTable kTj1{TableFolder::Code, "TJ1.DBF"};
+  static constexpr CatalogueTable kTj2{TableFolder::Code, "TJ2.DBF"};
+  static constexpr CatalogueTable kSyshelp{TableFolder::Code, "SYSHELP.DBF"};
+  static constexpr CatalogueTable kSecondarySpecialties{TableFolder::Code, "2021中职专业表.DBF"};
+  // CODE: the recognition's class and level names (not made by the kit).
+  static constexpr CatalogueTable kDgclass{TableFolder::Code, "DGCLASS.DBF"};
+  static constexpr CatalogueTable kDglevel{TableFolder::Code, "DGLEVEL.DBF"};
+  // DBF: the applicants.
+  static constexpr CatalogueTable kPerbase{TableFolder::Dbf, "PERBASE.DBF", &Perbase::structure};
+  // TEMP: the empty list each user's receipt and password lists are copied from.
+  static constexpr CatalogueTable kListTemplate{TableFolder::Temp, "000.DBF"};
+  // PRINT: the work tables of the printed lists.
+  static constexpr CatalogueTable kPerbase0{TableFolder::Print, "PERBASE0.DBF"};
+  static constexpr CatalogueTable kDegree{TableFolder::Print, "DEGREE.DBF",
+                                          &PrintTables::degreeStructure};
+  static constexpr CatalogueTable kDegree1{TableFolder::Print, "DEGREE1.DBF",
+                                           &PrintTables::degreeStructure};
+
+  // Exchange files at a place (A:\, EMAIL\): the one a basic unit writes,
+  // whatever its code. The names made from unit codes are in
+  // upload_file_names.h and receive_file_names.h.
+  static constexpr const char* kBasicUnitFile = "PER000.DBF";
+
+  // Every table above.
+  static const std::vector<CatalogueTable>& all();
+
+  // The folder's name in the kit and its logical folder in the settings.
+  static const char* folderName(TableFolder folder);  // "CODE", "DBF", "TEMP", "PRINT"
+  static const std::string& folderPath(const FolderSettings& folders, TableFolder folder);
+  // The kit source of the table, relative to install/tables ("CODE/COMPANY.txt").
+  static std::string kitSource(const CatalogueTable& t);
+
+  static std::filesystem::path path(const platform::Places& places, const FolderSettings& folders,
+                                    const CatalogueTable& t);
+  // A file of the table's folder by another name (a user's list in TEMP).
+  static std::filesystem::path path(const platform::Places& places, const FolderSettings& folders,
+                                    TableFolder folder, std::string_view file);
+  static table::Table open(const platform::Places& places, const FolderSettings& folders,
+                           const CatalogueTable& t, table::Access access = table::Access::Shared);
+  static table::Table openFile(const std::filesystem::path& file,
+                               table::Access access = table::Access::Shared);
+};
+
+}  // namespace lanshan::data
