@@ -1,6 +1,7 @@
 #include "exchange/city_return_merge.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "data/installation_lock.h"
 #include "data/table_catalogue.h"
 #include "table/table.h"
+#include "text/gbk.h"
 #include "text/strings.h"
 
 namespace lanshan::exchange {
@@ -48,95 +50,175 @@ struct Positions {
   }
 };
 
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return s;
+}
+
+bool ascii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+// Setters for the values of a return, which are short: text that is ASCII
+// needs no conversion and a whole number no formatting of a fraction. Each
+// stores what setText and setNumber store, and leaves anything else to them.
+void setShortText(Record& r, int index, std::string_view utf8) {
+  const table::Field& f = r.fields()[static_cast<std::size_t>(index)];
+  if (f.type == table::FieldType::Character && ascii(utf8))
+    return r.setRaw(index, utf8.substr(0, static_cast<std::size_t>(f.length)));
+  r.setText(index, utf8);
+}
+
+void setWholeNumber(Record& r, int index, int value) {
+  const table::Field& f = r.fields()[static_cast<std::size_t>(index)];
+  const bool plain = (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float) &&
+                     f.decimals == 0;
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  const auto n = static_cast<std::size_t>(end - digits);
+  if (!plain || ec != std::errc() || n > static_cast<std::size_t>(f.length))
+    return r.setNumber(index, value);
+  std::string padded(static_cast<std::size_t>(f.length) - n, ' ');
+  padded.append(digits, n);
+  r.setRaw(index, padded);
+}
+
 bool unnumbered(const Record& r, const Positions& p) { return text::trim(r.text(p.code)).empty(); }
 
 void setResults(Record& r, const CityReturnRow& row, CityReturnKind kind, const Positions& p) {
   if (kind == CityReturnKind::Numbers) {
-    r.setText(p.code, text::trim(row.code));
+    setShortText(r, p.code, text::trim(row.code));
     return;
   }
-  if (unnumbered(r, p)) r.setText(p.code, text::trim(row.code));
-  r.setText(p.dbresult, text::trim(row.dbresult));
+  if (unnumbered(r, p)) setShortText(r, p.code, text::trim(row.code));
+  setShortText(r, p.dbresult, text::trim(row.dbresult));
   if (kind == CityReturnKind::TestResults) return;
-  r.setText(p.pgresult, text::trim(row.pgresult));
-  r.setText(p.tpresult, text::trim(row.tpresult));
-  r.setNumber(p.pwno, row.pwno);
-  r.setNumber(p.passno, row.passno);
-  r.setNumber(p.failno, row.failno);
-  r.setNumber(p.noneno, row.noneno);
+  setShortText(r, p.pgresult, text::trim(row.pgresult));
+  setShortText(r, p.tpresult, text::trim(row.tpresult));
+  setWholeNumber(r, p.pwno, row.pwno);
+  setWholeNumber(r, p.passno, row.passno);
+  setWholeNumber(r, p.failno, row.failno);
+  setWholeNumber(r, p.noneno, row.noneno);
 }
 
-// The applicants with an ID, read in one walk of the table and changed in
-// memory; the changed ones are written back, run by run, and the new ones
-// appended, when the file has been gone through. The installation's lock,
-// held across the merge, keeps every other writer of applicants away
-// meanwhile.
+// The applicants with an ID, read in one walk of the table into one buffer
+// and changed there; the changed ones are written back, run by run, and the
+// new ones appended, when the file has been gone through. The
+// installation's lock, held across the merge, keeps every other writer of
+// applicants away meanwhile.
 class Applicants {
  public:
-  Applicants(table::Table& t, const Positions& p) : t_(t), p_(p) {
+  Applicants(table::Table& t, const Positions& p) : t_(t), p_(p), work_(t.blank()) {
+    length_ = work_.bytes().size();
+    const std::size_t count = t_.recordCount();
+    bytes_.reserve(count * length_);
+    entries_.reserve(count);
+    chains_.reserve(count);
     t_.forEach([&](const Record& r) {
-      std::string id = text::trim(r.text(p_.id));
-      if (id.empty()) return;
-      byId_[id].push_back(entries_.size());
-      entries_.push_back({r, false});
+      const std::string_view stored = r.raw(p_.id);
+      // An ID that is not GBK is refused as reading it as text refuses it.
+      if (!ascii(stored)) (void)r.text(p_.id);
+      const std::string_view id = trimBlanks(stored);
+      if (!id.empty()) add(id, r.recno(), r.bytes());
     });
   }
 
-  struct Entry {
-    Record record;
-    bool changed;
-  };
-
-  // The first live applicant with the ID (and, when asked, without a number).
-  Entry* first(const std::string& id, bool unnumberedOnly) {
-    const auto it = byId_.find(id);
-    if (it == byId_.end()) return nullptr;
-    for (std::size_t at : it->second) {
-      Entry& e = entries_[at];
-      if (unnumberedOnly && !unnumbered(e.record, p_)) continue;
-      return &e;
+  // The first live applicant with the ID (and, when asked, without a number):
+  // its place, or nullopt.
+  std::optional<std::size_t> first(const std::string& id, bool unnumberedOnly) {
+    std::string gbk;
+    if (ascii(id)) {
+      gbk = id;
+    } else if (auto converted = text::toGbk(id)) {
+      gbk = std::move(*converted);
+    } else {
+      return std::nullopt;  // no stored ID holds a character GBK has not
     }
-    return nullptr;
+    const auto it = chains_.find(gbk);
+    if (it == chains_.end()) return std::nullopt;
+    for (std::size_t at = it->second.first; at != kNone; at = entries_[at].next) {
+      if (unnumberedOnly && !unnumbered(load(at), p_)) continue;
+      return at;
+    }
+    return std::nullopt;
   }
 
-  // A new applicant, appended with the others at the end (recno 0 until then).
-  void append(Record r, const std::string& id) {
-    byId_[id].push_back(entries_.size());
-    entries_.push_back({std::move(r), true});
+  // The applicant at `at`, to be changed and stored back.
+  Record& load(std::size_t at) {
+    work_.assign(std::string_view(bytes_).substr(at * length_, length_), entries_[at].recno);
+    return work_;
+  }
+  void store(std::size_t at, const Record& r) {
+    std::copy(r.bytes().begin(), r.bytes().end(), bytes_.begin() + std::ptrdiff_t(at * length_));
+    entries_[at].changed = true;
+  }
+
+  // A new applicant, appended with the others at the end; found by the ID
+  // as it stands in the record.
+  void append(const Record& r) {
+    add(trimBlanks(r.raw(p_.id)), 0, r.bytes());
+    entries_.back().changed = true;
   }
 
   // Writes what changed, counting the applicants written in `written`;
   // throws the engine's error when a write fails.
   void writeBack(int& written) {
-    std::vector<const Entry*> changed, added;
-    for (const Entry& e : entries_) {
-      if (!e.changed) continue;
-      (e.record.recno() ? changed : added).push_back(&e);
-    }
-    std::sort(changed.begin(), changed.end(),
-              [](const Entry* a, const Entry* b) { return a->record.recno() < b->record.recno(); });
-    std::vector<Record> run;
-    for (std::size_t i = 0; i < changed.size();) {
-      run.clear();
-      std::size_t n = 0;
-      while (i + n < changed.size() &&
-             changed[i + n]->record.recno() == changed[i]->record.recno() + n)
-        run.push_back(changed[i + n++]->record);
-      t_.writeMany(run);
+    std::vector<Record> added;
+    for (std::size_t i = 0; i < entries_.size();) {
+      if (!entries_[i].changed) {
+        ++i;
+        continue;
+      }
+      if (entries_[i].recno == 0) {
+        added.push_back(t_.blank());
+        added.back().assign(std::string_view(bytes_).substr(i * length_, length_), 0);
+        ++i;
+        continue;
+      }
+      std::size_t n = 1;
+      while (i + n < entries_.size() && entries_[i + n].changed &&
+             entries_[i + n].recno == entries_[i].recno + n)
+        ++n;
+      t_.writeRun(entries_[i].recno, std::string_view(bytes_).substr(i * length_, n * length_));
       written += static_cast<int>(n);
       i += n;
     }
-    run.clear();
-    for (const Entry* e : added) run.push_back(e->record);
-    t_.appendMany(run);
-    written += static_cast<int>(run.size());
+    t_.appendMany(added);
+    written += static_cast<int>(added.size());
   }
 
  private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  struct Entry {
+    std::uint32_t recno;  // 0: appended by this merge
+    std::size_t next;     // the next applicant with the same ID
+    bool changed;
+  };
+  struct Chain {
+    std::size_t first, last;
+  };
+
+  void add(std::string_view id, std::uint32_t recno, std::string_view bytes) {
+    const std::size_t at = entries_.size();
+    entries_.push_back({recno, kNone, false});
+    bytes_.append(bytes);
+    const auto [it, fresh] = chains_.try_emplace(std::string(id), Chain{at, at});
+    if (!fresh) {
+      entries_[it->second.last].next = at;
+      it->second.last = at;
+    }
+  }
+
   table::Table& t_;
   const Positions& p_;
+  Record work_;
+  std::size_t length_ = 0;
+  std::string bytes_;  // the applicants' records, one after the other
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::vector<std::size_t>> byId_;
+  std::unordered_map<std::string, Chain> chains_;  // GBK ID -> its applicants, in table order
 };
 
 }  // namespace
@@ -158,14 +240,13 @@ MergeOutcome CityReturnMerge::run(const CityReturn& file, const std::filesystem:
   for (const CityReturnRow& row : file.taken()) {
     const std::string id = text::trim(row.id);
     try {
-      Applicants::Entry* match = nullptr;
+      std::optional<std::size_t> match;
       if (!id.empty()) match = applicants.first(id, kind == CityReturnKind::Numbers);
       if (match) {
         // Set on a copy: a value that cannot be stored leaves the applicant as read.
-        Record changed = match->record;
+        Record& changed = applicants.load(*match);
         setResults(changed, row, kind, positions);
-        match->record = std::move(changed);
-        match->changed = true;
+        applicants.store(*match, changed);
         ++out.updated;
       } else if (!id.empty() && kind == CityReturnKind::EvaluationResults) {
         Record added = t.blank();
@@ -173,7 +254,7 @@ MergeOutcome CityReturnMerge::run(const CityReturn& file, const std::filesystem:
         added.setText("SPECGRP", text::trim(row.specgrp));
         if (file.hasName()) added.setText("NAME", text::trim(row.name));
         setResults(added, row, kind, positions);
-        applicants.append(std::move(added), id);
+        applicants.append(added);
         ++out.appended;
       } else {
         ++out.notFound;

@@ -280,6 +280,10 @@ void Table::writeMany(const std::vector<Record>& records) {
   f.writeMany(images);
 }
 
+void Table::writeRun(std::uint32_t first, std::string_view bytes) {
+  const_cast<TableFile&>(live(file_)).writeRun(first, bytes);
+}
+
 void Table::setDeleted(std::uint32_t recno, bool deleted) {
   const_cast<TableFile&>(live(file_)).setDeleted(recno, deleted);
 }

@@ -118,6 +118,11 @@ class Table {
   // deletion flags stay as stored), in one turn; nothing is written when a
   // number is past the end.
   void writeMany(const std::vector<Record>& records);
+  // Overwrites the records from `first` on with `bytes`, whole records of
+  // this table's layout as read (memo pointers included; the deletion
+  // flags stay as stored), under one lock; nothing is written when one is
+  // past the end.
+  void writeRun(std::uint32_t first, std::string_view bytes);
   void setDeleted(std::uint32_t recno, bool deleted);
 
   // Exclusive only (TableError NotExclusive otherwise). Write a new file,

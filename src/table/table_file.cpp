@@ -503,6 +503,26 @@ void TableFile::writeMany(std::vector<RecordImage>& records) {
   }
 }
 
+void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
+  const std::size_t length = layout_.recordLength;
+  if (bytes.empty()) return;
+  if (bytes.size() % length != 0) failWrongType(path_, "", "与记录的结构不符");
+  const std::size_t n = bytes.size() / length;
+  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  const std::uint32_t count = recordCount();
+  if (first == 0 || first > count || n > count - first + 1)
+    failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
+  const std::uint64_t offset = recordOffset(first);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, bytes.size());
+  std::string run(bytes.size(), '\0');
+  preadExact(fd_, path_, run.data(), run.size(), offset);
+  for (std::size_t k = 0; k < n; ++k)
+    std::copy(bytes.begin() + std::ptrdiff_t(k * length + 1),
+              bytes.begin() + std::ptrdiff_t((k + 1) * length), run.begin() + std::ptrdiff_t(k * length + 1));
+  pwriteAll(run.data(), run.size(), offset);
+}
+
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
   if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
   char flag = deleted ? '*' : ' ';

@@ -107,6 +107,7 @@ class TableFile {
   // lock and one transfer.
   std::uint32_t appendMany(std::vector<RecordImage>& records);
   void writeMany(std::vector<RecordImage>& records);
+  void writeRun(std::uint32_t first, std::string_view bytes);
 
   // After pack or zap: the new files, already in place and locked, and the
   // header they were written with.

@@ -152,5 +152,38 @@ TEST(TableBulk, WriteManyKeepsDeletionFlagsAndWritesNothingPastTheEnd) {
   EXPECT_EQ(fileBytes(dir / "PEOPLE.DBF"), before);
 }
 
+TEST(TableBulk, WriteRunOverwritesWholeRecordsAndKeepsTheirFlags) {
+  TempDir dir;
+  {
+    Table t = Table::create(dir / "PEOPLE.DBF", kPeople);
+    for (int n = 1; n <= 5; ++n) t.append(person(t, n));
+  }
+  Table t = Table::open(dir / "PEOPLE.DBF");
+  std::string run;
+  for (std::uint32_t n = 2; n <= 4; ++n) {
+    Record r = t.read(n);
+    r.setNumber("AGE", 70 + n);
+    run += r.bytes();
+  }
+  t.setDeleted(3, true);
+  t.writeRun(2, run);
+  for (std::uint32_t n = 2; n <= 4; ++n) {
+    EXPECT_EQ(t.read(n).number("AGE"), 70 + n) << n;
+    EXPECT_EQ(t.read(n).deleted(), n == 3) << n;
+    EXPECT_EQ(t.read(n).text("NOTES"), n == 3 ? "备注3" : "") << n;
+  }
+  EXPECT_EQ(t.read(1).number("AGE"), 21);
+  EXPECT_EQ(t.read(5).number("AGE"), 25);
+
+  // A run reaching past the end, or not of whole records, writes nothing.
+  const std::string before = fileBytes(dir / "PEOPLE.DBF");
+  for (const auto& [first, bytes] :
+       {std::pair<std::uint32_t, std::string>{4, run}, {0, run.substr(0, run.size() / 3)},
+        {2, run.substr(1)}}) {
+    EXPECT_THROW(t.writeRun(first, bytes), TableError) << first;
+  }
+  EXPECT_EQ(fileBytes(dir / "PEOPLE.DBF"), before);
+}
+
 }  // namespace
 }  // namespace lanshan::table
