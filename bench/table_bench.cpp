@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/perbase.h"
@@ -98,6 +99,32 @@ void BM_ScanPrefixOnRaw(benchmark::State& state, Access access) {
 }
 BENCHMARK_CAPTURE(BM_ScanPrefixOnRaw, Shared, Access::Shared)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScanPrefixOnRaw, Exclusive, Access::Exclusive)->Unit(benchmark::kMillisecond);
+
+// One record read by its number, as a form reads the record it shows: the
+// shared open against the exclusive one, which takes no byte-range locks.
+// A shared read goes without a lock of its own while no handle that
+// rewrites records is open; beside one (the third figure) it takes its lock.
+void BM_ReadOneRecord(benchmark::State& state, Access access, bool besideRewriter) {
+  const fs::path& p = bigTable();
+  Table t = Table::open(p, access);
+  std::optional<Table> rewriter;
+  if (besideRewriter) {
+    rewriter = Table::open(p);
+    rewriter->write(rewriter->read(1));
+  }
+  std::uint32_t recno = 1;
+  for (auto _ : state) {
+    Record r = t.read(recno);
+    benchmark::DoNotOptimize(r.raw(0).data());
+    recno = recno % kRecords + 7919;  // a stride through the whole file
+    if (recno > kRecords) recno -= kRecords;
+  }
+}
+BENCHMARK_CAPTURE(BM_ReadOneRecord, Shared, Access::Shared, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadOneRecord, Exclusive, Access::Exclusive, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ReadOneRecord, SharedBesideARewriter, Access::Shared, true)
+    ->Unit(benchmark::kMicrosecond);
 
 // The duplicate test of the applicant save: an ID that is not there, so
 // every record is looked at.

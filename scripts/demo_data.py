@@ -16,6 +16,11 @@ default the install/ folder beside this script) and writes, under --out
   demo/A/TEST810.txt           the ability-test results and the evaluation
   demo/A/TPRE810.txt           results of the committees the city authorised,
                                for the demo's applicants (see write_city_returns)
+  demo/CODE/FILENO.txt,        the documents already issued: passed junior
+  demo/CODE/ENDDATE.txt,       applicants and recognised persons with their
+  demo/CODE/ZC_FDATE.txt,      document numbers and dates, the counter, the
+  demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
+  demo/DEGREE/PERB.txt
 
 Every applicant is written as the installation's own save would store it:
 the entry's 35 fields for those entered here, and the receipt's fields too
@@ -838,6 +843,129 @@ def write_photos(out, chosen):
     write(os.path.join(out, "pictures/demo-photos.txt"), lines)
 
 
+# ---- documents already issued ------------------------------------------------
+
+DOCUMENT_YEAR = "2026"
+SIGNED = "20260915"          # the signing date of the documents issued
+EVALUATED = {"401": "20260828", "402": "20260829", "403": "20260826", "404": "20260827", "405": "20260825"}
+ASSESSED = "20260830"        # the day the test-and-assessment qualifications are obtained
+AWAITING_DEPARTMENT = "006"  # its passed applicants still await their document
+AUTHORITY = "西郊区职称改革工作领导小组办公室"
+PREFIX = "西职任"
+
+
+def notice_type(t, p):
+    """The notice type of an applicant of an initial committee: that of the
+    first committee whose specialty and title ranges hold the applicant."""
+    for code in t.specgrp_order:
+        r = t.specgrp[code]
+        try:
+            if int(r["STARTSPEC"]) <= int(p["DSPEC"]) <= int(r["ENDSPEC"]) and \
+                    int(r["STARTPROFF"]) <= int(p["NPROFF"]) <= int(r["ENDPROFF"]):
+                return r["PTYPE"].upper()
+        except ValueError:
+            continue
+    return "P"
+
+
+def issue_documents(t, order):
+    """The junior applicants of the initial committees numbered on receipt
+    have passed their committee's vote (audited), except every fourth; those
+    of each department but one carry the document number of their
+    department, in department order, signed on SIGNED. Returns the numbers
+    and, per number, whether it holds evaluation and test-and-assessment
+    persons. Nothing here draws from the seed."""
+    passed = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE") and p["LEVEL"] == "03"
+              and "_refused" not in p]
+    by_dept = {}
+    for n, p in enumerate(passed):
+        if n % 4 == 3:
+            continue
+        p["PWNO"], p["PASSNO"], p["FAILNO"], p["NONENO"] = "9", str(7 + n % 3), str(2 - n % 3), "0"
+        p["TPRESULT"], p["TPINPUT"], p["TPCHECK"] = "1", "103", "104"
+        by_dept.setdefault(p["CODE"][:3], []).append(p)
+    numbers = []
+    serial = 0
+    for dept in sorted(by_dept):
+        if dept == AWAITING_DEPARTMENT:
+            continue
+        serial += 1
+        fileno = DOCUMENT_YEAR + "%04d" % serial
+        kinds = set()
+        for p in by_dept[dept]:
+            p["ZC_FILENO"], p["ZC_FDATE"], p["ZC_FID"] = fileno, SIGNED, "104"
+            kinds.add(notice_type(t, p))
+        numbers.append((fileno, kinds, sorted({p["SPECGRP"] for p in by_dept[dept]})))
+    return numbers
+
+
+# Recognised persons: name, ID (first 17), sex, unit, class, title, earlier
+# date and body (classes 2 and 3), the department that reported them, and
+# the document (None: awaiting one).
+RECOGNISED = [
+    ("周晓岚", "39010219990311102", "F", "西郊区第一中学", "1", "320", "", "", "001", "A"),
+    ("钱浩", "39010319981120153", "T", "西郊区第一中学", "1", "320", "", "", "001", "A"),
+    ("吴悦", "39011119990706226", "F", "西郊区实验小学", "1", "321", "", "", "001", "A"),
+    ("郑凯", "39010519970215317", "T", "西郊区第二中学", "1", "320", "", "", "001", "A"),
+    ("冯涛", "39011219800403293", "T", "西郊区人民医院", "2", "310", "2015/05/03", "某军区卫生技术评审委员会", "002", "B"),
+    ("陈刚", "39012119820917171", "T", "西郊区疾病预防控制中心", "2", "310", "2016/10/08", "某部后勤部卫生处", "002", "B"),
+    ("林静", "39018119850126242", "F", "西郊区人民医院", "3", "310", "2018/06/15", "东岭市卫生技术初级评委会", "002", "C"),
+    ("罗斌", "39010219870830135", "T", "西郊区建设工程公司", "3", "301", "2019/11/20", "东岭市工程技术初级评委会", "004", "C"),
+    ("唐丽", "39010319960412184", "F", "西郊区第三中学", "1", "320", "", "", "001", None),
+    ("韩宇", "39011119880218315", "T", "西郊区农业技术推广站", "3", "335", "2020/09/01", "东岭市农业技术初级评委会", "003", None),
+]
+
+
+# The specialty, school and subject of each kind of title (by its first two digits).
+RECOGNISED_STUDIES = {"32": ("701", "东岭师范学院", "汉语言文学"), "31": ("601", "东岭医科大学", "临床医学"),
+                      "30": ("101", "东岭大学", "土木工程"), "33": ("201", "东岭农业大学", "农学")}
+
+
+def recognised_rows(t, numbers_used):
+    rows = []
+    letters = {}
+    for name, first17, sex, company, cls, nproff, edate, body, dept, doc in RECOGNISED:
+        born = first17[6:10] + "/" + first17[10:12] + "/" + first17[12:14]
+        field, college, subject = RECOGNISED_STUDIES[nproff[:2]]
+        if doc is not None and doc not in letters:
+            letters[doc] = DOCUMENT_YEAR + "%04d" % (numbers_used + len(letters) + 1)
+        row = dict(CODE=OWN_UNIT + dept + cls + "4", NAME=name, ID=first17 + check_digit(first17), SEX=sex,
+                   BIRTHDATE=born, COMPANY=company, OWNER="10", CLASS=cls, LEVEL="4", SPECGRP="3" + nproff[1:],
+                   NPROFF=nproff, EDATE=edate, OSPECGRP=body, DSPEC=field, DAGE="2" if cls == "1" else "8",
+                   GRADDATE1=("2022/07" if cls == "1" else "2005/07"), COLLEGE1=college, SSPEC1=subject,
+                   EDUC1="21")
+        if doc is not None:
+            row.update(ZC_FILENO=letters[doc], ZC_FDATE=SIGNED)
+        rows.append(row)
+    return rows, letters
+
+
+def write_documents(t, kit, out, numbers):
+    fields, _ = read_source(os.path.join(kit, "tables/DEGREE/PERB.txt"))
+    rows, letters = recognised_rows(t, len(numbers))
+    last = len(numbers) + len(letters)
+    head = "# Made by scripts/demo_data.py: "
+    write_table(os.path.join(out, "demo/CODE/FILENO.txt"), [head + "the next free document number."],
+                ["FILENO C 8"], [[DOCUMENT_YEAR + "%04d" % (last + 1)]])
+    committees = sorted({c for _, kinds, groups in numbers if "P" in kinds for c in groups})
+    write_table(os.path.join(out, "demo/CODE/ENDDATE.txt"),
+                [head + "the evaluation dates of the committees", "# whose passed applicants have documents."],
+                ["SPECGRP C 3", "ENDDATE D 8"], [[c, EVALUATED[c]] for c in committees])
+    write_table(os.path.join(out, "demo/CODE/ZC_FDATE.txt"),
+                [head + "the dates of the documents that hold", "# test-and-assessment persons."],
+                ["FILENO C 8", "FDATE D 8", "KDATE D 8"],
+                [[f, SIGNED, ASSESSED] for f, kinds, _ in numbers if "K" in kinds])
+    write_table(os.path.join(out, "demo/CODE/SETFILE.txt"), [head + "the document parameters."],
+                ["TITLE C 20", "FOOT C 60", "ZGB C 60"], [[PREFIX, AUTHORITY, AUTHORITY]])
+    lines = [head + "the recognised persons: graduates, officers and",
+             "# persons transferred in reported by the departments, most with documents."]
+    lines += ["FIELD " + " ".join(f) for f in fields]
+    lines.append("ROWS")
+    for r in rows:
+        lines.append("|".join(escape(r.get(f[0], "")) for f in fields))
+    write(os.path.join(out, "demo/DEGREE/PERB.txt"), lines)
+
+
 # ---- the city's returns -------------------------------------------------------
 
 CITY_COMMITTEES = ("133", "5")  # the committees the city authorised
@@ -953,10 +1081,12 @@ def main():
     out = os.path.normpath(args.out or kit)
     t = Tables(kit)
     order, counters, chosen = make_year(t)
+    numbers = issue_documents(t, order)
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)
     write_photos(out, chosen)
     write_city_returns(out, order)
+    write_documents(t, kit, out, numbers)
     numbered = sum(1 for p in order if p.get("CODE"))
     received = sum(1 for p in order if "_received" in p)
     print("demo_data: %d applicants (%d received, %d numbered, %d refused), %d photos"

@@ -43,6 +43,10 @@ Adduser::Adduser(ui::Context& ctx, QWidget* parent)
   layout->addWidget(note_);
   layout->addLayout(buttons);
 
+  binding_.bind(*code_, "CODE");
+  binding_.bind(*name_, "NAME");
+  binding_.bind(*word1_, "WORD1");
+  binding_.bind(*word2_, "WORD2");
   for (ui::TextEditor* e : {code_, name_, word1_, word2_}) {
     fields().add(*e);
     connect(e, &QLineEdit::textEdited, this, &Adduser::edited);
@@ -72,9 +76,9 @@ bool Adduser::refuseAdministratorCode() {
 }
 
 void Adduser::save() {
-  const NewUser user{code_->text().toStdString(), name_->text().toStdString(),
-                     word1_->text().toStdString(), word2_->text().toStdString(),
-                     rightsOfBoxes(rights_)};
+  NewUser user;
+  binding_.read(user);
+  user.rights = rightsOfBoxes(rights_);
   const AdminOutcome outcome = admin_.addUser(user);
   ok_->setEnabled(false);
   if (outcome.notice) {

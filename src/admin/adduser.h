@@ -5,6 +5,7 @@
 
 #include "admin/user_admin.h"
 #include "ui/context.h"
+#include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
 class QCheckBox;
@@ -42,6 +43,7 @@ class Adduser : public ui::SystemForm {
   QPushButton* ok_;
   QPushButton* exit_;
   QLabel* note_;
+  ui::DraftBinding<NewUser> binding_{NewUser::fields()};
 };
 
 }  // namespace lanshan::admin

@@ -17,7 +17,7 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
 
   actions.add(actionId("CMODIFY"), [&ctx, parent, title = host.setWindowTitle] {
     Cmodify form(ctx, title, parent);
-    ctx.forms().run(form);
+    form.run();
   });
 
   actions.add(actionId("SUBCOMP", "ADD"), [&ctx, parent] { addSubordinateUnitBar(ctx, parent); });

@@ -10,7 +10,7 @@ namespace lanshan::admin {
 
 Cmodify::Cmodify(ui::Context& ctx, TitleSetter setTitle, QWidget* parent)
     : OwnUnitForm(ctx, OwnUnitKind::Modification, parent), setTitle_(std::move(setTitle)) {
-  ui::guarded(ctx_.interaction, this, [this] { load(); });
+  setLoaded(ui::guarded(ctx_.interaction, this, [this] { load(); }));
 }
 
 void Cmodify::load() {
@@ -27,7 +27,7 @@ void Cmodify::load() {
 }
 
 bool Cmodify::save() {
-  if (!ui::guarded(ctx_.interaction, this, [this] { store_.rewrite(record(chosenCode_)); }))
+  if (!ui::guarded(ctx_.interaction, this, [this] { store_.rewrite(record()); }))
     return false;
   ctx_.state.mycompcode = text::trim(chosenCode_);
   ctx_.state.mycompname = chosenName_;

@@ -45,8 +45,7 @@ Firstmod::Firstmod(ui::Context& ctx, InitialCommittee committee, QWidget* parent
   fields().addPassThrough(exit);
   connect(exit, &QPushButton::clicked, this, [this] { leave(); });
 
-  editor_->setDigits(QString::fromStdString(old_.code.size() > 1 ? old_.code.substr(1, 2) : ""));
-  editor_->setName(QString::fromStdString(old_.name));
+  editor_->show({old_.code.size() > 1 ? old_.code.substr(1, 2) : "", old_.name, {}});
   try {
     editor_->setCandidates(store_.candidatesForModify());
     editor_->setChosen(store_.membersOf(old_));

@@ -26,6 +26,8 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   name_ = new ui::TextEditor(data::InitialCommitteeTables::pointerStructure(), "NAME",
                              ui::TextEditor::Kind::Text, this);
   connect(name_, &QLineEdit::textEdited, this, &InitialCommitteeEditor::limitName);
+  binding_.bind(*digits_);
+  binding_.bind(*name_);
 
   candidateList_ = new QListWidget(this);
   candidateList_->setObjectName("LIST1");
@@ -97,12 +99,10 @@ void InitialCommitteeEditor::setChosen(std::vector<SubCommitteeRow> rows) {
   toCandidates_->setEnabled(false);
 }
 
-void InitialCommitteeEditor::setDigits(const QString& digits) { digits_->setText(digits); }
-void InitialCommitteeEditor::setName(const QString& name) { name_->setText(name); }
+void InitialCommitteeEditor::show(const CommitteeDraft& d) { binding_.load(d); }
 
 void InitialCommitteeEditor::clear() {
-  digits_->clear();
-  name_->clear();
+  binding_.load({});
   setChosen({});
 }
 
@@ -110,8 +110,7 @@ std::vector<ui::FieldEditor*> InitialCommitteeEditor::editors() const { return {
 
 CommitteeDraft InitialCommitteeEditor::draft() const {
   CommitteeDraft d;
-  d.digits = digits_->text().toStdString();
-  d.name = name_->text().toStdString();
+  binding_.read(d);
   for (const auto& row : chosen_) d.members.push_back(row.code);
   return d;
 }

@@ -7,6 +7,7 @@
 
 #include "admin/initial_committee_mover.h"
 #include "admin/initial_committee_store.h"
+#include "ui/draft_binding.h"
 
 class QListWidget;
 class QPushButton;
@@ -25,8 +26,9 @@ class InitialCommitteeEditor : public QWidget {
 
   void setCandidates(std::vector<SubCommitteeRow> rows);
   void setChosen(std::vector<SubCommitteeRow> rows);
-  void setDigits(const QString& digits);
-  void setName(const QString& name);
+  // The code's digits and the name of a committee; its members are shown by
+  // setChosen, which names them.
+  void show(const CommitteeDraft& d);
   void clear();  // digits, name and chosen list empty; candidates kept
 
   CommitteeDraft draft() const;
@@ -50,6 +52,7 @@ class InitialCommitteeEditor : public QWidget {
   QPushButton* toCandidates_;
   std::vector<SubCommitteeRow> candidates_;
   std::vector<SubCommitteeRow> chosen_;
+  ui::DraftBinding<CommitteeDraft> binding_{CommitteeDraft::fields()};
 };
 
 }  // namespace lanshan::admin

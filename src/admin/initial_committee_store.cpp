@@ -14,6 +14,12 @@
 
 namespace lanshan::admin {
 
+const data::DraftFields<CommitteeDraft>& CommitteeDraft::fields() {
+  using F = data::DraftFields<CommitteeDraft>;
+  static const F f{F::text("CODE", &CommitteeDraft::digits), F::text("NAME", &CommitteeDraft::name)};
+  return f;
+}
+
 namespace {
 
 using data::InitialCommitteeTables;

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "admin/initial_committee_mover.h"
+#include "data/draft_fields.h"
 #include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "platform/places.h"
@@ -44,6 +45,10 @@ struct CommitteeDraft {
   std::string digits;
   std::string name;
   std::vector<std::string> members;
+
+  // The typed fields by the names of their editors: "CODE" (the two digits
+  // after the "4") and "NAME"; the members are the lists' to give.
+  static const data::DraftFields<CommitteeDraft>& fields();
 };
 
 struct CommitteeOutcome {

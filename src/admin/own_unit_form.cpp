@@ -42,6 +42,7 @@ OwnUnitForm::OwnUnitForm(ui::Context& ctx, OwnUnitKind kind, QWidget* parent)
       store_(ctx.places, ctx.state.folders),
       kind_(kind) {
   build(kind);
+  bind();
 }
 
 QLineEdit* OwnUnitForm::address() const { return address_; }
@@ -123,16 +124,27 @@ void OwnUnitForm::setRows(std::vector<UnitRow> rows) {
   static_cast<ui::CodeListEditor*>(list_)->setList(std::move(list));
 }
 
-OwnUnitRecord OwnUnitForm::record(const std::string& depart) const {
-  return {depart, address_->value(), post_->value(), tel_->value(), person_->value()};
+void OwnUnitForm::bind() {
+  // The list is filled and its row chosen by each form; the code it gives
+  // is the one chosen or kept.
+  binding_.bind(*static_cast<ui::CodeListEditor*>(list_),
+                {.show = [](const OwnUnitRecord&) {},
+                 .read = [this](const ui::FieldEditor&) -> std::optional<std::string> {
+                   if (!chosenCode_.empty()) return chosenCode_;
+                   const int index = list_->currentIndex();
+                   if (index < 0 || index >= static_cast<int>(rows_.size())) return std::string();
+                   return rows_[static_cast<std::size_t>(index)].code;
+                 }});
+  for (ui::TextEditor* box : {address_, post_, tel_, person_}) binding_.bind(*box);
 }
 
-void OwnUnitForm::showRecord(const OwnUnitRecord& unit) {
-  address_->setValue(unit.address);
-  post_->setValue(unit.post);
-  tel_->setValue(unit.tel);
-  person_->setValue(unit.person);
+OwnUnitRecord OwnUnitForm::record() const {
+  OwnUnitRecord r;
+  binding_.read(r);
+  return r;
 }
+
+void OwnUnitForm::showRecord(const OwnUnitRecord& unit) { binding_.load(unit); }
 
 void OwnUnitForm::enableConfirm() { ok_->setEnabled(true); }
 
@@ -146,12 +158,13 @@ void OwnUnitForm::onRowChosen(int index) {
 }
 
 void OwnUnitForm::onConfirm() {
+  const OwnUnitRecord r = record();
   OwnUnitInput input;
   input.unitChosen = list_->currentIndex() >= 0 || !chosenCode_.empty();
-  input.address = address_->value();
-  input.post = post_->value();
-  input.tel = tel_->value();
-  input.person = person_->value();
+  input.address = r.address;
+  input.post = r.post;
+  input.tel = r.tel;
+  input.person = r.person;
   const auto lines = ownUnitErrors(input, kind_);
   if (!lines.empty()) {
     ctx_.interaction.messshow(this, QString::fromStdString(joinErrorLines(lines)),

@@ -8,6 +8,7 @@
 #include "admin/own_unit_checks.h"
 #include "admin/own_unit_store.h"
 #include "ui/context.h"
+#include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
 class QComboBox;
@@ -42,8 +43,9 @@ class OwnUnitForm : public ui::SystemForm {
   // The chosen code and name (set when a row is chosen; a form may preset them).
   std::string chosenCode_;
   std::string chosenName_;
-  // The record the boxes hold, with the unit code given.
-  OwnUnitRecord record(const std::string& depart) const;
+  // The record the boxes hold: the unit code chosen (or kept), else the
+  // code of the row the list shows.
+  OwnUnitRecord record() const;
   void showRecord(const OwnUnitRecord& unit);
 
   // Writes the checked input; false when the write failed (the form stays).
@@ -54,6 +56,7 @@ class OwnUnitForm : public ui::SystemForm {
 
  private:
   void build(OwnUnitKind kind);
+  void bind();
   void onConfirm();
   void onRowChosen(int index);
   void enableConfirm();
@@ -68,6 +71,7 @@ class OwnUnitForm : public ui::SystemForm {
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
   QPlainTextEdit* panel_ = nullptr;
+  ui::DraftBinding<OwnUnitRecord> binding_{OwnUnitRecord::fields()};
 };
 
 }  // namespace lanshan::admin

@@ -7,6 +7,15 @@
 #include "text/strings.h"
 
 namespace lanshan::admin {
+
+const data::DraftFields<OwnUnitRecord>& OwnUnitRecord::fields() {
+  using F = data::DraftFields<OwnUnitRecord>;
+  static const F f{F::text("DEPART", &OwnUnitRecord::depart),
+                   F::text("ADDRESS", &OwnUnitRecord::address),
+                   F::text("POST", &OwnUnitRecord::post), F::text("TEL", &OwnUnitRecord::tel),
+                   F::text("PERSON", &OwnUnitRecord::person)};
+  return f;
+}
 namespace {
 
 void fill(table::Record& r, const OwnUnitRecord& unit) {

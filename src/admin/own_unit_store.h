@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "admin/own_unit_checks.h"
+#include "data/draft_fields.h"
 #include "data/login_state.h"
 #include "platform/places.h"
 
@@ -16,6 +17,9 @@ namespace lanshan::admin {
 struct OwnUnitRecord {
   std::string depart;  // the unit code
   std::string address, post, tel, person;
+
+  // The fields by the names of COMPANY.DBF, as the forms' editors bind them.
+  static const data::DraftFields<OwnUnitRecord>& fields();
 };
 
 class OwnUnitStore {

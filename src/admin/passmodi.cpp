@@ -48,6 +48,9 @@ Passmodi::Passmodi(ui::Context& ctx, QWidget* parent)
   layout->addWidget(note_);
   layout->addLayout(buttons);
 
+  binding_.bind(*old_, "OLD");
+  binding_.bind(*new1_, "WORD1");
+  binding_.bind(*new2_, "WORD2");
   for (ui::TextEditor* e : {old_, new1_, new2_}) fields().add(*e);
   fields().addPassThrough(exit);
   old_->onEnter = [this] {
@@ -71,8 +74,9 @@ void Passmodi::confirm() {
 }
 
 void Passmodi::checkOld() {
-  const AdminOutcome outcome =
-      admin_.checkOwnPassword(ctx_.state.usercode, old_->text().toStdString());
+  PasswordEntry typed;
+  binding_.read(typed);
+  const AdminOutcome outcome = admin_.checkOwnPassword(ctx_.state.usercode, typed.old);
   if (outcome.notice) showAdminNotice(ctx_.interaction, this, *outcome.notice);
   if (!outcome.done) {
     ok_->setEnabled(false);
@@ -87,8 +91,10 @@ void Passmodi::checkOld() {
 }
 
 void Passmodi::change() {
-  const AdminOutcome outcome = admin_.changeOwnPassword(
-      ctx_.state.usercode, new1_->text().toStdString(), new2_->text().toStdString());
+  PasswordEntry typed;
+  binding_.read(typed);
+  const AdminOutcome outcome =
+      admin_.changeOwnPassword(ctx_.state.usercode, typed.password, typed.confirmation);
   if (outcome.notice) showAdminNotice(ctx_.interaction, this, *outcome.notice);
   note_->setText(qs(outcome.note));
   // right_str of the running login stays as it is.

@@ -6,6 +6,7 @@
 
 #include "admin/user_admin.h"
 #include "ui/context.h"
+#include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
 class QLabel;
@@ -45,6 +46,7 @@ class Passmodi : public ui::SystemForm {
   ui::TextEditor* new2_;
   QPushButton* ok_;
   QLabel* note_;
+  ui::DraftBinding<PasswordEntry> binding_{PasswordEntry::fields()};
 };
 
 }  // namespace lanshan::admin

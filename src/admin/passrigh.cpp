@@ -43,6 +43,8 @@ Passrigh::Passrigh(ui::Context& ctx, std::uint32_t recno, const QString& rowText
   layout->addLayout(buttons);
 
   // Ticking boxes alone does not enable "确认": rights go with a new password.
+  binding_.bind(*word1_, "WORD1");
+  binding_.bind(*word2_, "WORD2");
   for (ui::TextEditor* e : {word1_, word2_}) {
     fields().add(*e);
     connect(e, &QLineEdit::textEdited, this, &Passrigh::edited);
@@ -80,9 +82,10 @@ void Passrigh::edited() {
 }
 
 void Passrigh::save() {
+  PasswordEntry typed;
+  binding_.read(typed);
   const AdminOutcome outcome = admin_.setPasswordAndRights(
-      recno_, code_, word1_->text().toStdString(), word2_->text().toStdString(),
-      rightsOfBoxes(rights_));
+      recno_, code_, typed.password, typed.confirmation, rightsOfBoxes(rights_));
   ok_->setEnabled(false);
   if (outcome.notice) showAdminNotice(ctx_.interaction, this, *outcome.notice);
   note_->setText(qs(outcome.note));

@@ -8,6 +8,7 @@
 
 #include "admin/user_admin.h"
 #include "ui/context.h"
+#include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
 class QCheckBox;
@@ -51,6 +52,7 @@ class Passrigh : public ui::SystemForm {
   std::array<QCheckBox*, 6> rights_{};
   QPushButton* ok_;
   QLabel* note_;
+  ui::DraftBinding<PasswordEntry> binding_{PasswordEntry::fields()};
 };
 
 }  // namespace lanshan::admin

@@ -12,6 +12,22 @@
 #include "text/strings.h"
 
 namespace lanshan::admin {
+
+const data::DraftFields<NewUser>& NewUser::fields() {
+  using F = data::DraftFields<NewUser>;
+  static const F f{F::text("CODE", &NewUser::code), F::text("NAME", &NewUser::name),
+                   F::text("WORD1", &NewUser::password),
+                   F::text("WORD2", &NewUser::confirmation)};
+  return f;
+}
+
+const data::DraftFields<PasswordEntry>& PasswordEntry::fields() {
+  using F = data::DraftFields<PasswordEntry>;
+  static const F f{F::text("OLD", &PasswordEntry::old),
+                   F::text("WORD1", &PasswordEntry::password),
+                   F::text("WORD2", &PasswordEntry::confirmation)};
+  return f;
+}
 namespace fs = std::filesystem;
 using table::Access;
 using table::Table;

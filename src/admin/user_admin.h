@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/draft_fields.h"
 #include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "platform/places.h"
@@ -53,6 +54,21 @@ struct NewUser {
   std::string password;
   std::string confirmation;
   int rights = 0;
+
+  // The typed fields as ADDUSER binds them: "CODE", "NAME", "WORD1" and
+  // "WORD2"; the rights are the boxes' to give.
+  static const data::DraftFields<NewUser>& fields();
+};
+
+// What the password forms PASSRIGH and PASSMODI read from their boxes:
+// "OLD" (PASSMODI's present password), "WORD1" and "WORD2" (the new one,
+// twice).
+struct PasswordEntry {
+  std::string old;
+  std::string password;
+  std::string confirmation;
+
+  static const data::DraftFields<PasswordEntry>& fields();
 };
 
 // One row of the user list: the code as stored (3 characters), eight

@@ -13,6 +13,8 @@ namespace lanshan::applicants {
 using namespace applicant_form_internal;
 namespace {
 
+bool beginsWith(std::string_view v, std::string_view p) { return v.substr(0, p.size()) == p; }
+
 using Draft = data::ApplicantDraft;
 using Hooks = ui::DraftBinding<Draft>::Hooks;
 
@@ -186,6 +188,30 @@ void ApplicantForm::showAbilityTest(const data::ApplicantDraft& d) {
     w.noeduc->clearChoice();
   }
   w.noeduc->setEnabled(true);
+}
+
+void ApplicantForm::showQualifierAtOpening() {
+  auto& w = *w_;
+  const std::string& dspec_1 = qualifier();
+  const std::string specialty = draft_.dspeccode;
+  w.dspec1->clear();
+  if (Cascade::martialSpecialty(specialty))
+    w.dspec1->setValue(beginsWith(dspec_1, "1") ? "(武功类)" : "(非武功类)");
+  if (Rules::typedName(specialty)) {
+    w.dspec1->setValue(dspec_1);
+    w.dspec1->setEnabled(true);
+    w.dspec1Caption->setText(q("专业名称"));
+  } else {
+    w.dspec1->setEnabled(false);
+    w.dspec1Caption->clear();
+  }
+  if (!Rules::containsTeacher(specgrpName_)) return;
+  w.dspec1Caption->setText(q("任教学段"));
+  std::string shown = Rules::stageSuffix(dspec_1);
+  const char stage = dspec_1.empty() ? '0' : dspec_1[0];
+  if (specialty == "716" && stage >= '1' && stage <= '3')
+    shown = text::trim(dspec_1.substr(1)) + shown;
+  w.dspec1->setValue(shown);
 }
 
 }  // namespace lanshan::applicants

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "applicants/applicant_form_rules.h"
-#include "applicants/applicant_show.h"
-#include "applicants/result_show.h"
+#include "applicants/applicant_texts.h"
+#include "applicants/result_texts.h"
 #include "applicants/dspec432list.h"
 #include "applicants/eligibility_thresholds.h"
 #include "data/code_list.h"

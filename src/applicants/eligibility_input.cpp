@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "data/id_number.h"
 #include "text/strings.h"
 
 namespace lanshan::applicants {
@@ -27,12 +28,6 @@ int graduationYear(std::string_view date) {
   return wholeNumber(date.substr(0, 4));
 }
 
-int birthYearFromId(std::string_view id) {
-  const std::string trimmed = text::trim(id);
-  const std::string_view digits(trimmed);
-  if (digits.size() == 15) return wholeNumber("19" + std::string(digits.substr(6, 2)));
-  if (digits.size() <= 6) return 0;
-  return wholeNumber(digits.substr(6, 4));
-}
+int birthYearFromId(std::string_view id) { return data::IdNumber::read(id).birthYear(); }
 
 }  // namespace lanshan::applicants

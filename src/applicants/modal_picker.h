@@ -6,6 +6,7 @@
 
 #include "ui/system_form.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QPushButton;
 
@@ -18,11 +19,15 @@ class ModalPicker : public ui::SystemForm {
 
  protected:
   // Lays out the options of a qualifier picker in one column: radio buttons
-  // "option1" to "optionN" in `group` (ids 1 to N, the first chosen) above
-  // the default button "确定", which is returned.
+  // "option1" to "optionN" in `group` (ids 1 to N, the first chosen, and
+  // the focus on it when the picker opens; an arrow key chooses the option
+  // it moves to) above the default button "确定", which is returned.
   QPushButton* addOptions(QButtonGroup* group, const QStringList& captions);
 
   void showEvent(QShowEvent* event) override;
+
+ private:
+  QAbstractButton* firstOption_ = nullptr;  // has the focus when the picker opens
 };
 
 }  // namespace lanshan::applicants

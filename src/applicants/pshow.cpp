@@ -3,8 +3,8 @@
 #include <QGridLayout>
 
 #include "applicants/applicant_form_data.h"
-#include "applicants/applicant_show_panel.h"
-#include "applicants/shown_applicant.h"
+#include "applicants/applicant_display_panel.h"
+#include "applicants/displayed_record.h"
 #include "ui/display_boxes.h"
 #include "ui/table_error.h"
 
@@ -25,17 +25,17 @@ Pshow::Pshow(ui::Context& ctx, std::uint32_t recno, QWidget* parent)
     : SystemForm(ctx, options(), parent) {
   bool read = false;
   // The applicant table is read and closed before the code tables are.
-  const auto record = readShownApplicant(ctx, this, recno, read);
+  const auto record = readDisplayedRecord(ctx, this, recno, read);
   if (record) {
     const ApplicantFormData data(ctx.places, ctx.state.folders);
-    read = ui::guarded(ctx.interaction, this, [&] { shown_ = ApplicantShow::of(*record, data.names()); });
+    read = ui::guarded(ctx.interaction, this, [&] { shown_ = ApplicantTexts::of(*record, data.names()); });
   }
   setLoaded(read);
   build();
 }
 
 void Pshow::build() {
-  auto* panel = new ApplicantShowPanel({.receiptRows = true}, this);
+  auto* panel = new ApplicantDisplayPanel({.receiptRows = true}, this);
   panel->fill(shown_);
   auto* grid = new QGridLayout;
   grid->addWidget(panel, 0, 0);

@@ -4,7 +4,7 @@
 // writes nothing; "退    出" is its only working control.
 #include <cstdint>
 
-#include "applicants/applicant_show.h"
+#include "applicants/applicant_texts.h"
 #include "ui/system_form.h"
 
 namespace lanshan::applicants {

@@ -7,7 +7,7 @@
 
 #include "applicants/applicant_form_data.h"
 #include "data/perbase.h"
-#include "applicants/shown_applicant.h"
+#include "applicants/displayed_record.h"
 #include "data/installation_tables.h"
 #include "ui/table_error.h"
 #include "ui/display_boxes.h"
@@ -31,11 +31,11 @@ ui::SystemForm::Options options() {
 Resultshow::Resultshow(ui::Context& ctx, std::uint32_t recno, QWidget* parent)
     : SystemForm(ctx, options(), parent) {
   bool read = false;
-  const auto record = readShownApplicant(ctx, this, recno, read);
+  const auto record = readDisplayedRecord(ctx, this, recno, read);
   if (record) {
     const ApplicantFormData data(ctx.places, ctx.state.folders);
     read = ui::guarded(ctx.interaction, this, [&] {
-      shown_ = ResultShow::of(*record, ctx.state.mycompcode, data.resultNames());
+      shown_ = ResultTexts::of(*record, ctx.state.mycompcode, data.resultNames());
     });
   }
   setLoaded(read);

@@ -5,7 +5,7 @@
 // audited each. It writes nothing; "退出" is its only working control.
 #include <cstdint>
 
-#include "applicants/result_show.h"
+#include "applicants/result_texts.h"
 #include "ui/system_form.h"
 
 namespace lanshan::applicants {

@@ -1,5 +1,7 @@
 #include "data/applicant_id.h"
 
+#include "data/id_number.h"
+
 #include "text/strings.h"
 
 namespace lanshan::data {
@@ -17,22 +19,15 @@ bool ApplicantId::isWellFormed(std::string_view id) {
 }
 
 std::optional<bool> ApplicantId::male(std::string_view id) {
-  std::size_t pos;
-  if (id.size() == 15) pos = 14;
-  else if (id.size() == 18) pos = 16;
-  else return std::nullopt;
-  if (!isDigit(id[pos])) return std::nullopt;
-  return (id[pos] - '0') % 2 == 1;
+  const IdNumber n = IdNumber::read(id);
+  if (!n.standardLength() || !n.sexDigit) return std::nullopt;
+  return *n.sexDigit % 2 == 1;
 }
 
 std::optional<std::string> ApplicantId::birthDate(std::string_view id) {
-  if (id.size() == 15)
-    return "19" + std::string(id.substr(6, 2)) + "." + std::string(id.substr(8, 2)) + "." +
-           std::string(id.substr(10, 2));
-  if (id.size() == 18)
-    return std::string(id.substr(6, 4)) + "." + std::string(id.substr(10, 2)) + "." +
-           std::string(id.substr(12, 2));
-  return std::nullopt;
+  const IdNumber n = IdNumber::read(id);
+  if (!n.standardLength()) return std::nullopt;
+  return n.birthDate();
 }
 
 }  // namespace lanshan::data

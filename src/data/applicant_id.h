@@ -1,6 +1,7 @@
 #pragma once
-// What an identity number tells about its holder: the two forms of ID, the
-// sex and the birth date stored with the applicant.
+// What an identity number tells about its holder as the entry takes it:
+// the two forms of ID, the sex and the birth date stored with the
+// applicant, read by IdNumber.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,17 +1,23 @@
 #include "data/installation_lock.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <thread>
+
+#include "table/system_error.h"
 
 namespace lanshan::data {
 namespace {
 
 constexpr std::chrono::milliseconds kRetryEvery{15};
 constexpr std::size_t kLongestHolderText = 200;
+// The holder's text lies in a slot of fixed length at the start of the
+// file, padded with zero bytes; it is overwritten, never cut off, so the
+// file is never truncated.
+constexpr std::size_t kHolderSlot = 256;
 
 bool setLock(int fd, short type) {
   struct flock fl {};
@@ -35,6 +41,51 @@ std::string busyMessage(const std::string& doing, const std::string& holder) {
   return "系统正忙（其他操作员正在" + what + "），本次" + doing + "未能进行，请稍后再试！";
 }
 
+// What the name is when it is not a plain file of its own; empty when it is.
+std::string notAPlainFile(const struct stat& st) {
+  if (S_ISLNK(st.st_mode)) return "是一个符号链接";
+  if (S_ISDIR(st.st_mode)) return "是一个文件夹";
+  if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) return "是一个设备";
+  if (S_ISFIFO(st.st_mode)) return "是一个管道";
+  if (!S_ISREG(st.st_mode)) return "不是普通文件";
+  if (st.st_nlink != 1) return "与其他文件共用内容（硬链接）";
+  return {};
+}
+
+[[noreturn]] void refuse(const std::filesystem::path& path, const std::string& what,
+                         const std::string& doing) {
+  throw InstallationBusy("本系统的锁文件“" + path.filename().string() + "”" + what +
+                         "，不是本系统自己的普通文件；为免改写它所指的内容，本次" + doing +
+                         "未能进行！请系统管理员删除它后再试。");
+}
+
+// Opens the lock file, making it when it is missing. Whatever else bears
+// its name (a link, which would lead the lock's writes into the file it
+// points to, a folder, a device, a pipe, a second name of another file) is
+// refused and left as it is: the name is looked at before the open, and
+// the open never follows a link nor waits on a pipe or device.
+int openLockFile(const std::filesystem::path& path, const std::string& doing) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (const std::string what = notAPlainFile(st); !what.empty()) refuse(path, what, doing);
+  }
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    const int e = errno;
+    if (e == ELOOP) refuse(path, "是一个符号链接", doing);
+    if (e == EISDIR) refuse(path, "是一个文件夹", doing);
+    throw InstallationBusy("无法打开本系统的锁文件“" + path.filename().string() + "”（" +
+                           table::systemErrorText(e) + "），本次" + doing + "未能进行！");
+  }
+  // The name may have been changed between the look and the open.
+  if (::fstat(fd, &st) != 0 || !notAPlainFile(st).empty()) {
+    const std::string what = notAPlainFile(st);
+    ::close(fd);
+    refuse(path, what.empty() ? "不是普通文件" : what, doing);
+  }
+  return fd;
+}
+
 }  // namespace
 
 std::filesystem::path InstallationLock::fileFor(const platform::Places& places,
@@ -48,12 +99,7 @@ InstallationLock::InstallationLock(const std::filesystem::path& file, std::strin
   std::filesystem::path path = file;
   if (auto found = platform::findNoCase(file.parent_path(), file.filename().string()))
     path = *found;
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd_ < 0) {
-    const int e = errno;
-    throw InstallationBusy("无法打开本系统的锁文件“" + path.filename().string() + "”（" +
-                           std::strerror(e) + "），本次" + doing_ + "未能进行！");
-  }
+  fd_ = openLockFile(path, doing_);
   const auto until = std::chrono::steady_clock::now() + timeout;
   while (!setLock(fd_, F_WRLCK)) {
     const int e = errno;
@@ -62,7 +108,7 @@ InstallationLock::InstallationLock(const std::filesystem::path& file, std::strin
       ::close(fd_);
       fd_ = -1;
       throw InstallationBusy("无法锁定本系统的锁文件“" + path.filename().string() + "”（" +
-                             std::strerror(e) + "），本次" + doing_ + "未能进行！");
+                             table::systemErrorText(e) + "），本次" + doing_ + "未能进行！");
     }
     if (std::chrono::steady_clock::now() >= until) {
       const std::string holder = holderText();
@@ -73,24 +119,28 @@ InstallationLock::InstallationLock(const std::filesystem::path& file, std::strin
     std::this_thread::sleep_for(kRetryEvery);
   }
   // Only the holder writes the file, so whoever waits reads a whole text.
-  const std::string text = doing_.substr(0, kLongestHolderText);
-  if (::ftruncate(fd_, 0) == 0) {
-    [[maybe_unused]] const ssize_t n = ::pwrite(fd_, text.data(), text.size(), 0);
-  }
+  std::string text = doing_.substr(0, kLongestHolderText);
+  text.resize(kHolderSlot, '\0');
+  [[maybe_unused]] const ssize_t n = ::pwrite(fd_, text.data(), text.size(), 0);
 }
 
 InstallationLock::~InstallationLock() {
   if (fd_ < 0) return;
-  [[maybe_unused]] const int cleared = ::ftruncate(fd_, 0);
+  const std::string cleared(kHolderSlot, '\0');
+  [[maybe_unused]] const ssize_t n = ::pwrite(fd_, cleared.data(), cleared.size(), 0);
   setLock(fd_, F_UNLCK);
   ::close(fd_);
 }
 
 std::string InstallationLock::holderText() const {
-  char buffer[kLongestHolderText + 1];
+  char buffer[kHolderSlot];
   const ssize_t n = ::pread(fd_, buffer, sizeof buffer, 0);
-  if (n <= 0 || static_cast<std::size_t>(n) > kLongestHolderText) return {};
-  return std::string(buffer, static_cast<std::size_t>(n));
+  if (n <= 0) return {};
+  std::string text(buffer, static_cast<std::size_t>(n));
+  // An older copy of the program wrote the bare text and cut the file to it.
+  if (const auto end = text.find('\0'); end != std::string::npos) text.resize(end);
+  if (text.size() > kLongestHolderText) return {};
+  return text;
 }
 
 }  // namespace lanshan::data

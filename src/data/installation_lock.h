@@ -21,6 +21,10 @@
 // when the guard goes (or the process ends). A guard waits for the lock up
 // to its timeout, trying again every few milliseconds; the holder writes
 // what it is doing into the file, so that whoever must wait is told.
+// The lock file is only ever a plain file of the installation: a link (even
+// one to a table of the installation), a folder, a device or a pipe under
+// its name is refused with a message naming it, and left as it is; the file
+// is never followed through a link and never cut short.
 //
 // Hold it only across the test and the write, never while a question is
 // open, and never take it again while holding it: the second guard would
@@ -48,7 +52,8 @@ class InstallationLock {
   // Takes the lock, waiting up to `timeout`. `doing` names the work the
   // lock is taken for, as the object of a sentence ("保存申报人员数据",
   // "增加初评会", "增加用户"). Throws InstallationBusy when the lock cannot be
-  // had in time or the lock file cannot be opened or made.
+  // had in time, or the lock file cannot be opened or made or is not a
+  // plain file of its own.
   InstallationLock(const std::filesystem::path& file, std::string doing,
                    std::chrono::milliseconds timeout = kDefaultTimeout);
   ~InstallationLock();

@@ -10,7 +10,10 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kSpecgrp, C::kSpefield, C::kProff, C::kProff1, C::kLevel, C::kClass, C::kOwner, C::kEduc,
       C::kEnglish, C::kComputer, C::kNoans, C::kCheck, C::kTj1, C::kTj2, C::kSyshelp,
       C::kSecondarySpecialties, C::kDgclass, C::kDglevel,
-      C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1};
+      C::kFileno, C::kEnddate, C::kZcFdate, C::kSetfile,
+      C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1,
+      C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
+      C::kPerb, C::kDegreeScratch};
   return tables;
 }
 
@@ -20,6 +23,7 @@ const char* TableCatalogue::folderName(TableFolder folder) {
     case TableFolder::Dbf: return "DBF";
     case TableFolder::Temp: return "TEMP";
     case TableFolder::Print: return "PRINT";
+    case TableFolder::Degree: return "DEGREE";
   }
   return "";
 }
@@ -30,6 +34,7 @@ const std::string& TableCatalogue::folderPath(const FolderSettings& folders, Tab
     case TableFolder::Dbf: return folders.dbf_path;
     case TableFolder::Temp: return folders.temp_path;
     case TableFolder::Print: return folders.print_path;
+    case TableFolder::Degree: return folders.degree_path;
   }
   return folders.code_path;
 }

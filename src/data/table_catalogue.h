@@ -15,17 +15,20 @@
 #include <string_view>
 #include <vector>
 
+#include "data/document_tables.h"
 #include "data/initial_committee_tables.h"
 #include "data/installation_tables.h"
 #include "data/login_state.h"
+#include "data/notice_tables.h"
 #include "data/perbase.h"
 #include "data/print_tables.h"
+#include "data/recognition_tables.h"
 #include "platform/places.h"
 #include "table/table.h"
 
 namespace lanshan::data {
 
-enum class TableFolder { Code, Dbf, Temp, Print };
+enum class TableFolder { Code, Dbf, Temp, Print, Degree };
 
 struct CatalogueTable {
   TableFolder folder;
@@ -73,9 +76,25 @@ struct TableCatalogue {
   static constexpr CatalogueTable kTj2{TableFolder::Code, "TJ2.DBF"};
   static constexpr CatalogueTable kSyshelp{TableFolder::Code, "SYSHELP.DBF"};
   static constexpr CatalogueTable kSecondarySpecialties{TableFolder::Code, "2021中职专业表.DBF"};
-  // CODE: the recognition's class and level names (not made by the kit).
-  static constexpr CatalogueTable kDgclass{TableFolder::Code, "DGCLASS.DBF"};
-  static constexpr CatalogueTable kDglevel{TableFolder::Code, "DGLEVEL.DBF"};
+  // CODE: the recognition's class and level names.
+  static constexpr CatalogueTable kDgclass{TableFolder::Code, RecognitionTables::kDgclass,
+                                           &RecognitionTables::dgclass};
+  static constexpr CatalogueTable kDglevel{TableFolder::Code, RecognitionTables::kDglevel,
+                                           &RecognitionTables::dglevel};
+  // CODE: the document counter, the dates of documents, the document parameters.
+  static constexpr CatalogueTable kFileno{TableFolder::Code, DocumentTables::kFileno,
+                                          &DocumentTables::fileno};
+  static constexpr CatalogueTable kEnddate{TableFolder::Code, DocumentTables::kEnddate,
+                                           &DocumentTables::enddate};
+  static constexpr CatalogueTable kZcFdate{TableFolder::Code, DocumentTables::kZcFdate,
+                                           &DocumentTables::zcFdate};
+  static constexpr CatalogueTable kSetfile{TableFolder::Code, DocumentTables::kSetfile,
+                                           &DocumentTables::setfile};
+  // DEGREE: the recognised persons, and the persons of one recognition notice.
+  static constexpr CatalogueTable kPerb{TableFolder::Degree, RecognitionTables::kPerb,
+                                        &RecognitionTables::perb};
+  static constexpr CatalogueTable kDegreeScratch{TableFolder::Degree, NoticeTables::kDegreeScratch,
+                                                 &NoticeTables::degreeScratch};
   // DBF: the applicants.
   static constexpr CatalogueTable kPerbase{TableFolder::Dbf, "PERBASE.DBF", &Perbase::structure};
   // TEMP: the empty list each user's receipt and password lists are copied from.
@@ -86,6 +105,19 @@ struct TableCatalogue {
                                           &PrintTables::degreeStructure};
   static constexpr CatalogueTable kDegree1{TableFolder::Print, "DEGREE1.DBF",
                                            &PrintTables::degreeStructure};
+  // PRINT: the work tables of the notices.
+  static constexpr CatalogueTable kFileChk{TableFolder::Print, NoticeTables::kFileChk,
+                                           &NoticeTables::persons};
+  static constexpr CatalogueTable kFileCkk{TableFolder::Print, NoticeTables::kFileCkk,
+                                           &NoticeTables::persons};
+  static constexpr CatalogueTable kContent{TableFolder::Print, NoticeTables::kContent,
+                                           &NoticeTables::content};
+  static constexpr CatalogueTable kRzfile1{TableFolder::Print, NoticeTables::kRzfile1,
+                                           &NoticeTables::pages};
+  static constexpr CatalogueTable kRzfile2{TableFolder::Print, NoticeTables::kRzfile2,
+                                           &NoticeTables::pages};
+  static constexpr CatalogueTable kRzfile{TableFolder::Print, NoticeTables::kRzfile,
+                                          &NoticeTables::pages};
 
   // Exchange files at a place (A:\, EMAIL\): the one a basic unit writes,
   // whatever its code. The names made from unit codes are in
@@ -96,7 +128,7 @@ struct TableCatalogue {
   static const std::vector<CatalogueTable>& all();
 
   // The folder's name in the kit and its logical folder in the settings.
-  static const char* folderName(TableFolder folder);  // "CODE", "DBF", "TEMP", "PRINT"
+  static const char* folderName(TableFolder folder);  // "CODE", "DBF", "TEMP", "PRINT", "DEGREE"
   static const std::string& folderPath(const FolderSettings& folders, TableFolder folder);
   // The kit source of the table, relative to install/tables ("CODE/COMPANY.txt").
   static std::string kitSource(const CatalogueTable& t);

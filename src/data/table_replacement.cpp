@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/places.h"
+#include "table/system_error.h"
 
 namespace lanshan::data {
 namespace fs = std::filesystem;
@@ -33,7 +34,7 @@ fs::path sidePath(const fs::path& dest, const char* kind) {
 [[noreturn]] void fail(const fs::path& file, const std::string& doing, int errnum) {
   throw table::TableError(table::ErrorKind::Io, file,
                           doing + "表文件“" + file.filename().string() + "”失败（" +
-                              std::strerror(errnum) + "）。");
+                              table::systemErrorText(errnum) + "）。");
 }
 
 bool runs(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
@@ -78,6 +79,18 @@ void syncFolder(const fs::path& file) {
   ::close(fd);
 }
 
+// A failure of the staged table told of the table it replaces: the
+// operator knows PER123.DBF, never the hidden file it is staged in.
+[[noreturn]] void failAsDestination(const table::TableError& e, const fs::path& dest,
+                                    const fs::path& staged) {
+  std::string message = e.what();
+  const std::string hidden = "“" + staged.filename().string() + "”";
+  const std::string known = "“" + dest.filename().string() + "”";
+  for (auto at = message.find(hidden); at != std::string::npos; at = message.find(hidden, at))
+    message.replace(at, hidden.size(), known);
+  throw table::TableError(e.kind(), dest, message);
+}
+
 }  // namespace
 
 TableReplacement::TableReplacement(fs::path dest, fs::path staged)
@@ -104,8 +117,12 @@ TableReplacement TableReplacement::sameStructure(const table::Table& current) {
   refuseMemo(current.path(), current.structure());
   removeLeftovers(current.path());
   TableReplacement r(current.path(), sidePath(current.path(), ".stage-"));
-  current.copyStructureTo(r.stagedPath_);
-  r.staged_ = table::Table::open(r.stagedPath_, table::Access::Exclusive);
+  try {
+    current.copyStructureTo(r.stagedPath_);
+    r.staged_ = table::Table::open(r.stagedPath_, table::Access::Exclusive);
+  } catch (const table::TableError& e) {
+    failAsDestination(e, r.dest_, r.stagedPath_);
+  }
   return r;
 }
 
@@ -117,14 +134,22 @@ TableReplacement TableReplacement::withStructure(const fs::path& dest,
     found = *existing;
   removeLeftovers(found);
   TableReplacement r(found, sidePath(found, ".stage-"));
-  r.staged_ = table::Table::create(r.stagedPath_, fields);
+  try {
+    r.staged_ = table::Table::create(r.stagedPath_, fields);
+  } catch (const table::TableError& e) {
+    failAsDestination(e, r.dest_, r.stagedPath_);
+  }
   return r;
 }
 
 std::uint32_t TableReplacement::add(const table::Record& from) {
-  table::Record r = staged_->blank();
-  r.copyMatchingFields(from);
-  return staged_->append(r);
+  try {
+    table::Record r = staged_->blank();
+    r.copyMatchingFields(from);
+    return staged_->append(r);
+  } catch (const table::TableError& e) {
+    failAsDestination(e, dest_, stagedPath_);
+  }
 }
 
 void TableReplacement::sync() {

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "applicants/applicant_show.h"
+#include "applicants/applicant_texts.h"
 #include "data/code_names.h"
 #include "data/login_state.h"
 #include "platform/places.h"

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "applicants/applicant_show_panel.h"
+#include "applicants/applicant_display_panel.h"
 #include "exchange/receipt_list_print.h"
 #include "exchange/received_file_fault.h"
 #include "table/table.h"
@@ -60,7 +60,7 @@ Pcheck::Pcheck(ui::Context& ctx, const std::string& sender, const std::filesyste
 }
 
 void Pcheck::build() {
-  panel_ = new applicants::ApplicantShowPanel({}, this);
+  panel_ = new applicants::ApplicantDisplayPanel({}, this);
   photo_ = new QLabel(this);
   photo_->setObjectName("PHOTO");
   photo_->setFixedSize(120, 148);

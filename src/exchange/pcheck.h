@@ -17,7 +17,7 @@ class QPrinter;
 class QPushButton;
 
 namespace lanshan::applicants {
-class ApplicantShowPanel;
+class ApplicantDisplayPanel;
 }
 
 namespace lanshan::exchange {
@@ -52,7 +52,7 @@ class Pcheck : public ui::SystemForm {
   ReceiptAudit audit_;
   bool activated_ = false;
   QPrinter* printer_ = nullptr;
-  applicants::ApplicantShowPanel* panel_ = nullptr;
+  applicants::ApplicantDisplayPanel* panel_ = nullptr;
   QLabel* photo_ = nullptr;
   QLabel* progress_ = nullptr;
   QLabel* verdict_ = nullptr;

@@ -65,8 +65,8 @@ const AuditedRecord& ReceiptAudit::show() {
   AuditedRecord a;
   a.draft = file_.read(k_);
   state_.dspec_1 = a.draft.dspec_1;
-  a.shown = applicants::ApplicantShow::of(a.draft, codes_.names(),
-                                          applicants::ShowVariant::receiptAudit());
+  a.shown = applicants::ApplicantTexts::of(a.draft, codes_.names(),
+                                           applicants::ShowVariant::receiptAudit());
   if (!photos_) photos_.emplace(places_, state_.folders);
   const data::Photo photo = photos_->find(a.draft.id, a.draft.name);
   if (photo.exists && photo.path) a.photo = photo.path;

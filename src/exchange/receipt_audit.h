@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "applicants/applicant_show.h"
+#include "applicants/applicant_texts.h"
 #include "applicants/eligibility_thresholds.h"
 #include "data/applicant_draft.h"
 #include "data/login_state.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "applicants/applicant_show.h"
+#include "applicants/applicant_texts.h"
 #include "data/applicant_draft.h"
 
 namespace lanshan::exchange {

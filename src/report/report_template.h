@@ -13,7 +13,10 @@ namespace lanshan::report {
 enum class ElementKind { Text, Field, Variable, PageNumber, Date, Line, Box, Picture };
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Center, Bottom };
-enum class Overflow { Cut, Wrap };
+// What becomes of text wider than its element: it continues on lines below
+// (the row grows to hold them), or, only where the template asks for it by
+// name, is cut at the element's width, at the last whole character.
+enum class Overflow { Wrap, CutAtWidth };
 
 struct FontSpec {
   QStringList families;  // tried in order; empty: the template's
@@ -34,7 +37,7 @@ struct Element {
   FontSpec font;
   HAlign align = HAlign::Left;
   VAlign valign = VAlign::Center;
-  Overflow overflow = Overflow::Cut;
+  Overflow overflow = Overflow::Wrap;
   QString border;  // any of "L", "T", "R", "B" (cell rules); "LTRB" a box
   double padding = 0.8;
   QImage image;    // pictures

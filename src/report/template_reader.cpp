@@ -243,8 +243,11 @@ class Reader {
     e.valign = choice<VAlign>(o, "valign", where, VAlign::Center,
                               {{"top", VAlign::Top}, {"center", VAlign::Center},
                                {"bottom", VAlign::Bottom}});
-    e.overflow = choice<Overflow>(o, "overflow", where, Overflow::Cut,
-                                  {{"cut", Overflow::Cut}, {"wrap", Overflow::Wrap}});
+    // "cut" is the older word for "cutAtWidth", still read.
+    e.overflow = choice<Overflow>(o, "overflow", where, Overflow::Wrap,
+                                  {{"wrap", Overflow::Wrap},
+                                   {"cutAtWidth", Overflow::CutAtWidth},
+                                   {"cut", Overflow::CutAtWidth}});
     e.border = string(o, "border", where).toUpper();
     for (QChar c : e.border)
       if (!QString("LTRB").contains(c))
@@ -329,6 +332,69 @@ void checkBandHeights(const ReportTemplate& t) {
   }
 }
 
+// The element as a reader of the template finds it: where it stands and
+// what it prints.
+QString elementLabel(const Band& band, std::size_t index) {
+  const Element& e = band.elements[index];
+  QString what;
+  switch (e.kind) {
+    case ElementKind::Text: what = QString("文字“%1”").arg(e.text); break;
+    case ElementKind::Field: what = QString("字段 %1").arg(e.name); break;
+    case ElementKind::Variable: what = QString("变量 %1").arg(e.name); break;
+    case ElementKind::PageNumber: what = "页码"; break;
+    case ElementKind::Date: what = "日期"; break;
+    case ElementKind::Line: what = "线条"; break;
+    case ElementKind::Box: what = "方框"; break;
+    case ElementKind::Picture: what = QString("图片“%1”").arg(e.file); break;
+  }
+  return QString("%1.elements[%2]（%3）").arg(band.name).arg(index).arg(what);
+}
+
+// Every element lies inside its band and inside the page's width between
+// the margins: one outside would be printed nowhere, or over another band,
+// without a word.
+void checkElementPlaces(const ReportTemplate& t) {
+  constexpr double kTolerance = 0.01;  // millimetres; positions are typed by hand
+  const PageSetup& p = t.page;
+  const double width = (p.landscape ? p.heightMm : p.widthMm) - p.left - p.right;
+  auto outside = [](const QString& label, const QString& why) {
+    throw Fault(QString("%1%2，打印时会丢失").arg(label, why));
+  };
+  auto check = [&](const std::optional<Band>& band) {
+    if (!band) return;
+    for (std::size_t i = 0; i < band->elements.size(); ++i) {
+      const Element& e = band->elements[i];
+      const QString label = elementLabel(*band, i);
+      const bool line = e.kind == ElementKind::Line;
+      const double right = line ? std::max(e.x, e.x2) : e.x + e.width;
+      const double bottom = line ? (e.stretch ? e.y : std::max(e.y, e.y2)) : e.y + e.height;
+      if (right > width + kTolerance)
+        outside(label, QString("的右边到 %1 毫米，超出了页面两边距之间的 %2 毫米宽度")
+                           .arg(right)
+                           .arg(width));
+      // A rule may lie on the band's bottom edge; anything else starts above it.
+      const bool below = line ? bottom > band->height + kTolerance : e.y >= band->height;
+      if (below)
+        outside(label, QString("的位置 y=%1 毫米在报表带 %2（高 %3 毫米）之外")
+                           .arg(line ? bottom : e.y)
+                           .arg(band->name)
+                           .arg(band->height));
+      if (!line && bottom > band->height + kTolerance)
+        outside(label, QString("的下边到 %1 毫米，超出了报表带 %2 的高度 %3 毫米")
+                           .arg(bottom)
+                           .arg(band->name)
+                           .arg(band->height));
+    }
+  };
+  for (const auto* b : {&t.title, &t.pageHeader, &t.columnHeader, &t.detail, &t.pageFooter,
+                        &t.summary})
+    check(*b);
+  for (const Group& g : t.groups) {
+    check(g.header);
+    check(g.footer);
+  }
+}
+
 // The line and column of a byte offset, for the parse error.
 QString position(const QByteArray& json, int offset) {
   int line = 1, column = 1;
@@ -360,6 +426,7 @@ TemplateReadResult TemplateReader::read(const QByteArray& json, const QString& n
         !t.pageFooter && !t.summary)
       return {std::nullopt, "没有任何报表带"};
     checkBandHeights(t);
+    checkElementPlaces(t);
     return {std::move(t), {}};
   } catch (const Fault& f) {
     return {std::nullopt, QString::fromStdString(f.what())};

@@ -1,6 +1,6 @@
 #include "table/failures.h"
 
-#include <cstring>
+#include "table/system_error.h"
 
 namespace lanshan::table::detail {
 
@@ -47,7 +47,7 @@ void failMemoTooLong(const std::filesystem::path& memo) {
 void failIo(const std::filesystem::path& file, std::string_view doing, int errnum) {
   throw TableError(ErrorKind::Io, file,
                    std::string(doing) + "表文件" + inQuotes(fileLabel(file)) + "失败（" +
-                       std::strerror(errnum) + "）。");
+                       systemErrorText(errnum) + "）。");
 }
 
 void failLockedByOthers(const std::filesystem::path& file) {
@@ -58,6 +58,17 @@ void failLockedByOthers(const std::filesystem::path& file) {
 void failLockedExclusive(const std::filesystem::path& file) {
   throw TableError(ErrorKind::Locked, file,
                    "表文件" + inQuotes(fileLabel(file)) + "已被其他用户独占使用，暂时无法打开。");
+}
+
+void failRangeBusy(const std::filesystem::path& file, std::string_view doing,
+                   const std::string& holder, std::chrono::milliseconds waited) {
+  const long long ms = waited.count();
+  std::string seconds = std::to_string(ms / 1000);
+  if (ms % 1000 != 0) seconds += "." + std::to_string((ms % 1000) / 100);
+  const std::string who = holder.empty() ? "其中的数据已被锁定" : holder + "锁定了其中的数据";
+  throw TableError(ErrorKind::Locked, file,
+                   "表文件" + inQuotes(fileLabel(file)) + "正被其他程序使用（" + who + "），等候" +
+                       seconds + "秒仍无法" + std::string(doing) + "，请稍后再试。");
 }
 
 void failNoSuchField(const std::filesystem::path& file, std::string_view field) {

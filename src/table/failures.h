@@ -1,5 +1,6 @@
 #pragma once
 // The engine's failures, each a sentence for the operator that names the file.
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ std::string fileLabel(const std::filesystem::path& file);  // the file name, as 
 [[noreturn]] void failIo(const std::filesystem::path& file, std::string_view doing, int errnum);
 [[noreturn]] void failLockedByOthers(const std::filesystem::path& file);
 [[noreturn]] void failLockedExclusive(const std::filesystem::path& file);
+// A byte range of the table stayed locked by another program for `waited`:
+// "表文件“X.DBF”正被其他程序使用（<holder>锁定了其中的数据），…". `holder` names
+// the holding process when the system tells it, else empty.
+[[noreturn]] void failRangeBusy(const std::filesystem::path& file, std::string_view doing,
+                                const std::string& holder, std::chrono::milliseconds waited);
 [[noreturn]] void failNoSuchField(const std::filesystem::path& file, std::string_view field);
 [[noreturn]] void failNotGbkStored(const std::filesystem::path& file, std::string_view field);
 [[noreturn]] void failNotGbkValue(const std::filesystem::path& file, std::string_view field);

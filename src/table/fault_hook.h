@@ -10,6 +10,8 @@ namespace lanshan::table {
 // The points, in the order a replacement passes them:
 //   "new-files-written"  the new table and memo file are written, not synced
 //   "new-files-synced"   both are synced, nothing renamed yet
+//   "intent-written"     the intent naming the renames is synced (a table
+//                        with a memo file only), nothing renamed yet
 //   "memo-replaced"      the new memo file is in place, the old table still is
 //   "table-replaced"     both are in place, the folder not synced yet
 using FaultHook = std::function<void(std::string_view point)>;

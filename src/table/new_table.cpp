@@ -11,6 +11,7 @@
 #include "table/failures.h"
 #include "table/fault_hook.h"
 #include "table/find_no_case.h"
+#include "table/replace_intent.h"
 #include "table/work_files.h"
 #include "table/write_at.h"
 
@@ -30,6 +31,9 @@ bool hasMemoFields(const Layout& l) {
 
 NewTable::NewTable(const std::filesystem::path& dest, Layout layout, bool ownTable, Memo memo)
     : dest_(dest), layout_(std::move(layout)) {
+  // A replacement of the destination that died between its renames is
+  // finished first: its intent must not be mistaken for this one's.
+  ReplaceIntent::rollForward(dest);
   if (auto existing = findNoCase(dest)) dest_ = *existing;
   std::error_code ec;
   if (!ownTable && std::filesystem::exists(dest_, ec)) {
@@ -51,12 +55,13 @@ NewTable::NewTable(const std::filesystem::path& dest, Layout layout, bool ownTab
       layout_.mark = mark;
       int memoFd = createWorkFile(memoDest_, &memoTemp_);
       try {
-        MemoFile::writeEmpty(memoFd, memoTemp_, layout_.memoKind, &mark);
+        MemoFile::writeEmpty(memoFd, memoDest_, layout_.memoKind, &mark);
       } catch (...) {
         ::close(memoFd);
         throw;
       }
-      memo_ = std::make_unique<MemoFile>(memoFd, memoTemp_, layout_.memoKind);
+      // Failures name the file the operator knows, not the work file.
+      memo_ = std::make_unique<MemoFile>(memoFd, memoDest_, layout_.memoKind);
     }
   } catch (...) {
     abandon();
@@ -80,6 +85,8 @@ void NewTable::abandon() noexcept {
   std::error_code ec;
   // Once the new memo file is in place, the new table in its work file is
   // what the next open completes the pair with.
+  if (intent_ && !memoReplaced_) intent_->remove();
+  intent_.reset();
   if (!temp_.empty() && !memoReplaced_) std::filesystem::remove(temp_, ec);
   memo_.reset();
   if (!memoTemp_.empty() && !memoReplaced_) std::filesystem::remove(memoTemp_, ec);
@@ -102,7 +109,7 @@ std::uint32_t NewTable::storeMemo(std::string_view gbk) {
 }
 
 void NewTable::flush() {
-  writeAt(fd_, temp_, buffer_.data(), buffer_.size(), written_);
+  writeAt(fd_, dest_, buffer_.data(), buffer_.size(), written_);
   written_ += buffer_.size();
   buffer_.clear();
 }
@@ -119,12 +126,18 @@ void NewTable::commit() {
   header[3] = static_cast<char>(tm.tm_mday);
   putLe32(header.data() + 4, count_);
   header[28] = static_cast<char>(header[28] & ~0x01);  // no structural index
-  writeAt(fd_, temp_, header.data(), header.size(), 0);
+  writeAt(fd_, dest_, header.data(), header.size(), 0);
   faultPoint("new-files-written");
   if (::fsync(fd_) != 0) failIo(dest_, "写入", errno);
   if (memo_ && ::fsync(memo_->fd()) != 0) failIo(memoDest_, "写入", errno);
   faultPoint("new-files-synced");
 
+  // Two renames: the intent names them before the first, so that a process
+  // ending between them leaves what the next open needs to finish.
+  if (memo_) {
+    intent_.emplace(dest_, std::vector<ReplaceIntent::Rename>{{memoTemp_, memoDest_}, {temp_, dest_}});
+    faultPoint("intent-written");
+  }
   if (memo_) {
     if (::rename(memoTemp_.c_str(), memoDest_.c_str()) != 0) failIo(memoDest_, "替换", errno);
     memoReplaced_ = true;
@@ -134,6 +147,8 @@ void NewTable::commit() {
   committed_ = true;
   faultPoint("table-replaced");
   syncFolder(dest_);
+  if (intent_) intent_->remove();
+  intent_.reset();
   layout_.headerBytes = header;
   layout_.headerCount = count_;
   if (memo_) memo_ = std::make_unique<MemoFile>(::dup(memo_->fd()), memoDest_, layout_.memoKind);

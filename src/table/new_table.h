@@ -14,6 +14,7 @@
 
 #include "table/memo_file.h"
 #include "table/pair_mark.h"
+#include "table/replace_intent.h"
 #include "table/table_file.h"
 
 namespace lanshan::table::detail {
@@ -63,6 +64,7 @@ class NewTable {
   int fd_ = -1;
   int guardFd_ = -1;  // the old destination, locked so that no one opens it meanwhile
   std::unique_ptr<MemoFile> memo_;
+  std::optional<ReplaceIntent> intent_;
   std::string buffer_;
   std::uint64_t written_ = 0;
   std::uint32_t count_ = 0;

@@ -3,7 +3,9 @@
 // locks belong to the open file description, so two handles of one table
 // in one process wait for each other as two processes do; they are
 // independent of the whole-file flock that tells shared from exclusive
-// opens.
+// opens. They also meet the record locks that other programs (dBASE and
+// FoxPro of other offices, under whatever runs them) take on the same
+// bytes.
 #include <cstdint>
 #include <filesystem>
 
@@ -13,7 +15,9 @@ class RangeLock {
  public:
   enum class Kind { Read, Write };
 
-  // Waits until the range [start, start + length) can be had.
+  // Takes the range [start, start + length), waiting for whoever holds it
+  // at most lockWait(); then TableError Locked naming the table and what
+  // holds the range.
   RangeLock(int fd, const std::filesystem::path& path, Kind kind, std::uint64_t start,
             std::uint64_t length);
   ~RangeLock();
@@ -21,6 +25,8 @@ class RangeLock {
   RangeLock& operator=(const RangeLock&) = delete;
 
  private:
+  void waitFor(const std::filesystem::path& path, short type);
+
   int fd_;
   std::uint64_t start_;
   std::uint64_t length_;

@@ -124,9 +124,9 @@ Record Table::blank() const {
 
 Record Table::read(std::uint32_t recno) const {
   const TableFile& f = live(file_);
-  if (recno == 0 || recno > f.recordCount()) detail::failOutOfRange(f.path(), recno);
+  if (recno == 0 || !f.counted(recno)) detail::failOutOfRange(f.path(), recno);
   std::string bytes(f.recordLength(), '\0');
-  f.readRecords(recno, 1, bytes.data());
+  f.readRecord(recno, bytes.data());
   return Record(file_, std::move(bytes), recno);
 }
 

@@ -51,7 +51,14 @@ class Table {
   // open; an exclusive open fails at once (TableError Locked) while any
   // other handle, in this process or another, has the table open, and while
   // it is open every other open fails. A missing .FPT for a table with memo
-  // fields is an error. The header is read; the records are not.
+  // fields is an error. The header is read; the records are not. What a
+  // writer that died left beside the table is dealt with first: a
+  // replacement it left between its renames is finished, its work files
+  // removed.
+  //
+  // A read or write that meets a lock another program holds on the bytes
+  // it needs waits at most lockWait() (table/lock_wait.h), then fails with
+  // TableError Locked naming the table and the holder.
   static Table open(const std::filesystem::path& file, Access access = Access::Shared);
 
   // Creates a new empty table (replacing an existing file of that name, which

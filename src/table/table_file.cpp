@@ -3,17 +3,21 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <set>
+#include <thread>
 
 #include "table/byte_order.h"
 #include "table/failures.h"
 #include "table/find_no_case.h"
 #include "table/range_lock.h"
+#include "table/replace_intent.h"
 #include "table/work_files.h"
 #include "table/write_at.h"
 
@@ -23,6 +27,33 @@ namespace {
 
 constexpr std::size_t kDescriptorSize = 32;
 constexpr std::uint64_t kAppendLockOffset = std::uint64_t(1) << 62;
+// Each handle that rewrites records holds one byte of these, from its first
+// rewrite until it is closed (see announceRewriter).
+constexpr std::uint64_t kRewriterSlots = kAppendLockOffset + 16;
+constexpr std::uint64_t kRewriterSlotCount = 4096;
+// A rewriter waits this long after it has taken its slot before its first
+// rewrite; a read without a lock that took longer than half of it is read
+// again under the lock.
+constexpr auto kRewriterGrace = std::chrono::milliseconds(2);
+
+// Filesystems of a local disk, where a read sees at once what another
+// process wrote. On a network filesystem taking a lock is also what makes
+// the client look at the server again, so every read takes one there.
+bool onLocalDisk(int fd) {
+  struct statfs fs {};
+  if (::fstatfs(fd, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0x01021994:  // tmpfs
+    case 0xF2F52010:  // f2fs
+    case 0x794C7630:  // overlayfs
+      return true;
+    default:
+      return false;
+  }
+}
 // The header's date and count, raised by every append.
 constexpr std::uint64_t kCountStart = 1;
 constexpr std::uint64_t kCountLength = 7;
@@ -214,10 +245,22 @@ Layout makeLayout(const std::filesystem::path& file, const Structure& declared) 
 }
 
 std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Access access) {
+  // A replacement that died between its renames is finished before the
+  // table is looked at: its old table must not be read beside its new memo
+  // file, nor its new table (only in a work file) taken for a leftover.
+  Beside beside = lookBeside(file);
+  if (!beside.intent.empty() && ReplaceIntent::rollForwardFound(beside.intent, file))
+    beside = lookBeside(file);
   auto found = findNoCase(file);
   if (!found) failNotFound(file);
   auto t = openFound(*found, access);
-  if (t->pairAgrees()) return t;
+  // A table without the pair mark beside a memo file with one may be the
+  // old table of a replacement that an older version left half done.
+  const bool markAlone = t->memo_ && t->memo_->mark() && !t->layout_.mark;
+  if (t->pairAgrees() && !markAlone) {
+    removeAbandoned(beside.work);
+    return t;
+  }
   const PairMark memoMark = *t->memo_->mark();
   const std::filesystem::path memoPath = t->memo_->path();
   t->close();
@@ -225,7 +268,10 @@ std::shared_ptr<TableFile> TableFile::open(const std::filesystem::path& file, Ac
   // Opened again even when nothing was completed here: another process
   // meeting the same pair may have completed it meanwhile.
   t = openFound(*found, access);
-  if (t->pairAgrees()) return t;
+  if (t->pairAgrees()) {
+    removeAbandoned(beside.work);
+    return t;
+  }
   t->close();
   failNotAPair(*found, memoPath);
 }
@@ -269,6 +315,7 @@ std::shared_ptr<TableFile> TableFile::openFound(const std::filesystem::path& fou
     failCorrupt(t->path_, "记录数超出文件长度");
   for (std::size_t i = 0; i < l.fields.size(); ++i)
     t->byName_.emplace(upperAscii(l.fields[i].name), static_cast<int>(i));
+  t->unlockedReads_ = t->shared() && onLocalDisk(t->fd_);
 
   if (t->hasMemoFields()) {
     MemoKind kind = l.memoKind;
@@ -349,12 +396,67 @@ std::uint32_t TableFile::recordCount() const {
   return getLe32(buf);
 }
 
+bool TableFile::counted(std::uint32_t recno) const {
+  if (recno <= seenCount_.load(std::memory_order_relaxed)) return true;
+  const std::uint32_t count = recordCount();
+  std::uint32_t seen = seenCount_.load(std::memory_order_relaxed);
+  while (seen < count && !seenCount_.compare_exchange_weak(seen, count, std::memory_order_relaxed)) {
+  }
+  return recno <= count;
+}
+
 void TableFile::readRecords(std::uint32_t first, std::uint32_t n, char* buf) const {
   const std::size_t length = std::size_t(n) * layout_.recordLength;
   const std::uint64_t offset = recordOffset(first);
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd(), path_, RangeLock::Kind::Read, offset, length);
   preadExact(fd(), path_, buf, length, offset);
+}
+
+// A rewrite of a record in place is the only write a reader of a counted
+// record can meet (appends go past the count, memo texts into new blocks,
+// a deletion flag is one byte). So a single read may skip its lock while
+// no rewriter is about: before it reads, it asks whether anyone holds a
+// lock from the record on, which covers every rewriter's slot, the append
+// turn that a rewrite holds, and a lock another program holds on the
+// record; a rewriter that takes its slot after that question waits
+// kRewriterGrace before it writes, and a read that took half of that is
+// done again under its lock. Whatever is unsure goes the locked way.
+bool TableFile::readRecordUnlocked(std::uint32_t recno, char* buf) const {
+  const auto start = std::chrono::steady_clock::now();
+  struct flock fl {};
+  fl.l_type = F_RDLCK;
+  fl.l_whence = SEEK_SET;
+  fl.l_start = static_cast<off_t>(recordOffset(recno));
+  fl.l_len = 0;  // to the end of every offset
+  if (::fcntl(fd(), F_OFD_GETLK, &fl) != 0 || fl.l_type != F_UNLCK) return false;
+  preadExact(fd(), path_, buf, layout_.recordLength, recordOffset(recno));
+  return std::chrono::steady_clock::now() - start < kRewriterGrace / 2;
+}
+
+void TableFile::readRecord(std::uint32_t recno, char* buf) const {
+  if (unlockedReads_ && readRecordUnlocked(recno, buf)) return;
+  readRecords(recno, 1, buf);
+}
+
+// Tells readers that this handle rewrites records: it takes a free slot,
+// and waits out the grace that lets a read begun before it end unharmed.
+void TableFile::announceRewriter() {
+  const std::uint64_t first = static_cast<std::uint64_t>(::getpid()) % kRewriterSlotCount;
+  for (std::uint64_t i = 0; i < kRewriterSlotCount; ++i) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = static_cast<off_t>(kRewriterSlots + (first + i) % kRewriterSlotCount);
+    fl.l_len = 1;
+    if (::fcntl(writableFd(), F_OFD_SETLK, &fl) == 0) {
+      announced_ = true;
+      std::this_thread::sleep_for(kRewriterGrace);
+      return;
+    }
+    if (errno != EAGAIN && errno != EACCES && errno != EINTR) failIo(path_, "锁定", errno);
+  }
+  failRangeBusy(path_, "写入", "", std::chrono::milliseconds(0));
 }
 
 std::uint32_t TableFile::memoBlock(int index, std::string_view rec) const {
@@ -436,8 +538,9 @@ std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::stri
 void TableFile::write(std::uint32_t recno, std::string bytes,
                       const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
+  if (shared() && !announced_) announceRewriter();
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
-  if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
+  if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
   storeMemos(bytes, memos);
   // The deletion flag is left as stored: only setDeleted changes it.
   const std::uint64_t offset = recordOffset(recno) + 1;
@@ -524,7 +627,7 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
 }
 
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
-  if (recno == 0 || recno > recordCount()) failOutOfRange(path_, recno);
+  if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
   char flag = deleted ? '*' : ' ';
   pwriteAll(&flag, 1, recordOffset(recno));
 }
@@ -535,6 +638,7 @@ void TableFile::replaceFiles(int fd, std::unique_ptr<MemoFile> memo, const Layou
   if (memo) memo_ = std::move(memo);
   layout_.headerBytes = layout.headerBytes;
   layout_.headerCount = layout.headerCount;
+  seenCount_ = 0;  // packed or zapped: fewer records now
   layout_.mark = layout.mark;
 }
 

@@ -3,6 +3,7 @@
 // and locks. Records keep a shared pointer to it for field lookup and memo
 // reading; closing it releases the descriptors even while records live on.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -84,9 +85,18 @@ class TableFile {
   int writableFd() const;  // Io failure for a table opened read-only
 
   std::uint32_t recordCount() const;
+  // Whether record recno (1-based) is counted in the header. The count
+  // only grows while a table is open (packing and zapping need an
+  // exclusive open), so a number within a count seen before is answered
+  // without reading the header again.
+  bool counted(std::uint32_t recno) const;
   // Reads n records from `first` (1-based) into buf; Corrupt when the file
   // is shorter than its count says.
   void readRecords(std::uint32_t first, std::uint32_t n, char* buf) const;
+  // Reads one record, as readRecords does. In a shared open on a local
+  // disk it is read without a lock of its own while no handle that
+  // rewrites records is open (see announceRewriter).
+  void readRecord(std::uint32_t recno, char* buf) const;
 
   // Calls fn(recordBytes, recno) for every record from `first` on, the
   // deleted ones too, reading in large chunks; stops when fn returns false.
@@ -119,6 +129,8 @@ class TableFile {
   bool pairAgrees() const;
   bool shared() const { return access_ == Access::Shared; }
   void storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
+  bool readRecordUnlocked(std::uint32_t recno, char* buf) const;
+  void announceRewriter();
   void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
   std::uint64_t recordOffset(std::uint32_t recno) const {
     return layout_.headerLength + std::uint64_t(recno - 1) * layout_.recordLength;
@@ -131,6 +143,9 @@ class TableFile {
   Layout layout_;
   std::unordered_map<std::string, int> byName_;  // upper-case name -> index
   std::unique_ptr<MemoFile> memo_;
+  mutable std::atomic<std::uint32_t> seenCount_{0};
+  bool unlockedReads_ = false;  // single reads may go without a lock (a local disk)
+  bool announced_ = false;      // this handle holds a rewriter's slot
 };
 
 template <class Fn>

@@ -13,6 +13,7 @@
 
 #include "table/byte_order.h"
 #include "table/failures.h"
+#include "table/replace_intent.h"
 
 namespace lanshan::table::detail {
 namespace {
@@ -113,7 +114,35 @@ int createWorkFile(const std::filesystem::path& dest, std::filesystem::path* pat
 }
 
 void removeLeftovers(const std::filesystem::path& table) {
-  for (const auto& p : workFilesOf(table, true)) {
+  ReplaceIntent::rollForward(table);
+  removeAbandoned(lookBeside(table).work);
+}
+
+Beside lookBeside(const std::filesystem::path& table) {
+  Beside out;
+  const std::string intent = lowerAscii("." + table.filename().string() + ".intent");
+  std::vector<std::string> prefixes = {workPrefix(table)};
+  for (const char* ext : {".FPT", ".DBT"})
+    prefixes.push_back(workPrefix(std::filesystem::path(table).replace_extension(ext)));
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folderOf(table), ec), end; !ec && it != end;
+       it.increment(ec)) {
+    const std::string name = lowerAscii(it->path().filename().string());
+    if (name == intent) {
+      out.intent = table.parent_path() / it->path().filename();
+      continue;
+    }
+    for (const std::string& p : prefixes)
+      if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
+        out.work.push_back(table.parent_path() / it->path().filename());
+        break;
+      }
+  }
+  return out;
+}
+
+void removeAbandoned(const std::vector<std::filesystem::path>& work) {
+  for (const auto& p : work) {
     int fd = takeAbandoned(p, O_RDONLY);
     if (fd < 0) continue;
     ::unlink(p.c_str());

@@ -6,6 +6,7 @@
 // belongs to a process that has ended.
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "table/pair_mark.h"
 
@@ -15,9 +16,22 @@ namespace lanshan::table::detail {
 // in *path.
 int createWorkFile(const std::filesystem::path& dest, std::filesystem::path* path);
 
+// What lies beside a table, from one reading of its folder: the intent of
+// a replacement (empty when none), and the work files of the table and of
+// its .FPT and .DBT.
+struct Beside {
+  std::filesystem::path intent;
+  std::vector<std::filesystem::path> work;
+};
+Beside lookBeside(const std::filesystem::path& table);
+// Removes those of `work` whose processes have ended.
+void removeAbandoned(const std::vector<std::filesystem::path>& work);
+
 // Removes the work files left beside `table` (for the table itself and its
-// .FPT and .DBT) by processes that have ended.
+// .FPT and .DBT) by processes that have ended, once a replacement they left
+// half done is finished.
 void removeLeftovers(const std::filesystem::path& table);
+
 
 // A replacement that ended between its two renames leaves the new memo
 // file beside the old table, and the new table, whole and synced, in a

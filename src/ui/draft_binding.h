@@ -30,10 +30,10 @@ template <class Draft>
 class DraftBinding {
  public:
   struct Hooks {
-    std::function<void(const Draft&)> show;
+    std::function<void(const Draft&)> show = {};
     // The editor's text as the draft takes it; nullopt keeps the draft's.
-    std::function<std::optional<std::string>(const FieldEditor&)> read;
-    std::function<void()> clear;
+    std::function<std::optional<std::string>(const FieldEditor&)> read = {};
+    std::function<void()> clear = {};
   };
 
   explicit DraftBinding(const data::DraftFields<Draft>& fields) : fields_(fields) {}

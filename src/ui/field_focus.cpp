@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,11 @@ namespace {
 // focus back and forth; the focus then stays where it is.
 constexpr int kMaxMoves = 16;
 
+bool movesOn(const QKeyEvent* key) {
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+  return !(key->modifiers() & ~Qt::KeypadModifier);
+}
+
 }  // namespace
 
 FieldFocus::FieldFocus(QWidget* form, Interaction& interaction)
@@ -34,11 +40,17 @@ void FieldFocus::add(FieldEditor& editor) {
   editors_.push_back(&editor);
   editor.widget()->installEventFilter(this);
   for (QWidget* child : editor.widget()->findChildren<QWidget*>()) child->installEventFilter(this);
-  if (auto* text = dynamic_cast<TextEditor*>(&editor); text && !text->onUnencodable)
-    text->onUnencodable = [this] { notice(TextEditor::unencodableComplaint()); };
+  if (auto* text = dynamic_cast<TextEditor*>(&editor)) {
+    if (!text->onUnencodable)
+      text->onUnencodable = [this] { notice(TextEditor::unencodableComplaint()); };
+    if (!text->onCut) text->onCut = [this, text] { notice(text->cutComplaint()); };
+  }
 }
 
-void FieldFocus::addPassThrough(QWidget* button) { passThrough_.emplace_back(button); }
+void FieldFocus::addPassThrough(QWidget* button) {
+  passThrough_.emplace_back(button);
+  button->installEventFilter(this);
+}
 
 void FieldFocus::tabOrder(const std::vector<QWidget*>& widgets) {
   for (std::size_t i = 1; i < widgets.size(); ++i)
@@ -57,7 +69,8 @@ void FieldFocus::complain(const QString& text, FieldEditor* focusTo) {
   if (FieldEditor* about = entering_ || !leaving_ ? focusTo : leaving_)
     about->setConstraint(FieldEditor::Constraint::Complains);
   say(text);
-  keepPanel_ = true;
+  heldComplaint_ = text;
+  holder_ = nullptr;
   const bool wasBusy = busy_;
   busy_ = true;
   interaction_.pause(1.0, true);
@@ -68,13 +81,13 @@ void FieldFocus::complain(const QString& text, FieldEditor* focusTo) {
     // The field was never left; its complaint stays until the operator
     // moves on again.
     sentBack_ = true;
-    keepPanel_ = false;
+    heldComplaint_.clear();
   } else if (entering_ && focusTo != entering_) {
     refused_ = entering_;
   } else if (!busy_) {
     current_ = focusTo;
     currentWidget_ = focusTo->widget();
-    keepPanel_ = false;
+    heldComplaint_.clear();
   }
 }
 
@@ -192,10 +205,21 @@ void FieldFocus::settle() {
 }
 
 void FieldFocus::runEnter(FieldEditor* editor) {
+  const QString guidance = editor->guidance ? editor->guidance() : QString();
+  if (!heldComplaint_.isEmpty() && holder_ && holder_ != editor) {
+    // The field entered after the complaint has been left: the complaint
+    // has been before the operator long enough.
+    heldComplaint_.clear();
+    holder_ = nullptr;
+  }
   if (keepPanel_) {
     keepPanel_ = false;
-  } else if (editor->guidance) {
-    say(editor->guidance());
+  } else if (!heldComplaint_.isEmpty()) {
+    // The complaint stays; the guidance of the field entered goes beneath.
+    holder_ = editor;
+    say(guidance.isEmpty() ? heldComplaint_ : heldComplaint_ + QLatin1Char('\n') + guidance);
+  } else if (!guidance.isEmpty()) {
+    say(guidance);
   }
   if (editor->onEnter) editor->onEnter();
 }
@@ -239,6 +263,21 @@ bool FieldFocus::passesThrough(QWidget* w) const {
 }
 
 bool FieldFocus::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && !stopped_ && movesOn(static_cast<QKeyEvent*>(event))) {
+    // Enter on a button of the form presses it; Enter in a field moves on
+    // as Tab does, whatever the dialog's default button would make of it.
+    if (auto* button = qobject_cast<QPushButton*>(watched)) {
+      if (button->isEnabled() && button->isVisible()) button->click();
+      return true;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    const auto* box = qobject_cast<TextEditor*>(focused);
+    if (focused && focused->window() == form_ && !(box && box->answersEnter())) {
+      QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+      QCoreApplication::sendEvent(focused, &tab);
+      return true;
+    }
+  }
   if (event->type() == QEvent::MouseButtonRelease && !stopped_) {
     for (const auto& g : guarded_) {
       if (g != watched) continue;

@@ -8,11 +8,12 @@
 // sent it elsewhere: the field the focus was passing to is then not
 // entered at all).
 //
-// A complaint goes into the message panel and stays there (the guidance of
-// the next field does not overwrite it), the bell sounds, the form pauses
-// one second (a key ends the pause; keys and clicks during the pause are
-// swallowed, so that none lands in another field) and the focus goes to
-// the field the complaint names. A field whose check sends the focus back
+// A complaint goes into the message panel, the bell sounds, the form pauses
+// one second (a key ends the pause; keys and clicks during the pause, and
+// the rest of the burst that ended it, are swallowed, so that none lands in
+// any field) and the focus goes to the field the complaint names. A
+// complaint that lets the focus go on stays in the panel until the field
+// entered next is left, that field's guidance shown beneath it. A field whose check sends the focus back
 // was never left. A field whose entry sends the focus elsewhere (a list
 // whose prerequisite is missing) was never entered, so leaving it runs
 // nothing.
@@ -20,6 +21,9 @@
 // A Tab out of a field whose leaving enables the next field (the ability
 // test after the application type) goes to that field, as the screen's
 // order says, and not past it.
+//
+// Enter in a field moves on as Tab does (unless the form gives Enter in that
+// box a meaning of its own), and Enter on a button of the form presses it.
 //
 // Buttons that leave the form ("退出", "取消") take the focus without the
 // field being left, so that a form can always be left.
@@ -78,6 +82,7 @@ class FieldFocus : public QObject {
   // The form is closing: nothing runs any more.
   void stop();
   FieldEditor* current() const { return current_; }
+  const std::vector<FieldEditor*>& editors() const { return editors_; }
 
  private:
   void focusChanged(QWidget* old, QWidget* now);
@@ -105,6 +110,8 @@ class FieldFocus : public QObject {
   FieldEditor* refused_ = nullptr;   // entered and refused: its leaving runs nothing
   bool sentBack_ = false;            // the leaving field got the focus back
   bool keepPanel_ = false;
+  QString heldComplaint_;             // a complaint that sent the focus on
+  FieldEditor* holder_ = nullptr;     // the field entered under it
   bool busy_ = false;
   bool stopped_ = false;
   Qt::FocusReason lastReason_ = Qt::OtherFocusReason;  // of the latest move into a field

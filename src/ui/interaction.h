@@ -27,7 +27,8 @@ class Interaction {
 
   // The timed pause after a field complaint: waits `seconds` or until a key
   // is pressed; rings the bell first when asked. Keys and clicks made during
-  // the pause reach no field.
+  // the pause reach no field, nor does the rest of the burst of keys that
+  // ended it.
   virtual void pause(double seconds, bool bell) = 0;
 
   // The printer dialog; false when the operator cancels.

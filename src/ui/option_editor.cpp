@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
+#include "ui/arrow_choice.h"
+
 namespace lanshan::ui {
 
 OptionEditor::OptionEditor(const QString& name, std::vector<Option> options, QWidget* parent)
@@ -11,11 +13,13 @@ OptionEditor::OptionEditor(const QString& name, std::vector<Option> options, QWi
   setObjectName(name);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
+  auto* arrows = new ArrowChoice(this);
   for (std::size_t i = 0; i < options_.size(); ++i) {
     auto* b = new QRadioButton(options_[i].caption, this);
     b->setObjectName(options_[i].name);
     group_->addButton(b, static_cast<int>(i));
     row->addWidget(b);
+    arrows->add(b);
     buttons_.push_back(b);
   }
   row->addStretch();

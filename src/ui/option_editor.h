@@ -2,7 +2,7 @@
 // An option group of a form: one radio button per option, each with its
 // own name and caption; the value is the code of the option chosen. Each
 // button is a stop of the focus with a guidance of its own, which the form
-// gives through guidanceOf.
+// gives through guidanceOf. An arrow key chooses the option it moves to.
 #include <QWidget>
 #include <string>
 #include <vector>

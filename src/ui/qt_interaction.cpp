@@ -46,12 +46,20 @@ Answer fromQt(int button) {
 }
 
 // During the pause every key and click is swallowed, so that what the
-// operator types meanwhile lands in no field; the first key press ends the
-// pause. Keys held with Ctrl pass, so that the program's hot keys work
-// during the pause as everywhere.
+// operator types meanwhile lands in no field. A key ends the pause, but the
+// burst it belongs to is thrown away whole: every key until none has come
+// for half a second, with the bell at the first. Otherwise the key after the
+// one that ended the pause would land, and a field would hold part of what
+// was typed for another (a month of "12" stored as "2"). Keys held with Ctrl
+// pass, so that the program's hot keys work during the pause as everywhere.
 class PauseWatcher : public QObject {
  public:
-  explicit PauseWatcher(QEventLoop& loop) : loop_(loop) {}
+  PauseWatcher(QEventLoop& loop, QTimer& pause, QtInteraction& bell)
+      : loop_(loop), pause_(pause), bell_(bell) {
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(QtInteraction::kBurstQuietMs);
+    QObject::connect(&quiet_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+  }
   bool eventFilter(QObject*, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
@@ -59,7 +67,7 @@ class PauseWatcher : public QObject {
       case QEvent::ShortcutOverride: {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & Qt::ControlModifier) return false;
-        if (event->type() == QEvent::KeyPress) loop_.quit();
+        if (event->type() == QEvent::KeyPress) burstKey();
         return true;
       }
       case QEvent::MouseButtonPress:
@@ -73,7 +81,20 @@ class PauseWatcher : public QObject {
   }
 
  private:
+  void burstKey() {
+    if (!inBurst_) {
+      inBurst_ = true;
+      pause_.stop();
+      bell_.bell();
+    }
+    quiet_.start();
+  }
+
   QEventLoop& loop_;
+  QTimer& pause_;
+  QtInteraction& bell_;
+  QTimer quiet_;
+  bool inBurst_ = false;
 };
 
 // A closed box gives the keyboard back to the window it was shown over,
@@ -104,9 +125,12 @@ void QtInteraction::messshow(QWidget* parent, const QString& text, const QString
 void QtInteraction::pause(double seconds, bool ringBell) {
   if (ringBell) bell();
   QEventLoop loop;
-  PauseWatcher watcher(loop);
+  QTimer pause;
+  pause.setSingleShot(true);
+  QObject::connect(&pause, &QTimer::timeout, &loop, &QEventLoop::quit);
+  PauseWatcher watcher(loop, pause, *this);
   qApp->installEventFilter(&watcher);
-  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  pause.start(static_cast<int>(seconds * 1000));
   loop.exec();
   qApp->removeEventFilter(&watcher);
 }

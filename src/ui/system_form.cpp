@@ -1,5 +1,6 @@
 #include "ui/system_form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -57,6 +58,11 @@ int SystemForm::run() {
 }
 
 void SystemForm::showEvent(QShowEvent* event) {
+  if (!returnTo_ && !shownOnce_) {
+    QWidget* beneath = QApplication::focusWidget();
+    if (beneath && beneath->window() != this) returnTo_ = beneath;
+  }
+  shownOnce_ = true;
   if (behaviour_.maximised) coverScreen(this);
   fields_->guardButtons();
   QDialog::showEvent(event);
@@ -100,6 +106,19 @@ void SystemForm::done(int result) {
   fields_->stop();
   restore();
   QDialog::done(result);
+  giveFocusBack();
+}
+
+void SystemForm::giveFocusBack() {
+  // Where the operator was in the window beneath (a row of a list, not its
+  // first button), also where no window manager gives the focus back.
+  QPointer<QWidget> to = returnTo_;
+  returnTo_ = nullptr;
+  if (!to || !to->isVisible() || !to->isEnabled()) return;
+  QWidget* window = to->window();
+  if (!window->isVisible()) return;
+  window->activateWindow();
+  to->setFocus(Qt::OtherFocusReason);
 }
 
 void SystemForm::closeEvent(QCloseEvent* event) {

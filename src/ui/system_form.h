@@ -6,13 +6,15 @@
 // menu bar on again, sets the help topic back to "001" and stops the
 // form's fields. Esc and the window manager's close do nothing: a form is
 // left by its own buttons. A form that opens maximised covers the screen
-// also where no window manager maximises it.
+// also where no window manager maximises it. When it closes, the focus goes
+// back to where it was in the window beneath.
 //
 //   class Pshow : public ui::SystemForm {
 //     Pshow(ui::Context& ctx, QWidget* parent)
 //         : SystemForm(ctx, {"PSHOW", "…", {.menuBarOff = true}}, parent) {}
 //   };
 #include <QDialog>
+#include <QPointer>
 #include <string>
 
 #include "ui/context.h"
@@ -66,6 +68,7 @@ class SystemForm : public QDialog {
  private:
   void opened();
   void restore();
+  void giveFocusBack();
 
   Context& ctx_;
   Behaviour behaviour_;
@@ -74,6 +77,8 @@ class SystemForm : public QDialog {
   bool leaving_ = false;
   bool menuOff_ = false;
   bool topicSet_ = false;
+  bool shownOnce_ = false;
+  QPointer<QWidget> returnTo_;  // the focus in the window beneath, when shown
 };
 
 // Fits a window to the available area of its screen (what maximising does,

@@ -1,8 +1,18 @@
 #include "ui/text_editor.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpression>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <stdexcept>
 
+#include "text/gbk.h"
 #include "text/strings.h"
 
 namespace lanshan::ui {
@@ -42,6 +52,88 @@ void TextEditor::setUp(const QString& name, int bytes, Kind kind) {
 void TextEditor::makeDisplay() {
   setReadOnly(true);
   setFocusPolicy(Qt::NoFocus);
+}
+
+bool TextEditor::answersEnter() const {
+  return isSignalConnected(QMetaMethod::fromSignal(&QLineEdit::returnPressed));
+}
+
+void TextEditor::typeOver(const QString& start) {
+  setText(start);
+  setCursorPosition(0);
+  typingOver_ = true;
+}
+
+void TextEditor::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste)) {
+    if (!isReadOnly()) pasteCut();
+    return;
+  }
+  const bool typed = !event->text().isEmpty() && event->text().at(0).isPrint() &&
+                     !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (!typingOver_ || !typed || hasSelectedText() || cursorPosition() >= text().size()) {
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  const int at = cursorPosition();
+  setSelection(at, static_cast<int>(event->text().size()));
+  QLineEdit::keyPressEvent(event);
+  if (hasSelectedText()) setCursorPosition(at);  // refused: nothing typed over
+}
+
+void TextEditor::focusOutEvent(QFocusEvent* event) {
+  if (event->reason() != Qt::PopupFocusReason) typingOver_ = false;
+  QLineEdit::focusOutEvent(event);
+}
+
+void TextEditor::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* a : menu->actions()) {
+    if (a->objectName() != QLatin1String("edit-paste")) continue;
+    a->disconnect();
+    connect(a, &QAction::triggered, this, &TextEditor::pasteCut);
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
+}
+
+void TextEditor::mouseReleaseEvent(QMouseEvent* event) {
+  // The X selection pasted by the middle button is cut like any paste.
+  if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+      QGuiApplication::clipboard()->supportsSelection()) {
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TextEditor::pasteCut() { pasteText(QGuiApplication::clipboard()->text()); }
+
+void TextEditor::pasteText(QString pasted) {
+  // One line: a line break pasted into a box ends the text there.
+  if (const auto br = pasted.indexOf(QRegularExpression(QStringLiteral("[\r\n]"))); br >= 0)
+    pasted.truncate(br);
+  if (pasted.isEmpty()) return;
+  QString rest = text();
+  int at = cursorPosition();
+  if (hasSelectedText()) {
+    at = selectionStart();
+    rest.remove(at, static_cast<int>(selectedText().size()));
+  }
+  const std::size_t used = text::gbkWidth(rest.toStdString());
+  const std::size_t room = used < static_cast<std::size_t>(limit())
+                               ? static_cast<std::size_t>(limit()) - used : 0;
+  const QString fits = QString::fromStdString(text::cutToWidth(pasted.toStdString(), room));
+  // What the box does not take (a letter in a digits box, a character GBK
+  // cannot hold) is refused by its validator as if typed.
+  insert(fits);
+  if (fits.size() < pasted.size() && onCut) onCut();
+}
+
+QString TextEditor::cutComplaint() const {
+  return QStringLiteral("粘贴的内容超过本栏的宽度（%1个字节），只取了能容下的部分，请核对！")
+      .arg(limit());
 }
 
 QString TextEditor::unencodableComplaint() {

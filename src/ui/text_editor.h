@@ -32,17 +32,43 @@ class TextEditor : public QLineEdit, public FieldEditor {
   // A display box: shows what it is given, takes no focus and no input.
   void makeDisplay();
 
+  // Shows `start` with the cursor at the first position; what is typed then
+  // replaces it character by character, as on a form of fixed positions
+  // (a year's "19" and two blanks becomes "2013" as typed), until the box
+  // is left.
+  void typeOver(const QString& start);
+
+  // The form gives Enter in this box a meaning of its own (the one answer
+  // of a question: a password, an ID to find); elsewhere Enter moves on.
+  bool answersEnter() const;
+
+  // Pastes the clipboard's text at the cursor (over the selection), cut at
+  // the last whole character that fits the field; onCut hears of a cut.
+  void pasteCut();
+
   // Called when a typed character is refused because GBK cannot hold it.
   std::function<void()> onUnencodable;
+  // Called when a paste was cut to the field's width.
+  std::function<void()> onCut;
 
   // The text shown when a typed character is refused for GBK.
   static QString unencodableComplaint();
+  // The text shown when a paste was cut to the field's width.
+  QString cutComplaint() const;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void setUp(const QString& name, int bytes, Kind kind);
+  void pasteText(QString pasted);
   void fitWidth();
 
   GbkLimitValidator* validator_ = nullptr;
+  bool typingOver_ = false;
 };
 
 // The width in bytes of `field` in `structure`; throws std::logic_error for

@@ -50,6 +50,10 @@ void YearMonthEditor::clear() {
   if (day_) day_->clear();
 }
 
+void YearMonthEditor::prefillYear(const QString& century) {
+  year_->typeOver(century.leftJustified(year_->limit(), QLatin1Char(' ')));
+}
+
 void YearMonthEditor::setBoxesEnabled(bool on) {
   year_->setEnabled(on);
   month_->setEnabled(on);

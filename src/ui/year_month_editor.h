@@ -24,6 +24,9 @@ class YearMonthEditor : public QWidget {
   std::string value(char separator) const;
   void setValue(const std::string& stored);
   void clear();
+  // The year shows `century` and blanks to its width, typed over from its
+  // first position.
+  void prefillYear(const QString& century);
   void setBoxesEnabled(bool on);
   void makeDisplay();
 

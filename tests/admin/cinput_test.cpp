@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "admin/cinput.h"
 #include "admin/cmodify.h"
@@ -255,6 +256,29 @@ TEST_F(OwnUnitFormTest, CmodifyWithAnEmptyListOpensEmpty) {
   form.show();
   EXPECT_EQ(form.unitList()->count(), 0);
   EXPECT_TRUE(interaction.messages().empty());
+}
+
+struct UnreadableCase {
+  const char* form;
+  const char* held;  // the table another program holds alone
+};
+
+TEST_F(OwnUnitFormTest, AFormWhoseListsCannotBeReadIsNeverShown) {
+  f.setCompany("701");
+  for (const UnreadableCase& c :
+       {UnreadableCase{"CINPUT", "COMPNAME.DBF"}, UnreadableCase{"CMODIFY", "COMPANY.DBF"}}) {
+    interaction.clear();
+    auto held = table::Table::open(f.file(c.held), table::Access::Exclusive);
+    std::unique_ptr<OwnUnitForm> form;
+    if (std::string(c.form) == "CINPUT") form = std::make_unique<Cinput>(ctx, "1");
+    else form = std::make_unique<Cmodify>(ctx, Cmodify::TitleSetter{});
+    EXPECT_FALSE(form->loaded()) << c.form;
+    EXPECT_EQ(form->run(), QDialog::Rejected) << c.form;
+    EXPECT_FALSE(form->isVisible()) << c.form;
+    ASSERT_EQ(interaction.messages().size(), 1u) << c.form;
+    EXPECT_TRUE(interaction.messages()[0].text.contains(QString::fromLatin1(c.held), Qt::CaseInsensitive))
+        << interaction.messages()[0].text.toStdString();
+  }
 }
 
 }  // namespace

@@ -78,17 +78,17 @@ TEST_F(FcomboTest, EnteringTheLevelAgainClearsCommitteeSpecialtyAndType) {
 TEST_F(FcomboTest, ListsAskedForBeforeTheirPrerequisiteSendTheFocusBack) {
   auto f = open("MODIFY");
   enter(child<QComboBox>(f.get(), "SPECGRP"));
-  EXPECT_EQ(panel(*f), QString::fromUtf8(ui::ConditionDialog::kNoLevel));
+  EXPECT_EQ(panel(*f).section('\n', 0, 0), QString::fromUtf8(ui::ConditionDialog::kNoLevel));
   EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(f.get(), "LEVEL"));
   EXPECT_EQ(interaction.pauses(), std::vector<double>{1.0});
 
   enter(child<QComboBox>(f.get(), "DSPEC"));
-  EXPECT_EQ(panel(*f), QString::fromUtf8(ui::ConditionDialog::kNoLevel));
+  EXPECT_EQ(panel(*f).section('\n', 0, 0), QString::fromUtf8(ui::ConditionDialog::kNoLevel));
   EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(f.get(), "LEVEL"));
 
   choose(f.get(), "LEVEL", "高级");
   enter(child<QComboBox>(f.get(), "DSPEC"));
-  EXPECT_EQ(panel(*f), QString::fromUtf8(Fcombo::kNoCommittee));
+  EXPECT_EQ(panel(*f).section('\n', 0, 0), QString::fromUtf8(Fcombo::kNoCommittee));
   EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(f.get(), "SPECGRP"));
   EXPECT_EQ(interaction.pauses().size(), 3u);
 
@@ -127,7 +127,7 @@ TEST_F(FcomboTest, JuniorListOfTheNumberedModesIsOneBlankRowWithoutInitialCommit
   EXPECT_EQ(committeesOf(*f, "初级"), QStringList{""});
   choose(f.get(), "SPECGRP", "");
   enter(child<QComboBox>(f.get(), "DSPEC"));
-  EXPECT_EQ(panel(*f), QString::fromUtf8(Fcombo::kNoCommittee)) << "the blank row sets no committee";
+  EXPECT_EQ(panel(*f).section('\n', 0, 0), QString::fromUtf8(Fcombo::kNoCommittee)) << "the blank row sets no committee";
 }
 
 TEST_F(FcomboTest, InitialCommitteeOffersTheUnionOfItsSubCommitteesRanges) {

@@ -407,7 +407,9 @@ TEST_F(PinputTest, TitleRefusedForAMissingLevelLeavesThePolicyButtonDisabled) {
   auto f = open();
   enter(child<QComboBox>(f.get(), "NPROFF"));
   QApplication::processEvents();
-  EXPECT_EQ(panel(f.get()), QStringLiteral("申报人员的申报级别没有选择，请先选择！"));
+  EXPECT_EQ(panel(f.get()), QStringLiteral("申报人员的申报级别没有选择，请先选择！\n"
+                                           "请在列表中选择申报人员的申报级别！"))
+      << "the complaint, and the level's guidance beneath it";
   EXPECT_TRUE(child<QComboBox>(f.get(), "LEVEL")->hasFocus());
   leaveTo(f.get(), "NAME");
   EXPECT_FALSE(child<QPushButton>(f.get(), "cmdPolicy")->isEnabled())

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "support/temp_dir.h"
+#include "table/table.h"
 
 namespace lanshan::data {
 namespace {
@@ -153,6 +157,109 @@ TEST_F(InstallationLockTest, AProcessKilledWhileHoldingTheLockLeavesItFree) {
   ASSERT_TRUE(other.held());
   other.kill();
   EXPECT_EQ(refusal(), std::nullopt);
+}
+
+std::string bytesOf(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The lock file's name taken by something that is not a plain file of its
+// own. `make` puts it in CODE/LANSHAN.LCK of an installation whose
+// DBF/PERBASE.DBF holds one applicant; false when this system cannot make
+// it (a device without the right to make one).
+struct NotAPlainFile {
+  const char* what;
+  const char* named;  // the words of the refusal
+  std::function<bool(const std::filesystem::path& lock, const std::filesystem::path& table)> make;
+};
+
+void PrintTo(const NotAPlainFile& c, std::ostream* os) { *os << c.what; }
+
+const NotAPlainFile kNotPlainFiles[] = {
+    {"link_to_a_table", "符号链接",
+     [](const auto& lock, const auto&) {
+       std::filesystem::create_symlink("../DBF/PERBASE.DBF", lock);
+       return true;
+     }},
+    {"link_leading_nowhere", "符号链接",
+     [](const auto& lock, const auto&) {
+       std::filesystem::create_symlink("../DBF/OUTSIDE.DBF", lock);
+       return true;
+     }},
+    {"hard_link_to_a_table", "硬链接",
+     [](const auto& lock, const auto& table) {
+       std::filesystem::create_hard_link(table, lock);
+       return true;
+     }},
+    {"folder", "文件夹",
+     [](const auto& lock, const auto&) { return std::filesystem::create_directory(lock); }},
+    {"pipe", "管道", [](const auto& lock, const auto&) { return ::mkfifo(lock.c_str(), 0666) == 0; }},
+    {"device", "设备",
+     [](const auto& lock, const auto&) {
+       return ::mknod(lock.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     }},
+};
+
+class InstallationLockName : public ::testing::TestWithParam<NotAPlainFile> {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directory(dir_ / "CODE");
+    std::filesystem::create_directory(dir_ / "DBF");
+    table::Table t = table::Table::create(table(), {{"NAME", table::FieldType::Character, 10}});
+    table::Record r = t.blank();
+    r.setText("NAME", "张三");
+    t.append(r);
+  }
+  std::filesystem::path lock() const { return dir_ / "CODE" / "LANSHAN.LCK"; }
+  std::filesystem::path table() const { return dir_ / "DBF" / "PERBASE.DBF"; }
+  testing::TempDir dir_;
+};
+
+// Nothing but a plain file of its own is taken for the lock file: the guard
+// is refused, naming the file and what it is, and neither the name nor what
+// it leads to changes; the table stays whole and free.
+TEST_P(InstallationLockName, IsRefusedNamingItAndNothingChanges) {
+  const NotAPlainFile& c = GetParam();
+  const std::string before = bytesOf(table());
+  if (!c.make(lock(), table())) GTEST_SKIP() << "cannot make a " << c.what << " here";
+  struct stat made {};
+  ASSERT_EQ(::lstat(lock().c_str(), &made), 0);
+  try {
+    InstallationLock guard(lock(), "保存申报人员数据", 50ms);
+    FAIL() << "a " << c.what << " was taken for the lock file";
+  } catch (const InstallationBusy& busy) {
+    const std::string text = busy.what();
+    EXPECT_NE(text.find("“LANSHAN.LCK”"), std::string::npos) << text;
+    EXPECT_NE(text.find(c.named), std::string::npos) << text;
+    EXPECT_NE(text.find("保存申报人员数据未能进行"), std::string::npos) << text;
+  }
+  struct stat after {};
+  ASSERT_EQ(::lstat(lock().c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, made.st_ino);
+  EXPECT_EQ(after.st_mode, made.st_mode);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "DBF" / "OUTSIDE.DBF"))
+      << "the lock made a file where its link led";
+  EXPECT_EQ(bytesOf(table()), before);
+  table::Table t = table::Table::open(table(), table::Access::Exclusive);
+  EXPECT_EQ(t.read(1).text("NAME"), "张三");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, InstallationLockName, ::testing::ValuesIn(kNotPlainFiles),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+// The holder's text is overwritten, never cut off: the file keeps its
+// length through a guard, and once the guard goes no holder is named.
+TEST_F(InstallationLockTest, TheLockFileIsNeverCutShort) {
+  { InstallationLock first(file(), "保存申报人员数据"); }
+  const auto length = std::filesystem::file_size(file());
+  EXPECT_GT(length, 0u);
+  {
+    InstallationLock second(file(), "增加初评会");
+    EXPECT_EQ(std::filesystem::file_size(file()), length);
+  }
+  EXPECT_EQ(std::filesystem::file_size(file()), length);
+  EXPECT_EQ(bytesOf(file()), std::string(length, '\0'));
 }
 
 }  // namespace

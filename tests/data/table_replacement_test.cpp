@@ -1,6 +1,8 @@
 #include "data/table_replacement.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +123,39 @@ TEST_F(TableReplacementTest, LeftoversOfAProcessThatEndedAreRemovedAndOthersKept
 TEST_F(TableReplacementTest, TablesWithMemoFieldsAreNotStaged) {
   EXPECT_THROW(TableReplacement::withStructure(dir_ / "M.DBF", {{"TEXT", FieldType::Memo, 10}}),
                table::TableError);
+}
+
+// A staged table that cannot grow (a full disk) fails naming the table it
+// was to replace, as the operator knows it, never its hidden staged file.
+TEST_F(TableReplacementTest, AFailedWriteNamesTheTableNotTheStagedFile) {
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(out[0]);
+    ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::string message = "no failure";
+    try {
+      Table current = Table::open(dir_ / "A.DBF", Access::Exclusive);
+      auto r = TableReplacement::sameStructure(current);
+      for (int i = 0; i < 2000; ++i) r.add(current.read(1));
+    } catch (const table::TableError& e) {
+      message = e.what();
+    }
+    [[maybe_unused]] auto n = ::write(out[1], message.data(), message.size());
+    ::_exit(0);
+  }
+  ::close(out[1]);
+  std::string message;
+  char buf[512];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) message.append(buf, std::size_t(n));
+  ::close(out[0]);
+  ::waitpid(pid, nullptr, 0);
+  EXPECT_NE(message.find("写入表文件“A.DBF”失败"), std::string::npos) << message;
+  EXPECT_EQ(message.find("stage"), std::string::npos) << message;
+  EXPECT_EQ(files(), (std::vector<std::string>{"A.DBF", "B.DBF"}));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ applicants::CodeNameLookup names() {
 data::ApplicantDraft junior() { return lanshan::testing::juniorApplicant(); }
 
 Lines linesOf(const data::ApplicantDraft& d, const std::string& unit = "810") {
-  const auto shown = applicants::ApplicantShow::of(d, names(), applicants::ShowVariant::receiptAudit());
+  const auto shown = applicants::ApplicantTexts::of(d, names(), applicants::ShowVariant::receiptAudit());
   return ReceiptChecks::lines(d, shown, {unit, 2026});
 }
 

@@ -238,6 +238,8 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
   const auto& entryFields = data::Perbase::entryFields();
   const std::set<std::string> receiptFields{"USERID", "RCVDATE", "RCVTIME", "PRINTID", "SUBCOMP", "CODE"};
   const std::string printid = "PRINTID";
+  const std::set<std::string> laterFields{"PWNO",    "PASSNO",    "FAILNO",   "NONENO", "TPRESULT",
+                                          "TPINPUT", "TPCHECK",   "ZC_FILENO", "ZC_FDATE", "ZC_FID"};
   std::size_t entered = 0, received = 0;
   for (const auto& stored : applicants()) {
     SCOPED_TRACE(stored.text("ID"));
@@ -245,11 +247,21 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
     EntrySave::compose(composed, inputOf(stored), '.');
     for (const auto& field : entryFields) EXPECT_EQ(composed.raw(field), stored.raw(field)) << field;
     const bool wasReceived = !stored.text("USERID").empty();
+    // A passed applicant also carries its audited vote and, once issued, its
+    // document: the vote holds the two-thirds rule, a document only a passed one.
+    const bool passed = stored.text("TPRESULT") == "1";
+    if (passed) {
+      EXPECT_GE(3 * stored.number("PASSNO"), 2 * stored.number("PWNO"));
+      EXPECT_EQ(stored.number("PASSNO") + stored.number("FAILNO") + stored.number("NONENO"),
+                stored.number("PWNO"));
+      EXPECT_FALSE(stored.text("TPCHECK").empty());
+    }
     for (const auto& f : stored.fields()) {
       const std::string name = f.name;
       if (std::find(entryFields.begin(), entryFields.end(), name) != entryFields.end()) continue;
       if (wasReceived && receiptFields.count(name)) continue;
       if (name == printid) continue;
+      if (passed && laterFields.count(name)) continue;
       EXPECT_TRUE(stored.isBlank(name)) << name << " is written by neither the entry nor the receipt";
     }
     if (!wasReceived) {
@@ -537,7 +549,9 @@ TEST(DemoSources, AreWhatTheGeneratorMakes) {
                         &status);
   ASSERT_EQ(status, 0) << said;
   for (const char* made : {"demo/DBF/PERBASE.txt", "demo/CODE/POINTER.txt", "pictures/demo-photos.txt",
-                           "demo/A/PER810.txt", "demo/A/TEST810.txt", "demo/A/TPRE810.txt"}) {
+                           "demo/A/PER810.txt", "demo/A/TEST810.txt", "demo/A/TPRE810.txt",
+                           "demo/CODE/FILENO.txt", "demo/CODE/ENDDATE.txt", "demo/CODE/ZC_FDATE.txt",
+                           "demo/CODE/SETFILE.txt", "demo/DEGREE/PERB.txt"}) {
     EXPECT_EQ(readAll(out / made), readAll(kSourceDir / "install" / made))
         << made << " differs from what scripts/demo_data.py makes: run scripts/demo_data.sh";
   }

@@ -56,15 +56,18 @@ class CutTest : public ::testing::TestWithParam<CutCase> {
   lanshan::testing::TempDir dir_;
 };
 
+// "cutAtWidth" says so in the template; "cut" is its older name.
 TEST_P(CutTest, ValueWiderThanItsColumnIsCutAtAWholeCharacter) {
-  MemoryRowSource rows({"V"});
-  rows.addRow({QString::fromUtf8(GetParam().value)});
-  QByteArray json = kNarrow;
-  json.replace("OVERFLOW", "cut");
-  const QString text = renderToText(json, rows, {}, dir_ / "cut.pdf");
-  const auto m = QRegularExpression("\\[\\s*(\\S*)\\s*\\]").match(text);
-  ASSERT_TRUE(m.hasMatch()) << text.toStdString();
-  EXPECT_EQ(m.captured(1), QString::fromUtf8(GetParam().printed));
+  for (const char* word : {"cutAtWidth", "cut"}) {
+    MemoryRowSource rows({"V"});
+    rows.addRow({QString::fromUtf8(GetParam().value)});
+    QByteArray json = kNarrow;
+    json.replace("OVERFLOW", word);
+    const QString text = renderToText(json, rows, {}, dir_ / "cut.pdf");
+    const auto m = QRegularExpression("\\[\\s*(\\S*)\\s*\\]").match(text);
+    ASSERT_TRUE(m.hasMatch()) << word << ": " << text.toStdString();
+    EXPECT_EQ(m.captured(1), QString::fromUtf8(GetParam().printed)) << word;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, CutTest,
@@ -87,6 +90,19 @@ TEST(WrapTest, WrappedValueContinuesOnLinesBelowAndPushesTheNextRowDown) {
   for (const QString& l : lines)
     if (!l.trimmed().isEmpty()) cells << l.simplified().remove('[').remove(']').remove(' ');
   EXPECT_EQ(cells, (QStringList{"一二", "三四", "五", "六"}));
+}
+
+// A template that does not ask for a cut never loses text: a value wider
+// than its element continues below.
+TEST(WrapTest, AValueIsWrappedUnlessTheTemplateAsksForACut) {
+  testing::ensureApplication();
+  lanshan::testing::TempDir dir;
+  MemoryRowSource rows({"V"});
+  rows.addRow({"一二三四五"});
+  QByteArray json = kNarrow;
+  json.replace(R"(, "overflow": "OVERFLOW")", "");
+  const QString text = renderToText(json, rows, {}, dir / "default.pdf");
+  EXPECT_EQ(QString(text).remove(QRegularExpression("[\\s\\[\\]]")), "一二三四五") << text.toStdString();
 }
 
 TEST(GroupTest, GroupHeaderAndFooterFrameEachRunOfEqualValues) {

@@ -1,5 +1,6 @@
 // Work files of a pack or copy that died are removed the next time the
-// table is packed or copied; a work file of a process still at work stays.
+// table is opened, packed or copied; a work file of a process still at work
+// stays.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -87,6 +88,22 @@ TEST_F(TableLeftoverTest, AKilledCopysWorkFilesGoAtTheNextCopy) {
   Table::open(dir_ / "S.DBF").copyTo(dir_ / "T.DBF");
   EXPECT_EQ(others(dir_.path(), kFiles), std::set<std::string>{live.name()});
   EXPECT_EQ(Table::open(dir_ / "T.DBF").read(2).text("NOTES"), "丙的备注");
+}
+
+// Whatever the open: a shared one of a table that is only read, or an
+// exclusive one.
+TEST_F(TableLeftoverTest, AKilledWritersWorkFilesGoAtTheNextOpen) {
+  for (Access access : {Access::Shared, Access::Exclusive}) {
+    dieAt("new-files-synced", [&] { Table::open(dir_ / "S.DBF").copyTo(dir_ / "T.DBF"); });
+    ASSERT_EQ(others(dir_.path(), kFiles).size(), 2u);  // .T.DBF.new-… and .T.FPT.new-…
+    {
+      LiveWorkFile live(dir_ / ".T.DBF.new-1-0-0");
+      Table t = Table::open(dir_ / "T.DBF", access);
+      EXPECT_EQ(others(dir_.path(), kFiles), std::set<std::string>{live.name()});
+      EXPECT_EQ(t.read(3).text("NOTES"), "丙的备注");
+    }
+    fs::remove(dir_ / ".T.DBF.new-1-0-0");
+  }
 }
 
 }  // namespace

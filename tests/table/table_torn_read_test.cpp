@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "support/temp_dir.h"
 #include "table/table.h"
 
@@ -34,7 +36,10 @@ class TableTornReadTest : public ::testing::Test {
 
   // A child that rewrites record kAcross with all-'a' and all-'b' in turn
   // until it is stopped; returns once it has written both at least once.
-  pid_t startWriter() {
+  // With `reopening`, each rewrite is made by a handle of its own, as forms
+  // that open the table for one save make them: readers meet rewriters that
+  // come and go.
+  pid_t startWriter(bool reopening = false) {
     int ready[2];
     EXPECT_EQ(::pipe(ready), 0);
     pid_t pid = ::fork();
@@ -45,10 +50,18 @@ class TableTornReadTest : public ::testing::Test {
       Record b = filled(t, 'b');
       for (long i = 0;; ++i) {
         Record& r = i % 2 ? b : a;
-        Record copy = t.read(kAcross);
+        std::optional<Table> own;
+        if (reopening) own = Table::open(dir_ / "T.DBF");
+        Table& by = reopening ? *own : t;
+        Record copy = by.read(kAcross);
         copy.setRaw("A", r.raw("A"));
         copy.setRaw("B", r.raw("B"));
-        t.write(copy);
+        by.write(copy);
+        // A gap without any rewriter, in which readers go without locks.
+        if (reopening) {
+          own.reset();
+          ::usleep(300);
+        }
         if (i == 1) (void)!::write(ready[1], "x", 1);
       }
     }
@@ -81,6 +94,15 @@ TEST_F(TableTornReadTest, ASingleReadNeverSeesHalfOfEach) {
   Table t = Table::open(dir_ / "T.DBF");
   int torn = 0;
   for (int i = 0; i < 30000; ++i) torn += !whole(t.read(kAcross));
+  stop(writer);
+  EXPECT_EQ(torn, 0);
+}
+
+TEST_F(TableTornReadTest, ASingleReadBesideRewritersThatComeAndGoNeverSeesHalfOfEach) {
+  pid_t writer = startWriter(true);
+  Table t = Table::open(dir_ / "T.DBF");
+  int torn = 0;
+  for (int i = 0; i < 200000; ++i) torn += !whole(t.read(kAcross));
   stop(writer);
   EXPECT_EQ(torn, 0);
 }

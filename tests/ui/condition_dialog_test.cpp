@@ -95,7 +95,8 @@ class ConditionDialogTest : public WithApplication {
 TEST_F(ConditionDialogTest, CommitteeBeforeLevelSendsTheFocusBack) {
   const int entries = form.levelEntries;
   enter(committee());
-  EXPECT_EQ(panel(), QString::fromUtf8(ConditionDialog::kNoLevel));
+  EXPECT_EQ(panel().section('\n', 0, 0), QString::fromUtf8(ConditionDialog::kNoLevel))
+      << "the complaint, the level's guidance beneath it";
   EXPECT_EQ(interaction.pauses(), std::vector<double>{1.0});
   EXPECT_GE(interaction.bells(), 1);
   EXPECT_EQ(QApplication::focusWidget(), level());

@@ -116,14 +116,39 @@ TEST_F(FieldFocusTest, AFailingCheckKeepsTheFieldAndItsComplaint) {
   EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("guide B"));
 }
 
+TEST_F(FieldFocusTest, EachFieldTellsWhetherItsCheckHolds) {
+  using C = FieldEditor::Constraint;
+  form.box(0)->check = [this]() -> std::optional<QString> {
+    if (form.box(0)->value() == "bad") return QStringLiteral("complaint A");
+    return std::nullopt;
+  };
+  form.box(1)->onLeave = [this] { form.fields().complain(QStringLiteral("note B"), nullptr); };
+  form.box(3)->onEnter = [this] { form.fields().complain(QStringLiteral("C first"), form.box(2)); };
+  EXPECT_EQ(form.box(0)->constraint(), C::Unchecked);
+  form.box(0)->setValue("bad");
+  go(0);
+  go(1);
+  EXPECT_EQ(form.box(0)->constraint(), C::Complains);
+  form.box(0)->setValue("good");
+  go(1);
+  EXPECT_EQ(form.box(0)->constraint(), C::Holds);
+  go(2);
+  EXPECT_EQ(form.box(1)->constraint(), C::Complains) << "a complaint of its leaving";
+  go(3);
+  EXPECT_EQ(form.box(2)->constraint(), C::Complains) << "the prerequisite named";
+  EXPECT_EQ(form.box(3)->constraint(), C::Unchecked) << "refused on entering, never left";
+}
+
 TEST_F(FieldFocusTest, AComplaintWithoutAMoveIsNotOverwrittenByTheNextGuidance) {
   form.box(0)->onLeave = [this] { form.fields().complain(QStringLiteral("note A"), nullptr); };
   go(0);
   go(1);
   EXPECT_TRUE(form.box(1)->hasFocus());
-  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("note A"));
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("note A\nguide B"))
+      << "the guidance of the field entered goes beneath the complaint";
   go(2);
-  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("guide C")) << "only once";
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("guide C"))
+      << "until the field entered after the complaint is left";
 }
 
 TEST_F(FieldFocusTest, AnEntryRefusedForAPrerequisiteIsNeverLeft) {
@@ -133,7 +158,7 @@ TEST_F(FieldFocusTest, AnEntryRefusedForAPrerequisiteIsNeverLeft) {
   go(1);
   go(2);
   EXPECT_TRUE(form.box(0)->hasFocus());
-  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("A first"));
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("A first\nguide A"));
   EXPECT_EQ(log, std::vector<std::string>{"enter A"}) << "the prerequisite is entered";
   go(3);
   EXPECT_EQ(log, std::vector<std::string>{"enter A"}) << "C was never entered, so never left";

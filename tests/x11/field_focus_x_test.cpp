@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include "data/login_state.h"
@@ -19,7 +22,9 @@
 #include "ui/context.h"
 #include "ui/qt_interaction.h"
 #include "ui/system_form.h"
+#include "ui/option_editor.h"
 #include "ui/text_editor.h"
+#include "ui/year_month_editor.h"
 
 namespace lanshan::ui {
 namespace {
@@ -80,6 +85,13 @@ void xdotool(const QStringList& args) {
   ASSERT_TRUE(p.waitForFinished(10000)) << "xdotool did not finish";
 }
 
+bool waitFor(const std::function<bool()>& condition) {
+  QElapsedTimer t;
+  t.start();
+  while (!condition() && t.elapsed() < 8000) QTest::qWait(30);
+  return condition();
+}
+
 class FieldFocusX : public ::testing::Test {
  protected:
   FieldFocusX() {
@@ -133,9 +145,161 @@ TEST_F(FieldFocusX, AComplaintThatLeavesTheFocusKeepsThePanel) {
   QTest::qWait(100);
   keys({"type", "--delay", "30", "201\t"}, 1500);
   EXPECT_TRUE(form.month->hasFocus()) << "the year's complaint does not move the focus back";
-  EXPECT_EQ(form.panel->toPlainText(), kYearComplaint)
-      << "the month's guidance does not overwrite the complaint";
+  EXPECT_EQ(form.panel->toPlainText(), kYearComplaint + "\n" + kMonthGuidance)
+      << "the month's guidance goes beneath the complaint, not over it";
   EXPECT_EQ(form.year->text(), "201");
+  keys({"type", "--delay", "30", "07\t"}, 300);
+  EXPECT_EQ(form.panel->toPlainText(), kSchoolGuidance)
+      << "the complaint goes when the field entered after it is left";
+}
+
+// Bursts at a fast and at an ordinary typist's pace (milliseconds a key).
+class BurstX : public FieldFocusX, public ::testing::WithParamInterface<int> {
+ protected:
+  QString delay() const { return QString::number(GetParam()); }
+  // Waits out the half second without keys that ends a burst.
+  void quiet() { QTest::qWait(QtInteraction::kBurstQuietMs + 300); }
+};
+
+TEST_P(BurstX, AFailingCheckThatSendsTheFocusBackStopsTheWholeBurst) {
+  form.month->setFocus();
+  QTest::qWait(100);
+  // The clerk types on without looking up: the school and the name.
+  keys({"type", "--delay", delay(), "0\t07\tabc\tdef"}, 0);
+  quiet();
+  EXPECT_TRUE(form.month->hasFocus());
+  EXPECT_EQ(form.month->text(), "0") << "the month holds what was typed for it, not 07";
+  EXPECT_EQ(form.school->text(), "") << "no key of the burst lands in the school";
+  EXPECT_EQ(form.name->text(), "");
+  EXPECT_EQ(form.panel->toPlainText(), kMonthComplaint);
+  keys({"key", "ctrl+a", "type", "--delay", delay(), "07\tabc"}, 300);
+  EXPECT_EQ(form.month->text(), "07") << "the keyboard is live again where the focus stands";
+  EXPECT_EQ(form.school->text(), "abc");
+}
+
+TEST_P(BurstX, AFailingCheckThatLetsTheFocusGoStopsTheWholeBurst) {
+  form.year->setFocus();
+  QTest::qWait(100);
+  keys({"type", "--delay", delay(), "201\t12\tabc"}, 0);
+  quiet();
+  EXPECT_EQ(form.year->text(), "201");
+  EXPECT_TRUE(form.month->hasFocus()) << "the focus stands where the Tab sent it";
+  EXPECT_EQ(form.month->text(), "") << "not the 2 of 12, nor any key after the complaint";
+  EXPECT_EQ(form.school->text(), "");
+  EXPECT_EQ(form.panel->toPlainText(), kYearComplaint + "\n" + kMonthGuidance);
+  keys({"type", "--delay", delay(), "12\t"}, 300);
+  EXPECT_EQ(form.month->text(), "12");
+  EXPECT_TRUE(form.school->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, BurstX, ::testing::Values(5, 150),
+                         [](const auto& info) { return "Ms" + std::to_string(info.param); });
+
+TEST_F(FieldFocusX, EnterMovesOnAsTabAndPressesAFocusedButton) {
+  int saved = 0;
+  QObject::connect(form.save, &QPushButton::clicked, [&] { ++saved; });
+  form.month->setFocus();
+  QTest::qWait(100);
+  keys({"type", "--delay", "30", "07\r"}, 200);
+  EXPECT_TRUE(form.school->hasFocus()) << "Enter in a field moves on as Tab does";
+  keys({"type", "--delay", "30", "abc\rdef\r"}, 200);
+  EXPECT_EQ(form.school->text(), "abc");
+  EXPECT_EQ(form.name->text(), "def");
+  EXPECT_TRUE(form.save->hasFocus());
+  EXPECT_EQ(saved, 0);
+  keys({"key", "Return"}, 200);
+  EXPECT_EQ(saved, 1) << "Enter on a focused button presses it";
+}
+
+TEST_F(FieldFocusX, EnterAfterAFailingCheckIsPartOfTheBurst) {
+  form.month->setFocus();
+  QTest::qWait(100);
+  keys({"type", "--delay", "150", "0\r07\rabc"}, 0);
+  QTest::qWait(1800);
+  EXPECT_TRUE(form.month->hasFocus());
+  EXPECT_EQ(form.month->text(), "0");
+  EXPECT_EQ(form.school->text(), "");
+}
+
+TEST_F(FieldFocusX, AYearPrefilledWithItsCenturyIsTypedOverFromTheFirstPosition) {
+  auto* date = new YearMonthEditor(QStringLiteral("GRAD"), false, &form);
+  form.layout()->addWidget(date);
+  form.fields().add(*date->year());
+  date->year()->onEnter = [date] { date->prefillYear(QStringLiteral("19")); };
+  for (const char* typed : {"2013", "1985", "1"}) {
+    form.name->setFocus();
+    QTest::qWait(100);
+    date->year()->setFocus(Qt::TabFocusReason);
+    QTest::qWait(100);
+    EXPECT_EQ(date->year()->text(), "19  ");
+    keys({"type", "--delay", "30", typed}, 100);
+    const QString want = QString::fromLatin1(typed) + QStringLiteral("19  ").mid(int(strlen(typed)));
+    EXPECT_EQ(date->year()->text(), want) << typed;
+  }
+}
+
+TEST_F(FieldFocusX, APasteLongerThanTheFieldIsCutWithAComplaint) {
+  form.name->setFocus();
+  QTest::qWait(100);
+  QGuiApplication::clipboard()->setText(QStringLiteral("张三李四王五"));
+  keys({"key", "ctrl+v"}, 200);
+  EXPECT_EQ(form.name->text(), QStringLiteral("张三李四")) << "cut to the field's 8 GBK bytes";
+  EXPECT_EQ(form.panel->toPlainText(), form.name->cutComplaint());
+  QGuiApplication::clipboard()->setText(QStringLiteral("abc张"));
+  form.school->setFocus();
+  QTest::qWait(100);
+  keys({"key", "ctrl+v"}, 200);
+  EXPECT_EQ(form.school->text(), QStringLiteral("abc张")) << "a paste that fits is taken whole";
+  form.name->setFocus();
+  form.name->setText(QStringLiteral("张三李"));
+  form.name->setCursorPosition(1);
+  form.panel->clear();
+  QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+  keys({"key", "ctrl+v"}, 200);
+  EXPECT_EQ(form.name->text(), QStringLiteral("张ab三李")) << "at the cursor, what fits";
+  EXPECT_EQ(form.panel->toPlainText(), form.name->cutComplaint());
+  form.name->setText(QStringLiteral("张三李"));
+  form.name->setCursorPosition(3);
+  QGuiApplication::clipboard()->setText(QStringLiteral("a王"));
+  keys({"key", "ctrl+v"}, 200);
+  EXPECT_EQ(form.name->text(), QStringLiteral("张三李a")) << "never half a character";
+}
+
+TEST_F(FieldFocusX, ArrowKeysInAnOptionGroupChooseTheOptionTheyMoveTo) {
+  auto* options = new OptionEditor(
+      QStringLiteral("REEDUC"),
+      {{QStringLiteral("OPT1"), QStringLiteral("合格"), "T", QStringLiteral("有")},
+       {QStringLiteral("OPT2"), QStringLiteral("不合格"), "F", QStringLiteral("无")}},
+      &form);
+  form.layout()->addWidget(options);
+  form.fields().add(*options);
+  options->setValue("F");
+  options->button(1)->setFocus();
+  QTest::qWait(100);
+  keys({"key", "Left"}, 200);
+  EXPECT_TRUE(options->button(0)->hasFocus());
+  EXPECT_EQ(options->value(), "T") << "the option the arrow moved to is chosen";
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("有"));
+  keys({"key", "Right"}, 200);
+  EXPECT_EQ(options->value(), "F");
+}
+
+TEST_F(FieldFocusX, AFormClosedGivesTheFocusBackToWhereItWas) {
+  form.school->setFocus();
+  QTest::qWait(100);
+  QTimer::singleShot(0, &form, [&] {
+    SystemForm inner(ctx, {"INNER", QStringLiteral("inner"), {}}, &form);
+    auto* ok = new QPushButton(QStringLiteral("退出"), &inner);
+    QObject::connect(ok, &QPushButton::clicked, &inner, [&] { inner.leave(); });
+    auto* l = new QGridLayout(&inner);
+    l->addWidget(ok, 0, 0);
+    inner.fields().addPassThrough(ok);
+    QTimer::singleShot(300, &inner, [ok] { ok->setFocus(); });
+    QTimer::singleShot(500, &inner, [] { QProcess::startDetached("xdotool", {"key", "Return"}); });
+    inner.exec();
+  });
+  EXPECT_TRUE(waitFor([&] { return form.school->hasFocus(); }))
+      << "back on the school, not the form's first field or a button";
 }
 
 TEST_F(FieldFocusX, ThePauseLastsASecondAndAKeyEndsIt) {
@@ -168,12 +332,6 @@ TEST_F(FieldFocusX, LeavingButtonPassesAFailingField) {
   EXPECT_NE(form.panel->toPlainText(), kMonthComplaint) << "no complaint on the way out";
 }
 
-bool waitFor(const std::function<bool()>& condition) {
-  QElapsedTimer t;
-  t.start();
-  while (!condition() && t.elapsed() < 8000) QTest::qWait(30);
-  return condition();
-}
 
 TEST_F(FieldFocusX, AClickOnAButtonLeavesTheFieldFirstAndItsBoxStandsAlone) {
   std::vector<std::string> order;

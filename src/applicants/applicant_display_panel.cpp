@@ -1,0 +1,176 @@
+#include "applicants/applicant_display_panel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+#include "data/installation_tables.h"
+#include "data/perbase.h"
+#include "ui/code_list_editor.h"
+#include "ui/display_boxes.h"
+#include "ui/grid_rows.h"
+#include "ui/option_editor.h"
+#include "ui/text_editor.h"
+#include "ui/tick_editor.h"
+#include "ui/year_month_editor.h"
+
+namespace lanshan::applicants {
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace
+
+ApplicantDisplayPanel::ApplicantDisplayPanel(const Layout& layout, QWidget* parent)
+    : QWidget(parent), layout_(layout) {
+  reeduc_ = new ui::OptionEditor(QStringLiteral("REEDUC"),
+                                 {{QStringLiteral("REEDUC_YES"), q("合格"), "T", {}},
+                                  {QStringLiteral("REEDUC_NO"), q("不合格"), "F", {}}},
+                                 this);
+  reeduc_->setEnabled(false);
+  const ui::DisplayBoxes box(this);
+  auto label = [&](const char* text) { return box.label(text); };
+
+  auto* grid = new QGridLayout(this);
+  grid->setContentsMargins(0, 0, 0, 0);
+  ui::GridRows rows(grid);
+  rows.put({label("姓名"), text("NAME"), label("身份证号"), text("ID")});
+  rows.put({label("性别"), sized("SEX", 2), label("出生日期"), date("BIRTHDATE", true)});
+  rows.put({label("工作单位"), text("COMPANY"), label("单位性质"), list("OWNER")});
+  rows.put({label("申报级别"), list("LEVEL"), label("申报评委会"), list("SPECGRP")});
+  rows.put({label("申报类型"), list("CLASS"), label("需否测试"), list("NOEDUC")});
+  rows.put({nullptr, tick("FENLIU", "是否机关分流人员")});
+  rows.put({tick("EDUC1_TICK", "第一学历"), nullptr, label("毕业时间"), date("GRADDATE1", false)});
+  rows.put({label("毕业学校"), text("COLLEGE1"), label("所学专业"), text("SSPEC1")});
+  rows.put({label("学　　历"), list("EDUC1")});
+  rows.put({tick("EDUC2_TICK", "第二学历"), nullptr, label("毕业时间"), date("GRADDATE2", false)});
+  rows.put({label("毕业学校"), text("COLLEGE2"), label("所学专业"), text("SSPEC2")});
+  rows.put({label("学　　历"), list("EDUC2")});
+  rows.put({label("从事专业"), list("DSPEC"), caption("DSPEC1_CAPTION", ""),
+            sized("DSPEC1", static_cast<int>(ApplicantTexts::kQualifierWidth))});
+  rows.put({caption("DAGE_CAPTION", "专业年限"), text("DAGE")});
+  rows.put({caption("OPROFF1_CAPTION", "现受聘职务"), text("OPROFF1"),
+            caption("TOTAL1_CAPTION", "受聘年限"), text("TOTAL1"), label("年"),
+            tick("OPROFF1_TICK", "现任")});
+  rows.put({label("原受聘职务"), text("OPROFF2"), label("受聘年限"), text("TOTAL2"), nullptr,
+            tick("OPROFF2_TICK", "曾任")});
+  rows.put({label("申报职务"), list("NPROFF"), label("兼报"), list("NPROFF1")});
+  rows.put({label("行政职务"), text("POSITION")});
+  rows.span(label("近五年考核情况"), 2);
+  rows.put({label("  优　秀"), text("EXCELLENT"), label("  称　职"), text("GOOD")});
+  rows.put({label("基本称职"), text("PASS")});
+  rows.put({label("外　语"), list("ENGLISH"), label("计算机"), list("COMPUTER")});
+  rows.put({label("继续教育"), reeduc_});
+  if (layout_.receiptRows) {
+    rows.put({label("编号"), text("CODE"), label("接收日期"), sized("RCVDATE", 8)});
+    rows.put({label("接收时间"), text("RCVTIME")});
+  }
+  rows.end();
+  fill(ApplicantShown{});
+}
+
+ui::TextEditor* ApplicantDisplayPanel::text(const char* field) {
+  return texts_[field] = ui::DisplayBoxes(this).field(data::Perbase::structure(), field, {});
+}
+
+ui::TextEditor* ApplicantDisplayPanel::sized(const char* name, int bytes) {
+  return texts_[name] = ui::DisplayBoxes(this).sized(name, bytes, {});
+}
+
+// The lists show names of code tables whose NAME holds 24 bytes at most.
+ui::CodeListEditor* ApplicantDisplayPanel::list(const char* name) {
+  const int nameBytes = ui::fieldWidth(data::InstallationTables::compname(), "NAME");
+  return lists_[name] = ui::DisplayBoxes(this).list(name, nameBytes, {});
+}
+
+ui::TickEditor* ApplicantDisplayPanel::tick(const char* name, const char* caption) {
+  return ticks_[name] = ui::DisplayBoxes(this).tick(name, caption, false);
+}
+
+ui::YearMonthEditor* ApplicantDisplayPanel::date(const char* name, bool withDay) {
+  auto* d = new ui::YearMonthEditor(q(name), withDay, this);
+  d->setBoxesEnabled(false);
+  dates_[name] = d;
+  return d;
+}
+
+QLabel* ApplicantDisplayPanel::caption(const char* name, const char* text) {
+  QLabel* l = ui::DisplayBoxes(this).label(text);
+  l->setObjectName(QString::fromLatin1(name));
+  captions_[name] = l;
+  return l;
+}
+
+void ApplicantDisplayPanel::setText(const char* name, const std::string& value) {
+  texts_.at(name)->setValue(value);
+}
+
+void ApplicantDisplayPanel::setList(const char* name, const std::string& value) {
+  lists_.at(name)->showText(q(value));
+}
+
+void ApplicantDisplayPanel::setTick(const char* name, bool on) { ticks_.at(name)->setChecked(on); }
+
+void ApplicantDisplayPanel::setEducation(int which, const ShownEducation& e) {
+  const std::string n = std::to_string(which);
+  setTick(("EDUC" + n + "_TICK").c_str(), e.ticked);
+  ui::YearMonthEditor* d = dates_.at("GRADDATE" + n);
+  d->year()->setValue(e.year);
+  d->month()->setValue(e.month);
+  setText(("COLLEGE" + n).c_str(), e.college);
+  setText(("SSPEC" + n).c_str(), e.subject);
+  setList(("EDUC" + n).c_str(), e.education);
+}
+
+void ApplicantDisplayPanel::fill(const ApplicantShown& s) {
+  shown_ = s;
+  setText("NAME", s.name);
+  setText("ID", s.id);
+  setText("SEX", s.sex);
+  ui::YearMonthEditor* birth = dates_.at("BIRTHDATE");
+  birth->year()->setValue(s.birthYear);
+  birth->month()->setValue(s.birthMonth);
+  birth->day()->setValue(s.birthDay);
+  setText("COMPANY", s.company);
+  ui::TextEditor* company = texts_.at("COMPANY");
+  QFont f = company->font();
+  f.setPointSize(s.smallCompanyFont ? 8 : 12);
+  company->setFont(f);
+  setList("OWNER", s.owner);
+  setList("LEVEL", s.level);
+  setList("SPECGRP", s.committee);
+  setList("CLASS", s.klass);
+  setList("NOEDUC", s.abilityTest);
+  setTick("FENLIU", s.fenliu);
+  setEducation(1, s.educ1);
+  setEducation(2, s.educ2);
+  setList("DSPEC", s.specialty);
+  captions_.at("DSPEC1_CAPTION")->setText(q(s.specialtyNameCaption));
+  setText("DSPEC1", s.specialtyName);
+  captions_.at("DAGE_CAPTION")->setText(q(s.yearsCaption));
+  setText("DAGE", s.years);
+  captions_.at("OPROFF1_CAPTION")->setText(q(s.postCaption));
+  captions_.at("TOTAL1_CAPTION")->setText(q(s.postYearsCaption));
+  setTick("OPROFF1_TICK", s.post1.ticked);
+  setText("OPROFF1", s.post1.post);
+  setText("TOTAL1", s.post1.years);
+  setTick("OPROFF2_TICK", s.post2.ticked);
+  setText("OPROFF2", s.post2.post);
+  setText("TOTAL2", s.post2.years);
+  setList("NPROFF", s.title);
+  setList("NPROFF1", s.secondTitle);
+  setText("POSITION", s.position);
+  setText("EXCELLENT", s.excellent);
+  setText("GOOD", s.good);
+  setText("PASS", s.pass);
+  setList("ENGLISH", s.english);
+  setList("COMPUTER", s.computer);
+  reeduc_->setValue(s.reeduc ? "T" : "F");
+  if (layout_.receiptRows) {
+    setText("CODE", s.code);
+    setText("RCVDATE", s.receiptDate);
+    setText("RCVTIME", s.receiptTime);
+  }
+}
+
+}  // namespace lanshan::applicants
