@@ -53,10 +53,13 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
                                      const ReceiptMoment& moment) {
   ReceiptOutcome out;
   try {
-    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
-                                      "接收申报人员数据", lockTimeout_);
-    auto perbase =
-        data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kPerbase);
+    // Found once for the store's receipts.
+    if (!lockFile_) lockFile_ = data::InstallationLock::fileFor(places_, state_.folders);
+    if (!perbasePath_)
+      perbasePath_ =
+          data::TableCatalogue::path(places_, state_.folders, data::TableCatalogue::kPerbase);
+    const data::InstallationLock lock(*lockFile_, "接收申报人员数据", lockTimeout_);
+    auto perbase = data::TableCatalogue::openFile(*perbasePath_);
     if (held_.taken(perbase, shown.id)) {
       out.kind = ReceiptOutcome::Kind::DuplicateId;
       return out;

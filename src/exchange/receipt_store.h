@@ -8,6 +8,8 @@
 // step before it passed.
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/applicant_draft.h"
@@ -64,6 +66,7 @@ class ReceiptStore {
   const data::LoginState& state_;
   std::chrono::milliseconds lockTimeout_;
   HeldIds held_;
+  std::optional<std::filesystem::path> lockFile_, perbasePath_;
 };
 
 }  // namespace lanshan::exchange
