@@ -63,14 +63,19 @@ AuditOpening ReceiptAudit::open() {
 const AuditedRecord& ReceiptAudit::show() {
   shown_.reset();
   AuditedRecord a;
-  a.draft = file_.read(k_);
+  ReceivedRecord received = file_.read(k_);
+  a.draft = std::move(received.draft);
   state_.dspec_1 = a.draft.dspec_1;
   a.shown = applicants::ApplicantTexts::of(a.draft, codes_.names(),
                                            applicants::ShowVariant::receiptAudit());
   if (!photos_) photos_.emplace(places_, state_.folders);
   const data::Photo photo = photos_->find(a.draft.id, a.draft.name);
   if (photo.exists && photo.path) a.photo = photo.path;
-  a.lines = ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
+  // A record whose values cannot be received shows what is wrong with
+  // them and can only be refused.
+  a.malformed = !received.faults.empty();
+  a.lines = a.malformed ? std::move(received.faults)
+                        : ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
   if (a.lines.empty()) {
     a.eligible = ReceivingRule::eligible(a.draft, codes_.checkType(a.draft.nproffcode),
                                          state_.mycompcode, currentYear_, thresholds_,

@@ -116,6 +116,19 @@ void copyPhoto(const platform::Places& places, const data::FolderSettings& folde
   }
 }
 
+// A record of the person file before the 35-field set is copied into it:
+// every field empty as the receiving side reads it, blank text and dates,
+// false logicals and zero numbers.
+table::Record emptyRecord(const table::Table& person) {
+  table::Record r = person.blank();
+  for (const table::Field& f : r.fields()) {
+    if (f.type == table::FieldType::Logical) r.setLogical(f.name, false);
+    else if (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float)
+      r.setNumber(f.name, 0);
+  }
+  return r;
+}
+
 }  // namespace
 
 UpwardUpload::UpwardUpload(const platform::Places& places, const data::FolderSettings& folders,
@@ -199,10 +212,11 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       std::optional<data::PhotoLibrary> photos;
       if (department) photos.emplace(places_, folders_);
       const auto positions = entryFieldPositions(perbase, out);
+      const table::Record empty = emptyRecord(out);
       std::vector<table::Record> written;
       written.reserve(records.size());
       for (const table::Record& from : records) {
-        table::Record to = out.blank();
+        table::Record to = empty;
         if (positions) {
           for (const auto& [a, b] : *positions) to.setRaw(b, from.raw(a));
         } else {

@@ -31,7 +31,7 @@ class ReceiptStoreSinceTest : public testing::ReceiptTest {
   }
   // Record n of the received file: the applicant idOf(n).
   data::ApplicantDraft draft(int n) {
-    return ReceivedFile(file).read(static_cast<std::uint32_t>(n));
+    return ReceivedFile(file).read(static_cast<std::uint32_t>(n)).draft;
   }
   Kind receive(int n) { return store.receive(draft(n), "810003", kMoment).kind; }
   // Another operator's applicant, appended straight into the table.
