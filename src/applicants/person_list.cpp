@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/perbase.h"
-#include "data/photo_lookup.h"
+#include "data/photo_library.h"
 #include "data/table_catalogue.h"
 #include "table/table.h"
 #include "text/strings.h"
@@ -32,11 +32,12 @@ std::string PersonList::rowText(std::string_view id, std::string_view name, bool
 std::vector<PersonRow> PersonList::rows(const data::ApplicantCondition& condition) const {
   std::vector<PersonRow> out;
   const auto table = data::TableCatalogue::openFile(perbase());
+  data::PhotoLibrary photos(places_, folders_);
   for (std::uint32_t recno : table.order(data::Perbase::indexStr(), condition.over(table))) {
     const table::Record r = table.read(recno);
     const std::string id = r.text("ID");
     const std::string name = r.text("NAME");
-    const bool photo = data::PhotoLookup::find(places_, folders_, id, name).exists;
+    const bool photo = photos.find(id, name).exists;
     out.push_back({recno, text::trim(id), rowText(id, name, photo)});
   }
   return out;

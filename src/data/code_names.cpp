@@ -25,6 +25,12 @@ std::string CodeNames::nameOf(std::string_view storedCode) const {
   return {};
 }
 
+std::string CodeNames::exactNameOf(std::string_view storedCode) const {
+  for (const auto& [code, name] : rows_)
+    if (text::sameIdentity(code, storedCode)) return name;
+  return {};
+}
+
 std::string CodeNames::lookup(const table::Table& codeTable, std::string_view storedCode) {
   const std::string stored = text::trim(storedCode);
   std::string found;

@@ -18,6 +18,9 @@ class CodeNames {
   // The NAME of the first row, in physical order, whose CODE begins with the
   // stored code. A blank stored code, or one without a row, gives "".
   std::string nameOf(std::string_view storedCode) const;
+  // The NAME of the first row whose CODE is the stored code, both trimmed
+  // (an identity: no prefix); "" when there is none.
+  std::string exactNameOf(std::string_view storedCode) const;
 
   // The same rule with one walk over the table.
   static std::string lookup(const table::Table& codeTable, std::string_view storedCode);

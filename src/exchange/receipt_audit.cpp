@@ -1,10 +1,6 @@
 #include "exchange/receipt_audit.h"
 
-#include "applicants/applicant_form_data.h"
 #include "applicants/eligibility_loader.h"
-#include "applicants/entry_save_store.h"
-#include "data/initial_committee_tables.h"
-#include "data/photo_lookup.h"
 #include "data/table_catalogue.h"
 #include "exchange/receipt_checks.h"
 #include "exchange/received_file_fault.h"
@@ -30,7 +26,8 @@ ReceiptAudit::ReceiptAudit(const platform::Places& places, data::LoginState& sta
       sender_(std::move(sender)),
       file_(std::move(perbName)),
       store_(places, state),
-      currentYear_(text::today().year) {}
+      currentYear_(text::today().year),
+      codes_(places, state.folders) {}
 
 AuditOpening ReceiptAudit::open() {
   AuditOpening out;
@@ -69,10 +66,10 @@ const AuditedRecord& ReceiptAudit::show() {
   ReceivedRecord received = file_.read(k_);
   a.draft = std::move(received.draft);
   state_.dspec_1 = a.draft.dspec_1;
-  const applicants::ApplicantFormData data(places_, state_.folders);
-  a.shown = applicants::ApplicantTexts::of(a.draft, data.names(data::TableCatalogue::kFirstgrp.file),
-                                          applicants::ShowVariant::receiptAudit());
-  const data::Photo photo = data.photo(a.draft.id, a.draft.name);
+  a.shown = applicants::ApplicantTexts::of(a.draft, codes_.names(),
+                                           applicants::ShowVariant::receiptAudit());
+  if (!photos_) photos_.emplace(places_, state_.folders);
+  const data::Photo photo = photos_->find(a.draft.id, a.draft.name);
   if (photo.exists && photo.path) a.photo = photo.path;
   // A record whose values cannot be received shows what is wrong with
   // them and can only be refused.
@@ -80,8 +77,7 @@ const AuditedRecord& ReceiptAudit::show() {
   a.lines = a.malformed ? std::move(received.faults)
                         : ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
   if (a.lines.empty()) {
-    const applicants::EntrySaveStore entry(places_, state_, thresholds_);
-    a.eligible = ReceivingRule::eligible(a.draft, entry.checkType(a.draft.nproffcode),
+    a.eligible = ReceivingRule::eligible(a.draft, codes_.checkType(a.draft.nproffcode),
                                          state_.mycompcode, currentYear_, thresholds_,
                                          !firstJudged_);
   }

@@ -14,6 +14,8 @@
 #include "applicants/eligibility_thresholds.h"
 #include "data/applicant_draft.h"
 #include "data/login_state.h"
+#include "data/photo_library.h"
+#include "exchange/audit_code_tables.h"
 #include "exchange/receipt_list.h"
 #include "exchange/receipt_store.h"
 #include "exchange/received_file.h"
@@ -93,6 +95,8 @@ class ReceiptAudit {
   bool firstJudged_ = false;  // the first activation's record has been judged
   int currentYear_ = 0;
   std::optional<AuditedRecord> shown_;
+  AuditCodeTables codes_;
+  std::optional<data::PhotoLibrary> photos_;  // listed when the first record is shown
 };
 
 }  // namespace lanshan::exchange

@@ -37,14 +37,17 @@ ReceiptStore::ReceiptStore(const platform::Places& places, const data::LoginStat
     : places_(places), state_(state), lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
 
 ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const std::string& sender,
-                                     const ReceiptMoment& moment) const {
+                                     const ReceiptMoment& moment) {
   ReceiptOutcome out;
   try {
-    const data::InstallationLock lock(data::InstallationLock::fileFor(places_, state_.folders),
-                                      "接收申报人员数据", lockTimeout_);
-    auto perbase =
-        data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kPerbase);
-    if (data::Perbase::idTaken(perbase, shown.id)) {
+    // Found once for the store's receipts.
+    if (!lockFile_) lockFile_ = data::InstallationLock::fileFor(places_, state_.folders);
+    if (!perbasePath_)
+      perbasePath_ =
+          data::TableCatalogue::path(places_, state_.folders, data::TableCatalogue::kPerbase);
+    const data::InstallationLock lock(*lockFile_, "接收申报人员数据", lockTimeout_);
+    auto perbase = data::TableCatalogue::openFile(*perbasePath_);
+    if (held_.taken(perbase, shown.id)) {
       out.kind = ReceiptOutcome::Kind::DuplicateId;
       return out;
     }
@@ -68,10 +71,12 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
     record.setText("CODE", numbering.code);
 
     out.recno = numbered.append([&] { return perbase.append(record); });
+    held_.appended(perbase, out.recno, record.text("ID"));
     out.code = numbering.code;
     out.counterMissing = numbering.kind == Numbering::Kind::NoCounter;
     return out;
   } catch (const table::TableError& e) {
+    held_ = HeldIds();  // what was written is not known: read again next time
     out = {};
     out.kind = ReceiptOutcome::Kind::Failed;
     out.failure = e.what();

@@ -8,10 +8,13 @@
 // step before it passed.
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "data/applicant_draft.h"
 #include "data/login_state.h"
+#include "exchange/held_ids.h"
 #include "platform/places.h"
 #include "text/dates.h"
 
@@ -51,9 +54,10 @@ class ReceiptStore {
   ReceiptStore(const platform::Places& places, const data::LoginState& state);
 
   // `shown`: the record as the audit shows it (it passed the checks);
-  // `sender`: "NONE" or the sending department's code.
+  // `sender`: "NONE" or the sending department's code. One store serves
+  // the receipts of one audit: the IDs held are read once for them all.
   ReceiptOutcome receive(const data::ApplicantDraft& shown, const std::string& sender,
-                         const ReceiptMoment& moment) const;
+                         const ReceiptMoment& moment);
 
   void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
@@ -61,6 +65,8 @@ class ReceiptStore {
   const platform::Places& places_;
   const data::LoginState& state_;
   std::chrono::milliseconds lockTimeout_;
+  HeldIds held_;
+  std::optional<std::filesystem::path> lockFile_, perbasePath_;
 };
 
 }  // namespace lanshan::exchange

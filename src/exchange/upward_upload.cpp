@@ -5,7 +5,7 @@
 
 #include "data/exchange_folder.h"
 #include "data/perbase.h"
-#include "data/photo_lookup.h"
+#include "data/photo_library.h"
 #include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "platform/received_path.h"
@@ -36,13 +36,31 @@ const char* kListChanged =
 // must still be the one shown there.
 std::vector<table::Record> chosenRecords(const table::Table& perbase, const UploadRequest& r) {
   const std::vector<std::uint32_t> now = UploadCandidates::walk(perbase);
-  std::vector<table::Record> out;
+  std::vector<std::uint32_t> recnos;
+  std::vector<const std::string*> ids;
   for (std::size_t position : r.chosen) {
     if (position >= r.shown.size()) continue;
     if (position >= now.size()) throw Stop{kListChanged};
-    table::Record record = perbase.read(now[position]);
-    if (text::trim(record.text("ID")) != r.shown[position].id) throw Stop{kListChanged};
-    out.push_back(std::move(record));
+    recnos.push_back(now[position]);
+    ids.push_back(&r.shown[position].id);
+  }
+  std::vector<table::Record> out = perbase.readMany(recnos);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    if (text::trim(out[i].text("ID")) != *ids[i]) throw Stop{kListChanged};
+  return out;
+}
+
+// The entry fields' positions in the applicant table and in the person
+// file, found once for all records; nullopt when one is missing in either
+// (the copy by name then says which).
+std::optional<std::vector<std::pair<int, int>>> entryFieldPositions(const table::Table& from,
+                                                                    const table::Table& to) {
+  std::vector<std::pair<int, int>> out;
+  for (const std::string& field : data::Perbase::entryFields()) {
+    const int a = from.fieldIndex(field);
+    const int b = to.fieldIndex(field);
+    if (a < 0 || b < 0) return std::nullopt;
+    out.emplace_back(a, b);
   }
   return out;
 }
@@ -191,21 +209,32 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
     auto person = data::TableReplacement::withStructure(personPath, perbase.structure());
     {
       table::Table& out = person.table();
+      std::optional<data::PhotoLibrary> photos;
+      if (department) photos.emplace(places_, folders_);
+      const auto positions = entryFieldPositions(perbase, out);
+      const table::Record empty = emptyRecord(out);
+      std::vector<table::Record> written;
+      written.reserve(records.size());
       for (const table::Record& from : records) {
-        table::Record to = emptyRecord(out);
-        for (const std::string& field : data::Perbase::entryFields())
-          to.setRaw(field, from.raw(field));
-        out.append(to);
+        table::Record to = empty;
+        if (positions) {
+          for (const auto& [a, b] : *positions) to.setRaw(b, from.raw(a));
+        } else {
+          for (const std::string& field : data::Perbase::entryFields())
+            to.setRaw(field, from.raw(field));
+        }
+        written.push_back(std::move(to));
         ++outcome.records;
         if (!department) continue;
         const std::string id = from.text("ID");
         const std::string name = from.text("NAME");
-        const data::Photo photo = data::PhotoLookup::find(places_, folders_, id, name);
+        const data::Photo photo = photos->find(id, name);
         if (!photo.path || !photo.exists) continue;
         copyPhoto(places_, folders_, *photo.path, *outcome.photoFolder,
                   *platform::photoFileName(id, name));
         ++outcome.photos;
       }
+      out.appendMany(written);
     }
     data::TableReplacement::commit({&person});
     outcome.kind = UploadOutcome::Kind::Written;

@@ -222,6 +222,68 @@ void Table::write(const Record& record) {
   f.write(record.recno(), converted.bytes(), converted.pendingMemos());
 }
 
+std::vector<Record> Table::readMany(const std::vector<std::uint32_t>& recnos) const {
+  const TableFile& f = live(file_);
+  const std::uint32_t count = f.recordCount();
+  const std::size_t length = f.recordLength();
+  std::vector<Record> out;
+  out.reserve(recnos.size());
+  std::string run;
+  for (std::size_t i = 0; i < recnos.size();) {
+    const std::uint32_t first = recnos[i];
+    if (first == 0 || first > count) detail::failOutOfRange(f.path(), first);
+    std::size_t n = 1;
+    while (i + n < recnos.size() && recnos[i + n] == first + n && first + n <= count) ++n;
+    run.resize(n * length);
+    f.readRecords(first, static_cast<std::uint32_t>(n), run.data());
+    for (std::size_t k = 0; k < n; ++k)
+      out.push_back(Record(file_, run.substr(k * length, length), first + static_cast<std::uint32_t>(k)));
+    i += n;
+  }
+  return out;
+}
+
+namespace {
+
+// A record's bytes and new memos in the layout of `to`.
+std::pair<std::string, std::map<int, std::string>> inLayoutOf(const Table& to, const TableFile& f,
+                                                             const Record& record) {
+  const TableFile* src = record.file().get();
+  if (src == &f) return {record.bytes(), record.pendingMemos()};
+  if (src && sameLayout(*src, f)) return {record.bytes(), memosToCopy(record)};
+  Record converted = to.blank();
+  converted.copyMatchingFields(record);
+  return {converted.bytes(), converted.pendingMemos()};
+}
+
+}  // namespace
+
+std::uint32_t Table::appendMany(const std::vector<Record>& records) {
+  TableFile& f = const_cast<TableFile&>(live(file_));
+  std::vector<detail::RecordImage> images;
+  images.reserve(records.size());
+  for (const Record& r : records) {
+    auto [bytes, memos] = inLayoutOf(*this, f, r);
+    images.push_back({0, std::move(bytes), std::move(memos)});
+  }
+  return f.appendMany(images);
+}
+
+void Table::writeMany(const std::vector<Record>& records) {
+  TableFile& f = const_cast<TableFile&>(live(file_));
+  std::vector<detail::RecordImage> images;
+  images.reserve(records.size());
+  for (const Record& r : records) {
+    auto [bytes, memos] = inLayoutOf(*this, f, r);
+    images.push_back({r.recno(), std::move(bytes), std::move(memos)});
+  }
+  f.writeMany(images);
+}
+
+void Table::writeRun(std::uint32_t first, std::string_view bytes) {
+  const_cast<TableFile&>(live(file_)).writeRun(first, bytes);
+}
+
 void Table::setDeleted(std::uint32_t recno, bool deleted) {
   const_cast<TableFile&>(live(file_)).setDeleted(recno, deleted);
 }

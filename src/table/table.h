@@ -110,6 +110,26 @@ class Table {
   std::uint32_t appendBlank();
   // Overwrites record record.recno() with the record's fields.
   void write(const Record& record);
+
+  // Bulk forms for long runs of records, with the guarantees of the single
+  // ones: one lock and one transfer for each run of consecutive record
+  // numbers instead of one for each record.
+  // The records of the given numbers, in the given order (TableError
+  // OutOfRange when one is past the end).
+  std::vector<Record> readMany(const std::vector<std::uint32_t>& recnos) const;
+  // Appends the records in order, as one turn of append(): their bytes and
+  // the end-of-file mark are written before the header's count is raised.
+  // Returns the number of the first (0 when there are none).
+  std::uint32_t appendMany(const std::vector<Record>& records);
+  // Overwrites each record's recno with its fields, as write() does (the
+  // deletion flags stay as stored), in one turn; nothing is written when a
+  // number is past the end.
+  void writeMany(const std::vector<Record>& records);
+  // Overwrites the records from `first` on with `bytes`, whole records of
+  // this table's layout as read (memo pointers included; the deletion
+  // flags stay as stored), under one lock; nothing is written when one is
+  // past the end.
+  void writeRun(std::uint32_t first, std::string_view bytes);
   void setDeleted(std::uint32_t recno, bool deleted);
 
   // Exclusive only (TableError NotExclusive otherwise). Write a new file,

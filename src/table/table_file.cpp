@@ -549,6 +549,83 @@ void TableFile::write(std::uint32_t recno, std::string bytes,
   pwriteAll(bytes.data() + 1, bytes.size() - 1, offset);
 }
 
+std::uint32_t TableFile::appendMany(std::vector<RecordImage>& records) {
+  if (records.empty()) return 0;
+  const std::size_t length = layout_.recordLength;
+  for (const RecordImage& r : records)
+    if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
+  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  const std::uint32_t count = recordCount();
+  if (records.size() > std::size_t(0xFFFFFFFFu - count)) failIo(path_, "追加记录到", EFBIG);
+  std::string all;
+  all.reserve(records.size() * length + 1);
+  for (RecordImage& r : records) {
+    storeMemos(r.bytes, r.memos);
+    r.bytes[0] = ' ';
+    all += r.bytes;
+  }
+  all.push_back('\x1A');
+  pwriteAll(all.data(), all.size(), recordOffset(count + 1));
+  const std::uint32_t last = count + static_cast<std::uint32_t>(records.size());
+  char header[kCountLength];
+  headerDate(header);
+  putLe32(header + 3, last);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
+  pwriteAll(header, sizeof header, kCountStart);
+  return count + 1;
+}
+
+void TableFile::writeMany(std::vector<RecordImage>& records) {
+  if (records.empty()) return;
+  const std::size_t length = layout_.recordLength;
+  for (const RecordImage& r : records)
+    if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
+  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  const std::uint32_t count = recordCount();
+  for (const RecordImage& r : records)
+    if (r.recno == 0 || r.recno > count) failOutOfRange(path_, r.recno);
+  std::string run;
+  for (std::size_t i = 0; i < records.size();) {
+    const std::uint32_t first = records[i].recno;
+    std::size_t n = 1;
+    while (i + n < records.size() && records[i + n].recno == first + n) ++n;
+    const std::uint64_t offset = recordOffset(first);
+    std::optional<RangeLock> lock;
+    if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, n * length);
+    // The run as stored, for its deletion flags, which only setDeleted changes.
+    run.resize(n * length);
+    preadExact(fd_, path_, run.data(), run.size(), offset);
+    for (std::size_t k = 0; k < n; ++k) {
+      RecordImage& r = records[i + k];
+      storeMemos(r.bytes, r.memos);
+      std::copy(r.bytes.begin() + 1, r.bytes.end(), run.begin() + std::ptrdiff_t(k * length + 1));
+    }
+    pwriteAll(run.data(), run.size(), offset);
+    i += n;
+  }
+}
+
+void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
+  const std::size_t length = layout_.recordLength;
+  if (bytes.empty()) return;
+  if (bytes.size() % length != 0) failWrongType(path_, "", "与记录的结构不符");
+  const std::size_t n = bytes.size() / length;
+  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  const std::uint32_t count = recordCount();
+  if (first == 0 || first > count || n > count - first + 1)
+    failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
+  const std::uint64_t offset = recordOffset(first);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, bytes.size());
+  std::string run(bytes.size(), '\0');
+  preadExact(fd_, path_, run.data(), run.size(), offset);
+  for (std::size_t k = 0; k < n; ++k)
+    std::copy(bytes.begin() + std::ptrdiff_t(k * length + 1),
+              bytes.begin() + std::ptrdiff_t((k + 1) * length), run.begin() + std::ptrdiff_t(k * length + 1));
+  pwriteAll(run.data(), run.size(), offset);
+}
+
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
   if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
   char flag = deleted ? '*' : ' ';

@@ -21,6 +21,14 @@
 
 namespace lanshan::table::detail {
 
+// A record to be written: its number (0 for one to append), its bytes in
+// the table's layout and its new memo texts by field index.
+struct RecordImage {
+  std::uint32_t recno = 0;
+  std::string bytes;
+  std::map<int, std::string> memos;
+};
+
 // What the header of a table says, checked against itself.
 struct Layout {
   std::uint8_t version = 0x03;
@@ -105,6 +113,11 @@ class TableFile {
   std::uint32_t append(std::string bytes, const std::map<int, std::string>& memos);
   void write(std::uint32_t recno, std::string bytes, const std::map<int, std::string>& memos);
   void setDeleted(std::uint32_t recno, bool deleted);
+  // Many records under one turn, each run of consecutive numbers with one
+  // lock and one transfer.
+  std::uint32_t appendMany(std::vector<RecordImage>& records);
+  void writeMany(std::vector<RecordImage>& records);
+  void writeRun(std::uint32_t first, std::string_view bytes);
 
   // After pack or zap: the new files, already in place and locked, and the
   // header they were written with.

@@ -1,0 +1,66 @@
+#include "exchange/audit_code_tables.h"
+
+#include "applicants/eligibility_input.h"
+#include "data/table_catalogue.h"
+#include "table/table.h"
+#include "table/text_match.h"
+#include "text/gbk.h"
+#include "text/strings.h"
+
+namespace lanshan::exchange {
+
+const data::CodeNames& AuditCodeTables::table(std::string_view file) {
+  auto it = tables_.find(file);
+  if (it == tables_.end()) {
+    const auto t = data::TableCatalogue::openFile(
+        data::TableCatalogue::path(places_, folders_, data::TableFolder::Code, file));
+    it = tables_.emplace(std::string(file), data::CodeNames::load(t)).first;
+  }
+  return it->second;
+}
+
+applicants::CodeNameLookup AuditCodeTables::names() {
+  applicants::CodeNameLookup lookup;
+  lookup.name = [this](std::string_view file, std::string_view stored) {
+    return text::trim(table(file).nameOf(stored));
+  };
+  lookup.committee = [this](std::string_view code) {
+    const std::string stored = text::trim(code);
+    if (!text::prefixEquals(stored, "4") || stored.empty())
+      return table(data::TableCatalogue::kSpecgrp.file).nameOf(stored);
+    return text::trim(table(data::TableCatalogue::kFirstgrp.file).exactNameOf(stored));
+  };
+  return lookup;
+}
+
+int AuditCodeTables::checkType(std::string_view nproffcode) {
+  const std::string wanted = text::trim(nproffcode);
+  if (wanted.empty()) return 0;
+  const auto proffTable = [this] {
+    return data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kProff);
+  };
+  if (!checkIds_) {
+    const auto proff = proffTable();
+    const int code = proff.fieldIndex("CODE");
+    const int checkId = proff.fieldIndex("CHECKID");
+    checkIds_.emplace();
+    kept_ = code >= 0 && checkId >= 0 &&
+            proff.fields()[static_cast<std::size_t>(code)].type == table::FieldType::Character;
+    if (kept_) {
+      proff.forEach([&](const table::Record& r) {
+        checkIds_->try_emplace(text::trim(r.raw(code)), r.text(checkId));
+      });
+    }
+  }
+  const auto gbk = text::toGbk(wanted);
+  if (!kept_ || !gbk) {
+    // A table or a code the engine's match refuses: refused the same way.
+    const auto proff = proffTable();
+    const auto row = proff.locate(table::TextMatch::exact(proff, "CODE", wanted));
+    return row ? applicants::wholeNumber(proff.read(*row).text("CHECKID")) : 0;
+  }
+  const auto it = checkIds_->find(text::trim(*gbk));
+  return it == checkIds_->end() ? 0 : applicants::wholeNumber(it->second);
+}
+
+}  // namespace lanshan::exchange
