@@ -1066,6 +1066,40 @@ def write_city_returns(out, order):
                  "FAILNO N 2", "NONENO N 2", "TPRESULT C 1", "PGRESULT C 1", "DBRESULT C 4"], rows)
 
 
+def add_results(order):
+    """The results the district keeps itself, for part of the applicants
+    whose results no return of the city brings: of the senior and
+    intermediate committees that the city does not authorise, every other
+    test taker (NOEDUC "01") with a test result, most of them passes of
+    this year, one failed, one a pass of last year, maintained by 103 and
+    every third of them audited by 104; of those committees and of the
+    numbered applicants of the initial committees, every other applicant
+    of application type "04" with the conclusion of the exceptional
+    review, a few not passed, audited alike.
+    The others are left without a result, to be maintained on the demo.
+    Nothing here draws from the seed."""
+    def own(p):
+        c = p["SPECGRP"]
+        return c[0] in "12" and c != "133"
+
+    def initial(p):
+        return p["SPECGRP"].startswith("4") and p.get("CODE")
+
+    tested = [p for p in order if own(p) and p["NOEDUC"] == "01" and "_refused" not in p]
+    for n, p in enumerate(tested[::2]):
+        p["DBRESULT"] = "F" if n == 1 else ("%d" % (REFERENCE_YEAR - 1) if n == 2 else "%d" % REFERENCE_YEAR)
+        p["DBINPUT"] = "103"
+        if n % 3 == 0:
+            p["DBCHECK"] = "104"
+    reviewed = [p for p in order
+                if (own(p) or initial(p)) and p["CLASS"] == "04" and "_refused" not in p]
+    for n, p in enumerate(reviewed[::2]):
+        p["PGRESULT"] = "2" if n % 4 == 1 else "1"
+        p["PGINPUT"] = "103"
+        if n % 3 == 0:
+            p["PGCHECK"] = "104"
+
+
 def write_table(path, comments, fields, rows):
     lines = comments + ["FIELD " + f for f in fields] + ["ROWS"]
     lines += ["|".join(escape(v) for v in row) for row in rows]
@@ -1088,6 +1122,7 @@ def main():
     out = os.path.normpath(args.out or kit)
     t = Tables(kit)
     order, counters, chosen = make_year(t)
+    add_results(order)
     numbers = issue_documents(t, order)
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)

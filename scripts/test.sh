@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds, and runs every test.
+# Sets up the machine, builds with GCC and with clang, and runs every test
+# (once, on the GCC build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
 build=${LANSHAN_BUILD:-build}
+bash scripts/build.sh
+LANSHAN_BUILD="$build-clang" LANSHAN_CXX=clang++ bash scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 300

@@ -56,8 +56,10 @@ InitialCommitteeEditor::InitialCommitteeEditor(QWidget* parent) : QWidget(parent
   layout->addWidget(chosenList_, 3, 3, 2, 1);
 
   // The buttons follow the selection, made by the mouse or the arrow keys.
-  for (auto [list, button] :
+  for (const auto& pair :
        {std::pair{candidateList_, toChosen_}, std::pair{chosenList_, toCandidates_}}) {
+    QListWidget* list = pair.first;
+    QPushButton* button = pair.second;
     showTenRows(list);
     connect(list, &QListWidget::itemSelectionChanged, button,
             [list, button] { button->setEnabled(!list->selectedItems().isEmpty()); });

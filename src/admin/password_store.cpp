@@ -1,5 +1,4 @@
 #include "admin/password_store.h"
-#include "data/installation_tables.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -137,9 +136,5 @@ std::optional<std::uint32_t> findUser(const table::Table& pass2, std::string_vie
 std::vector<std::uint32_t> indexStrOrder(const table::Table& pass2) {
   return pass2.order([](const table::Record& r) { return std::string(r.raw("CODE")); });
 }
-
-table::Structure pass1Structure() { return data::InstallationTables::pass1(); }
-table::Structure pass2Structure() { return data::InstallationTables::pass2(); }
-table::Structure zcPassStructure() { return data::InstallationTables::zcPass(); }
 
 }  // namespace lanshan::admin

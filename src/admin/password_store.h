@@ -83,9 +83,4 @@ std::optional<std::uint32_t> findUser(const table::Table& pass2, std::string_vie
 // The order INDEXSTR of PASS2.DBF: by CODE.
 std::vector<std::uint32_t> indexStrOrder(const table::Table& pass2);
 
-// The structures the system gives the tables it creates.
-table::Structure pass1Structure();
-table::Structure pass2Structure();
-table::Structure zcPassStructure();
-
 }  // namespace lanshan::admin

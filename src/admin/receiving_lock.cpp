@@ -1,5 +1,4 @@
 #include "admin/receiving_lock.h"
-#include "data/installation_tables.h"
 
 #include "admin/password_store.h"
 #include "data/login_state.h"
@@ -77,7 +76,5 @@ void writeReceivingLock(const std::filesystem::path& rcvlockDbf, bool locked,
   else
     t.append(rec);
 }
-
-table::Structure rcvlockStructure() { return data::InstallationTables::rcvlock(); }
 
 }  // namespace lanshan::admin

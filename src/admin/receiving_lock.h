@@ -28,6 +28,4 @@ void writeReceivingLock(const std::filesystem::path& rcvlockDbf, bool locked,
 std::string encodeLockToken(std::string_view state, std::string_view dateText);
 std::string decodeLockToken(std::string_view token, std::string_view dateText);
 
-table::Structure rcvlockStructure();
-
 }  // namespace lanshan::admin

@@ -40,10 +40,9 @@ Subcomp::Subcomp(ui::Context& ctx, const QString& mode, const data::SubordinateU
   if (adding_) {
     std::string proposal;
     setLoaded(ui::guarded(ctx.interaction, this, [&] { proposal = store_.proposal(); }, kTitle));
-    code_->setValue(proposal);
+    binding_.load({proposal, ""});
   } else {
-    code_->setValue(store_.ownPartOf(unit_.code));
-    name_->setValue(unit_.name);
+    binding_.load({store_.ownPartOf(unit_.code), unit_.name});
   }
 }
 
@@ -55,6 +54,8 @@ void Subcomp::build() {
                              this);
   fields().add(*code_);
   fields().add(*name_);
+  binding_.bind(*code_);
+  binding_.bind(*name_);
   name_->onEnter = [this] {
     const auto refusal = SubordinateUnitStore::nameEntryRefusal(code_->value());
     if (!refusal) return;
@@ -79,10 +80,12 @@ void Subcomp::build() {
 }
 
 void Subcomp::confirm() {
+  SubordinateUnitDraft typed;
+  binding_.read(typed);
   if (adding_)
-    added(store_.add(code_->value(), name_->value()));
+    added(store_.add(typed.ownPart, typed.name));
   else
-    modified(store_.modify(unit_, code_->value(), name_->value()));
+    modified(store_.modify(unit_, typed.ownPart, typed.name));
 }
 
 void Subcomp::added(const UnitOutcome& outcome) {
@@ -90,8 +93,7 @@ void Subcomp::added(const UnitOutcome& outcome) {
     context().interaction.stop(this, q(outcome.message), kTitle);
     return;
   }
-  code_->setValue(outcome.proposal);
-  name_->clear();
+  binding_.load({outcome.proposal, ""});
   code_->setFocus();
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "admin/subordinate_unit_store.h"
+#include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
 class QPushButton;
@@ -41,6 +42,7 @@ class Subcomp : public ui::SystemForm {
   SubordinateUnitStore store_;
   ui::TextEditor* code_ = nullptr;
   ui::TextEditor* name_ = nullptr;
+  ui::DraftBinding<SubordinateUnitDraft> binding_{SubordinateUnitDraft::fields()};
   QPushButton* ok_ = nullptr;
 };
 

@@ -9,6 +9,13 @@
 #include "text/strings.h"
 
 namespace lanshan::admin {
+
+const data::DraftFields<SubordinateUnitDraft>& SubordinateUnitDraft::fields() {
+  using F = data::DraftFields<SubordinateUnitDraft>;
+  static const F f{F::text("CODE", &SubordinateUnitDraft::ownPart),
+                   F::text("NAME", &SubordinateUnitDraft::name)};
+  return f;
+}
 namespace {
 
 const char* kCodeTaken = "该代码已存在，请重新编码！";

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/draft_fields.h"
 #include "data/login_state.h"
 #include "data/subordinate_units.h"
 #include "platform/places.h"
@@ -25,6 +26,15 @@ namespace lanshan::admin {
 
 // The list an installation administers, by the level-1 test of its code.
 data::SubordinateList administeredList(std::string_view ownUnitCode);
+
+// What SUBCOMP's boxes hold: the unit's own part of its code ("CODE") and
+// its name ("NAME").
+struct SubordinateUnitDraft {
+  std::string ownPart;
+  std::string name;
+
+  static const data::DraftFields<SubordinateUnitDraft>& fields();
+};
 
 struct UnitOutcome {
   enum class Kind {

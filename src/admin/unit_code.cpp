@@ -1,5 +1,4 @@
 #include "admin/unit_code.h"
-#include "data/installation_tables.h"
 
 #include "data/table_catalogue.h"
 #include "text/strings.h"
@@ -40,8 +39,5 @@ bool rowFitsCode(std::string_view rowCode, std::string_view ownCode) {
   const std::string row = text::trim(rowCode);
   return !row.empty() && text::prefixEquals(text::trim(ownCode), row);
 }
-
-table::Structure companyStructure() { return data::InstallationTables::company(); }
-table::Structure compnameStructure() { return data::InstallationTables::compname(); }
 
 }  // namespace lanshan::admin

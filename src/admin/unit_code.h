@@ -33,10 +33,6 @@ UnitList modifyUnitList(std::string_view code);
 // (a blank row code stands for no unit and never fits).
 bool rowFitsCode(std::string_view rowCode, std::string_view ownCode);
 
-// COMPANY.DBF and the level-1 list COMPNAME.DBF as the system creates them.
-table::Structure companyStructure();
-table::Structure compnameStructure();
-
 // Widths of the own-unit fields, in GBK bytes.
 inline constexpr int kDepartWidth = 9;
 inline constexpr int kAddressWidth = 40;

@@ -7,6 +7,7 @@
 #include "data/exchange_folder.h"
 #include "data/initial_committee_tables.h"
 #include "data/installation_lock.h"
+#include "data/received_value.h"
 #include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "text/gbk.h"
@@ -24,6 +25,13 @@ const char* kNoCommittees = "您指定的路径无上级主管部门分发的初
 const char* kReceived = "数据接收完毕！";
 
 std::string quoted(const std::string& s) { return "“" + s + "”"; }
+
+// The own unit code becomes the list's first, whichever unit of the list
+// the installation is: the operator chooses the right one afterwards.
+std::string ownCodeSet(const std::string& code) {
+  return "本部门(单位)代码已设为接收到的第一个单位代码" + quoted(code) +
+         "，请在“本部门(单位)设置”中选定本部门(单位)。";
+}
 
 std::string refusal(const std::string& why) {
   return "上级主管部门分发的数据不能接收：" + why + "\n\n本系统的数据没有改变。";
@@ -49,11 +57,28 @@ std::optional<std::string> missingText(const table::Table& t, const std::string&
   return std::nullopt;
 }
 
+// A field narrower than the installation's own may have cut the values
+// on the way.
+std::optional<std::string> narrower(const table::Table& t, const std::string& file,
+                                    const table::Structure& ours) {
+  for (const table::FieldSpec& want : ours) {
+    const int i = t.fieldIndex(want.name);
+    if (i < 0) continue;
+    const table::Field& f = t.fields()[static_cast<std::size_t>(i)];
+    if (data::ReceivedValue::narrower(want, f))
+      return quoted(file) + "的字段" + want.name + "的宽度" + std::to_string(f.length) + "窄于本系统的" +
+             std::to_string(want.length);
+  }
+  return std::nullopt;
+}
+
 std::string recordOf(const std::string& file, std::uint32_t recno) {
   return quoted(file) + "第" + std::to_string(recno) + "条记录";
 }
 
 std::optional<std::string> nameTooWide(const std::string& file, const table::Record& r) {
+  if (auto what = data::ReceivedValue::textFault(r, r.fieldIndex("NAME")))
+    return recordOf(file, r.recno()) + "的名称" + *what;
   if (text::gbkWidth(text::trim(r.text("NAME"))) <= static_cast<std::size_t>(SubordinateUnits::kNameWidth))
     return std::nullopt;
   return recordOf(file, r.recno()) + "的名称超过" + std::to_string(SubordinateUnits::kNameWidth) +
@@ -73,10 +98,10 @@ UnitListMover::UnitListMover(const platform::Places& places, const data::FolderS
     : places_(places), folders_(folders), ownUnitCode_(text::trim(ownUnitCode)) {}
 
 std::optional<std::string> UnitListMover::checkUnitList(const table::Table& received,
-                                                        data::SubordinateList list,
-                                                        const std::string& prefix) {
+                                                        data::SubordinateList list) {
   const std::string file = SubordinateUnits::fileName(list);
   if (auto missing = missingText(received, file, {"CODE", "NAME"})) return missing;
+  if (auto narrow = narrower(received, file, SubordinateUnits::structure(list))) return narrow;
   const auto width = static_cast<std::size_t>(SubordinateUnits::codeWidth(list));
   const auto parent = static_cast<std::size_t>(SubordinateUnits::parentWidth(list));
   std::optional<std::string> why;
@@ -88,8 +113,6 @@ std::optional<std::string> UnitListMover::checkUnitList(const table::Table& rece
     const std::string at = recordOf(file, r.recno());
     if (code.size() != width || !text::isAllDigits(code))
       why = at + "的代码" + quoted(code) + "不是" + std::to_string(width) + "位数字";
-    else if (code.compare(0, prefix.size(), prefix) != 0)
-      why = at + "的代码" + quoted(code) + "不是以本单位代码" + quoted(prefix) + "开头的";
     else if (code.compare(parent, 3, "000") == 0)
       why = at + "的代码" + quoted(code) + "的后三位为“000”";
     else if (!seen.insert(code).second)
@@ -112,12 +135,16 @@ std::optional<std::string> UnitListMover::checkCommittees(const table::Table& fi
   if (auto missing = missingText(firstgrp, grpFile, {"CODE", "NAME", "SUBCODE"})) return missing;
   if (auto missing = missingText(pointer, ptrFile, {"CODE", "NAME"})) return missing;
   if (!isNumber(pointer, "POINTER")) return quoted(ptrFile) + "没有数值型字段POINTER";
+  if (auto narrow = narrower(firstgrp, grpFile, InitialCommitteeTables::firstgrpStructure()))
+    return narrow;
+  if (auto narrow = narrower(pointer, ptrFile, InitialCommitteeTables::pointerStructure()))
+    return narrow;
 
   std::optional<std::string> why;
   std::set<std::string> counted;
   pointer.forEachWhile([&](const table::Record& r) {
     const std::string code = text::trim(r.text("CODE"));
-    const double counter = r.number("POINTER");
+    const double counter = r.checkedNumber("POINTER").value_or(-1);
     const std::string at = recordOf(ptrFile, r.recno());
     if (!InitialCommitteeTables::isCommitteeCode(code))
       why = at + "的初评会代码" + quoted(code) + "不正确";
@@ -163,13 +190,12 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
   }
   const auto firstgrpAt = at(data::TableCatalogue::kFirstgrp.file);
   const auto pointerAt = at(data::TableCatalogue::kPointer.file);
-  const std::string prefix = ownUnitCode_.substr(0, levelOne ? 3 : 6);
 
   std::vector<data::SubordinateUnit> units;
   std::optional<table::Table> firstgrp, pointer;
   try {
     const table::Table received = data::TableCatalogue::openFile(*source);
-    if (auto why = checkUnitList(received, outcome.list, prefix)) {
+    if (auto why = checkUnitList(received, outcome.list)) {
       outcome.kind = ReceiptOutcome::Kind::Refused;
       outcome.messages = {refusal(*why)};
       return outcome;
@@ -242,7 +268,7 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
         table::Record r = ptr->table().blank();
         r.setText("CODE", text::trim(from.text("CODE")));
         r.setText("NAME", text::trim(from.text("NAME")));
-        r.setNumber("POINTER", from.number("POINTER"));
+        r.setNumber("POINTER", from.checkedNumber("POINTER").value_or(0));  // checked above
         ptr->table().append(r);
       });
       all.push_back(&*grp);
@@ -260,6 +286,7 @@ ReceiptOutcome UnitListMover::receive(data::ExchangePlace place) const {
   }
   outcome.kind = ReceiptOutcome::Kind::Received;
   if (!outcome.committees) outcome.messages.push_back(kNoCommittees);
+  outcome.messages.push_back(ownCodeSet(outcome.ownUnitCode));
   outcome.messages.push_back(kReceived);
   return outcome;
 }

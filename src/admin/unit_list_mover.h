@@ -7,11 +7,12 @@
 // counters.
 //
 // The files come from another office and are checked before anything is
-// overwritten: the fields the system reads, at least one unit, every unit
-// code all digits of its level's length and beginning with the receiver's
-// own code (its first 3 digits at a level-1 installation, its first 6
-// otherwise), no code twice, names that fit; committee codes "4" and one
-// or two digits, sub-committee codes of 3 digits, counters of at most 4
+// overwritten: the fields the system reads, none narrower than the
+// installation's own; at least one unit, every unit code all digits of its
+// level's length and not ending in "000" (whatever it begins with: the own
+// unit code becomes the first), no code twice, names that fit, in GBK and
+// without control characters; committee codes "4" and one or two digits,
+// sub-committee codes of 3 digits, counters that are numbers of at most 4
 // digits, and a counter for every committee. A file that fails is refused
 // with a message naming it and what is wrong, and nothing changes. The
 // installation's tables keep their own structure: the received rows are
@@ -50,11 +51,11 @@ class UnitListMover {
 
   ReceiptOutcome receive(data::ExchangePlace place) const;
 
-  // The refusals of a received file (nullopt: it may be taken). `prefix` is
-  // what every unit code must begin with.
+  // The refusals of a received file (nullopt: it may be taken). The codes
+  // need not begin with the receiver's own: receiving sets the own code to
+  // the list's first.
   static std::optional<std::string> checkUnitList(const table::Table& received,
-                                                  data::SubordinateList list,
-                                                  const std::string& prefix);
+                                                  data::SubordinateList list);
   static std::optional<std::string> checkCommittees(const table::Table& firstgrp,
                                                     const table::Table& pointer);
 

@@ -4,6 +4,7 @@
 #include "app/mainmenu.h"
 #include "applicants/applicant_bars.h"
 #include "documents/document_bars.h"
+#include "evaluation/evaluation_bars.h"
 #include "exchange/exchange_bars.h"
 #include "app/menu_receiving_lock_store.h"
 #include "app/menu_table.h"
@@ -67,6 +68,7 @@ void Program::registerActions() {
   admin::registerBars(actions_, host);
   exchange::registerBars(actions_, host);
   documents::registerBars(actions_, host);
+  evaluation::registerBars(actions_, host);
 }
 
 }  // namespace lanshan::app

@@ -66,7 +66,22 @@ ApplicantDisplayPanel::ApplicantDisplayPanel(const Layout& layout, QWidget* pare
     rows.put({label("接收时间"), text("RCVTIME")});
   }
   rows.end();
+  bind();
   fill(ApplicantShown{});
+}
+
+void ApplicantDisplayPanel::bind() {
+  for (const auto& [name, box] : texts_) binding_.bind(*box);
+  // A list shows the name it is given; it holds no rows.
+  for (const auto& [name, box] : lists_)
+    binding_.bind(*box, {.show = [list = box, field = name](const ApplicantShown& s) {
+                    list->showText(QString::fromStdString(ApplicantShown::fields().get(s, field)));
+                  }});
+  for (const auto& [name, box] : ticks_) binding_.bind(*box);
+  for (const auto& [name, date] : dates_)
+    for (ui::TextEditor* part : {date->year(), date->month(), date->day()})
+      if (part) binding_.bind(*part);
+  binding_.bind(*reeduc_);
 }
 
 ui::TextEditor* ApplicantDisplayPanel::text(const char* field) {
@@ -101,76 +116,17 @@ QLabel* ApplicantDisplayPanel::caption(const char* name, const char* text) {
   return l;
 }
 
-void ApplicantDisplayPanel::setText(const char* name, const std::string& value) {
-  texts_.at(name)->setValue(value);
-}
-
-void ApplicantDisplayPanel::setList(const char* name, const std::string& value) {
-  lists_.at(name)->showText(q(value));
-}
-
-void ApplicantDisplayPanel::setTick(const char* name, bool on) { ticks_.at(name)->setChecked(on); }
-
-void ApplicantDisplayPanel::setEducation(int which, const ShownEducation& e) {
-  const std::string n = std::to_string(which);
-  setTick(("EDUC" + n + "_TICK").c_str(), e.ticked);
-  ui::YearMonthEditor* d = dates_.at("GRADDATE" + n);
-  d->year()->setValue(e.year);
-  d->month()->setValue(e.month);
-  setText(("COLLEGE" + n).c_str(), e.college);
-  setText(("SSPEC" + n).c_str(), e.subject);
-  setList(("EDUC" + n).c_str(), e.education);
-}
-
 void ApplicantDisplayPanel::fill(const ApplicantShown& s) {
   shown_ = s;
-  setText("NAME", s.name);
-  setText("ID", s.id);
-  setText("SEX", s.sex);
-  ui::YearMonthEditor* birth = dates_.at("BIRTHDATE");
-  birth->year()->setValue(s.birthYear);
-  birth->month()->setValue(s.birthMonth);
-  birth->day()->setValue(s.birthDay);
-  setText("COMPANY", s.company);
+  binding_.load(s);
   ui::TextEditor* company = texts_.at("COMPANY");
   QFont f = company->font();
   f.setPointSize(s.smallCompanyFont ? 8 : 12);
   company->setFont(f);
-  setList("OWNER", s.owner);
-  setList("LEVEL", s.level);
-  setList("SPECGRP", s.committee);
-  setList("CLASS", s.klass);
-  setList("NOEDUC", s.abilityTest);
-  setTick("FENLIU", s.fenliu);
-  setEducation(1, s.educ1);
-  setEducation(2, s.educ2);
-  setList("DSPEC", s.specialty);
   captions_.at("DSPEC1_CAPTION")->setText(q(s.specialtyNameCaption));
-  setText("DSPEC1", s.specialtyName);
   captions_.at("DAGE_CAPTION")->setText(q(s.yearsCaption));
-  setText("DAGE", s.years);
   captions_.at("OPROFF1_CAPTION")->setText(q(s.postCaption));
   captions_.at("TOTAL1_CAPTION")->setText(q(s.postYearsCaption));
-  setTick("OPROFF1_TICK", s.post1.ticked);
-  setText("OPROFF1", s.post1.post);
-  setText("TOTAL1", s.post1.years);
-  setTick("OPROFF2_TICK", s.post2.ticked);
-  setText("OPROFF2", s.post2.post);
-  setText("TOTAL2", s.post2.years);
-  setList("NPROFF", s.title);
-  setList("NPROFF1", s.secondTitle);
-  setText("POSITION", s.position);
-  setText("EXCELLENT", s.excellent);
-  setText("GOOD", s.good);
-  setText("PASS", s.pass);
-  setList("ENGLISH", s.english);
-  setList("COMPUTER", s.computer);
-  reeduc_->setValue(s.reeduc ? "T" : "F");
-  if (layout_.receiptRows) {
-    setText("CODE", s.code);
-    setText("RCVDATE", s.receiptDate);
-    setText("RCVTIME", s.receiptTime);
-  }
 }
 
 }  // namespace lanshan::applicants

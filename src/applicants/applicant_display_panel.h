@@ -9,6 +9,7 @@
 #include <string>
 
 #include "applicants/applicant_texts.h"
+#include "ui/draft_binding.h"
 
 class QLabel;
 
@@ -41,12 +42,10 @@ class ApplicantDisplayPanel : public QWidget {
   ui::YearMonthEditor* date(const char* name, bool withDay);
   QLabel* caption(const char* name, const char* text);
 
-  void setText(const char* name, const std::string& value);
-  void setList(const char* name, const std::string& value);
-  void setTick(const char* name, bool on);
-  void setEducation(int which, const ShownEducation& e);
 
   Layout layout_;
+  void bind();
+
   ApplicantShown shown_;
   std::map<std::string, ui::TextEditor*> texts_;
   std::map<std::string, ui::CodeListEditor*> lists_;
@@ -54,6 +53,7 @@ class ApplicantDisplayPanel : public QWidget {
   std::map<std::string, ui::YearMonthEditor*> dates_;
   std::map<std::string, QLabel*> captions_;
   ui::OptionEditor* reeduc_ = nullptr;
+  ui::DraftBinding<ApplicantShown> binding_{ApplicantShown::fields()};
 };
 
 }  // namespace lanshan::applicants

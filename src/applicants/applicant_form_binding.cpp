@@ -13,8 +13,6 @@ namespace lanshan::applicants {
 using namespace applicant_form_internal;
 namespace {
 
-bool beginsWith(std::string_view v, std::string_view p) { return v.substr(0, p.size()) == p; }
-
 using Draft = data::ApplicantDraft;
 using Hooks = ui::DraftBinding<Draft>::Hooks;
 
@@ -196,7 +194,7 @@ void ApplicantForm::showQualifierAtOpening() {
   const std::string specialty = draft_.dspeccode;
   w.dspec1->clear();
   if (Cascade::martialSpecialty(specialty))
-    w.dspec1->setValue(beginsWith(dspec_1, "1") ? "(武功类)" : "(非武功类)");
+    w.dspec1->setValue(dspec_1.starts_with("1") ? "(武功类)" : "(非武功类)");
   if (Rules::typedName(specialty)) {
     w.dspec1->setValue(dspec_1);
     w.dspec1->setEnabled(true);

@@ -20,8 +20,6 @@ constexpr const char* kNoLevel = "申报人员的申报级别没有选择，请�
 constexpr const char* kNoCommittee = "申报人员申报的评委会没有选择，请先选择！";
 constexpr const char* kNoClass = "申报人员的申报类型没有选择，请先选择！";
 
-bool beginsWith(std::string_view v, std::string_view p) { return v.substr(0, p.size()) == p; }
-
 // A name longer than fits is shown in a smaller font.
 void fitFont(QWidget* box, const QFont& base, std::size_t bytes, std::size_t limit) {
   QFont f = base;
@@ -237,12 +235,12 @@ void ApplicantForm::leaveSpecialty() {
   auto& w = *w_;
   if (w.dspec->hasChoice()) draft_.dspeccode = w.dspec->chosenCode();
   const std::string specialty = draft_.dspeccode;
-  const bool fifth = beginsWith(draft_.specgrpcode, "5");
+  const bool fifth = draft_.specgrpcode.starts_with("5");
   // The stage is shown for these committees, and their caption stays.
   const bool stageCommittee = Rules::beginsTeacher(specgrpName_) || fifth;
   if (Cascade::martialSpecialty(specialty)) {
     pickers_->qualifier(context(), {draft_.nproffcode, draft_.specgrpcode, specialty}, this);
-    w.dspec1->setValue(beginsWith(qualifier(), "1") ? "(武功类)" : "(非武功类)");
+    w.dspec1->setValue(qualifier().starts_with("1") ? "(武功类)" : "(非武功类)");
   } else if (mode_ == Mode::Entry) {
     showStageOrEmptyName(specialty);
   } else if (stageCommittee && specialty != "716") {
@@ -271,7 +269,7 @@ void ApplicantForm::showStageOrEmptyName(const std::string& specialty) {
     w_->dspec1Caption->setText(q("任教学段"));
     w_->dspec1->setValue(Rules::stageSuffix(qualifier()));
   }
-  if (!Rules::beginsTeacher(specgrpName_) && !beginsWith(draft_.specgrpcode, "5"))
+  if (!Rules::beginsTeacher(specgrpName_) && !draft_.specgrpcode.starts_with("5"))
     w_->dspec1->clear();
 }
 
@@ -385,9 +383,9 @@ void ApplicantForm::leaveEducation(int which) {
   std::string& code = which == 1 ? draft_.educ1.code : draft_.educ2.code;
   if (educ->hasChoice()) code = educ->chosenCode();
   if (!Cascade::lawCommittee(draft_.specgrpcode) || !Cascade::collegeEducation(code)) return;
-  if (which == 2 && beginsWith(qualifier(), "1")) return;
+  if (which == 2 && qualifier().starts_with("1")) return;
   pickers_->qualifier(context(), {draft_.nproffcode, draft_.specgrpcode, draft_.dspeccode}, this);
-  subject->setValue(Rules::lawSubject(subject->value(), beginsWith(qualifier(), "1")));
+  subject->setValue(Rules::lawSubject(subject->value(), qualifier().starts_with("1")));
 }
 
 void ApplicantForm::enterPosition() {

@@ -45,7 +45,10 @@ void ApplicantForm::leaveId() {
   }
   if (!idAtOpening_ || id.id != *idAtOpening_) {
     const EntrySaveStore store(context().places, context().state, lists_.thresholds);
-    if (store.idTaken(id.id, ownRecord_)) complain(kIdDuplicateComplaint, w_->id);
+    // A table that cannot be read is said so; the save searches again.
+    tables([&] {
+      if (store.idTaken(id.id, ownRecord_)) complain(kIdDuplicateComplaint, w_->id);
+    });
   }
   w_->birthdate->setValue(id.birthDate);
   w_->sex->setText(id.male ? q("男") : q("女"));

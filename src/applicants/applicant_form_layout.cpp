@@ -6,6 +6,7 @@
 #include "applicants/applicant_form.h"
 #include "applicants/applicant_form_internal.h"
 #include "applicants/applicant_form_widgets.h"
+#include "data/applicant_fields.h"
 #include "data/perbase.h"
 #include "ui/grid_rows.h"
 
@@ -35,8 +36,9 @@ QString languageGuidance(const ApplicantFormWording& wording) {
 void ApplicantForm::build() {
   auto& w = *w_;
   const table::Structure& perbase = data::Perbase::structure();
-  auto text = [&](const char* field, Kind kind = Kind::Text) {
-    auto* f = new ui::TextEditor(perbase, field, kind, this);
+  // Each box takes its kind of input and its width from its field.
+  auto text = [&](const char* field) {
+    auto* f = new ui::TextEditor(perbase, data::ApplicantFields::of(field), this);
     fields().add(*f);
     return f;
   };
@@ -53,7 +55,7 @@ void ApplicantForm::build() {
 
   w.name = text("NAME");
   w.name->setGuidance(q("请输入申报人员姓名（最多可输入4个汉字），汉字之间不留空格！"));
-  w.id = text("ID", Kind::Id);
+  w.id = text("ID");
   w.id->setGuidance(q(wording_.idGuidance));
   // Sex and birth date are shown, never typed: "男"/"女" and YYYY.MM.DD.
   w.sex = new ui::TextEditor(QStringLiteral("SEX"), 2, Kind::Text, this);
@@ -114,7 +116,7 @@ void ApplicantForm::build() {
   w.dspec1 = text("DSPEC1");
   w.dageCaption = new QLabel(q("专业年限"), this);
   w.dageCaption->setObjectName("DAGE_CAPTION");
-  w.dage = text("DAGE", Kind::DigitsOrBlank);
+  w.dage = text("DAGE");
   const QString yearsGuidance = q("请用半角方式输入申报人员从事目前专业的年数（2位）！");
   if (wording_.yearsGuidanceOnClick)
     w.dage->onClick = [this, yearsGuidance] { say(yearsGuidance); };
@@ -144,13 +146,13 @@ void ApplicantForm::build() {
                ? q("请用半角方式输入申报人员目前受聘职务的受聘年限或取得资格年限（2位），对分段受聘的，可累加各段时间！")
                : q("请用半角方式输入申报人员目前受聘职务的受聘年限（2位），对分段受聘的，可累加各段时间！");
   };
-  w.total1 = text("TOTAL1", Kind::DigitsOrBlank);
+  w.total1 = text("TOTAL1");
   w.total1->guidance = yearsInPost;
   w.oproff2 = text("OPROFF2");
   w.oproff2->guidance = [this, held] {
     return q(held() ? wording_.earlierPostGuidanceHeld : wording_.earlierPostGuidance);
   };
-  w.total2 = text("TOTAL2", Kind::DigitsOrBlank);
+  w.total2 = text("TOTAL2");
   w.total2->guidance = yearsInPost;
 
   w.nproff = code("NPROFF");
@@ -159,11 +161,11 @@ void ApplicantForm::build() {
   w.nproff1 = code("NPROFF1");
   w.position = text("POSITION");
   w.position->setGuidance(q("请输入申报人员的行政职务（最多可输入6个汉字）！"));
-  w.excellent = text("EXCELLENT", Kind::DigitsOrBlank);
+  w.excellent = text("EXCELLENT");
   w.excellent->setGuidance(q(wording_.excellentGuidance));
-  w.good = text("GOOD", Kind::DigitsOrBlank);
+  w.good = text("GOOD");
   w.good->setGuidance(q(wording_.goodGuidance));
-  w.pass = text("PASS", Kind::DigitsOrBlank);
+  w.pass = text("PASS");
   w.pass->setGuidance(q("请用半角方式输入申报人员在近五年的考核中基本称职的次数（1位），如果无，请输入0！"));
   w.english = code("ENGLISH");
   w.english->setGuidance(languageGuidance(wording_));

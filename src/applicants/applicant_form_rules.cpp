@@ -6,15 +6,6 @@
 namespace lanshan::applicants {
 namespace {
 
-bool beginsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-
-bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  const std::string c = text::trim(code);
-  for (auto k : codes)
-    if (c == k) return true;
-  return false;
-}
-
 int stageIndex(std::string_view dspec_1) {
   if (dspec_1.empty() || dspec_1[0] < '1' || dspec_1[0] > '4') return 0;
   return dspec_1[0] - '0';
@@ -26,21 +17,21 @@ bool ApplicantFormRules::containsTeacher(std::string_view name) {
   return name.find("中小学教师") != std::string_view::npos;
 }
 bool ApplicantFormRules::beginsTeacher(std::string_view name) {
-  return beginsWith(text::trimLeft(name), "中小学教师");
+  return text::trimLeft(name).starts_with("中小学教师");
 }
 bool ApplicantFormRules::vocational(std::string_view name) {
-  return beginsWith(text::trimLeft(name), "中专教师");
+  return text::trimLeft(name).starts_with("中专教师");
 }
 bool ApplicantFormRules::initialCommittee(std::string_view code) {
-  return beginsWith(text::trim(code), "4");
+  return text::trim(code).starts_with("4");
 }
 
 SpecialtySource ApplicantFormRules::specialtySource(std::string_view code, std::string_view name) {
   const std::string c = text::trim(code);
   // The cases are tried in order and a later one replaces an earlier one.
   SpecialtySource source = SpecialtySource::None;
-  if (beginsWith(c, "4")) source = SpecialtySource::InitialCommittee;
-  if (!beginsTeacher(name) && !beginsWith(c, "5") && !beginsWith(c, "4"))
+  if (c.starts_with("4")) source = SpecialtySource::InitialCommittee;
+  if (!beginsTeacher(name) && !c.starts_with("5") && !c.starts_with("4"))
     source = SpecialtySource::Range;
   if (containsTeacher(name)) source = SpecialtySource::Stage;
   return source;
@@ -67,11 +58,11 @@ bool ApplicantFormRules::fitsStage(std::string_view xueduan, char stage) {
 }
 
 bool ApplicantFormRules::typedName(std::string_view dspeccode) {
-  return oneOf(dspeccode, {"411", "432", "716"});
+  return text::isOneOf(dspeccode, {"411", "432", "716"});
 }
 
 bool ApplicantFormRules::laboratory(std::string_view dspeccode) {
-  return oneOf(dspeccode, {"541", "542", "543", "544", "545"});
+  return text::isOneOf(dspeccode, {"541", "542", "543", "544", "545"});
 }
 
 TypedQualifier ApplicantFormRules::typedQualifier(bool teacherCommittee,
@@ -86,7 +77,7 @@ TypedQualifier ApplicantFormRules::typedQualifier(bool teacherCommittee,
       const std::string_view suffix(stage);
       if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
         name = text::trim(name.substr(0, name.size() - suffix.size()));
-      if (beginsWith(name, suffix)) name = text::trim(name.substr(suffix.size()));
+      if (name.starts_with(suffix)) name = text::trim(name.substr(suffix.size()));
     }
     const std::string stage(before.substr(0, 1));
     const std::string kept = text::cutToWidth(name, kQualifierWidth - stage.size());
@@ -112,26 +103,26 @@ std::string ApplicantFormRules::collegeEducationText(std::string_view educName,
                                                      std::string_view educCode,
                                                      std::string_view dspec_1) {
   std::string shown = text::cutToWidth(text::trim(educName), 4);
-  if (text::trim(educCode) == "07") shown += beginsWith(dspec_1, "1") ? "(三年制)" : "(二年制)";
+  if (text::trim(educCode) == "07") shown += dspec_1.starts_with("1") ? "(三年制)" : "(二年制)";
   return shown;
 }
 
 std::string ApplicantFormRules::storedCollegeEducationText(std::string_view educName,
                                                            std::string_view dspec_1) {
   std::string shown = text::cutToWidth(text::trim(educName), 4);
-  if (beginsWith(dspec_1, "1")) shown += "(三年制)";
-  else if (beginsWith(dspec_1, "2")) shown += "(二年制)";
+  if (dspec_1.starts_with("1")) shown += "(三年制)";
+  else if (dspec_1.starts_with("2")) shown += "(二年制)";
   return shown;
 }
 
 bool ApplicantFormRules::collegeLengthTitle(std::string_view nproffcode) {
-  return oneOf(nproffcode, {"187", "259", "243"});
+  return text::isOneOf(nproffcode, {"187", "259", "243"});
 }
 
 std::string ApplicantFormRules::yearsCaption(std::string_view nproffcode,
                                              std::string_view currentPost) {
-  const bool practising = oneOf(nproffcode, {"120", "125", "220", "224", "225"});
-  return practising && beginsWith(text::trim(currentPost), "主治") ? "执业年限" : "专业年限";
+  const bool practising = text::isOneOf(nproffcode, {"120", "125", "220", "224", "225"});
+  return practising && text::trim(currentPost).starts_with("主治") ? "执业年限" : "专业年限";
 }
 
 std::string ApplicantFormRules::positionText(int position) {
@@ -141,7 +132,7 @@ std::string ApplicantFormRules::positionText(int position) {
 }
 
 bool ApplicantFormRules::abilityTestType(std::string_view classcode) {
-  return oneOf(classcode, {"04", "06"});
+  return text::isOneOf(classcode, {"04", "06"});
 }
 
 AbilityTestList ApplicantFormRules::abilityTest(const data::CodeList& noans,

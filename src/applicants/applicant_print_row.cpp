@@ -7,14 +7,6 @@
 namespace lanshan::applicants {
 namespace {
 
-bool is(std::string_view code, std::string_view value) { return text::trim(code) == value; }
-
-bool isAnyOf(std::string_view code, std::initializer_list<std::string_view> values) {
-  for (std::string_view v : values)
-    if (is(code, v)) return true;
-  return false;
-}
-
 char first(std::string_view s) { return s.empty() ? '\0' : s.front(); }
 
 std::string whole(double v) { return std::to_string(std::llround(v)); }
@@ -25,7 +17,8 @@ std::string years(double v) { return std::llround(v) == 0 ? std::string(" ") : w
 
 std::string ApplicantPrintRow::education(std::string_view name, std::string_view educ,
                                          std::string_view nproff, std::string_view dspec1) {
-  if (!isAnyOf(nproff, {"259", "243"}) || !is(educ, "07")) return std::string(name);
+  if (!text::isOneOf(nproff, {"259", "243"}) || !text::sameIdentity(educ, "07"))
+    return std::string(name);
   switch (first(dspec1)) {
     case '1': return text::trim(name) + "三";
     case '2': return text::trim(name) + "二";
@@ -37,12 +30,13 @@ std::string ApplicantPrintRow::specialty(std::string_view name, std::string_view
                                          std::string_view dspec1, std::string_view nproff,
                                          std::string_view specgrp) {
   std::string out(name);
-  if (is(dspec, "581")) {
+  if (text::sameIdentity(dspec, "581")) {
     if (first(dspec1) == '1') out = text::trim(out) + "(武功类)";
     if (first(dspec1) == '2') out = text::trim(out) + "(非武功类)";
   }
-  if (isAnyOf(dspec, {"411", "432", "716"})) out = std::string(dspec1);
-  const bool teacher = (is(nproff, "149") && is(specgrp, "123")) || is(nproff, "249");
+  if (text::isOneOf(dspec, {"411", "432", "716"})) out = std::string(dspec1);
+  const bool teacher = (text::sameIdentity(nproff, "149") && text::sameIdentity(specgrp, "123")) ||
+                       text::sameIdentity(nproff, "249");
   if (!teacher) return out;
   const char* stage = nullptr;
   switch (first(dspec1)) {
@@ -51,7 +45,7 @@ std::string ApplicantPrintRow::specialty(std::string_view name, std::string_view
     case '3': stage = "(小学)"; break;
     default: return out;
   }
-  if (is(dspec, "716")) out = std::string(dspec1.substr(1));
+  if (text::sameIdentity(dspec, "716")) out = std::string(dspec1.substr(1));
   return text::trim(out) + stage;
 }
 
@@ -88,7 +82,7 @@ ApplicantPrintRow::Values ApplicantPrintRow::of(const table::Record& r, int posi
       {"DSPEC", specialty(PrintCodeNames::of(names.spefield, r.text("DSPEC")), r.text("DSPEC"),
                           dspec1, nproff, r.text("SPECGRP"))},
       {"DAGE", whole(r.number("DAGE"))},
-      {"DAGE1", isAnyOf(nproff, {"120", "125", "220", "224", "225"}) ? "执" : ""},
+      {"DAGE1", text::isOneOf(nproff, {"120", "125", "220", "224", "225"}) ? "执" : ""},
       {"OPROFF1", r.text("OPROFF1")},
       {"TOTAL1", years(r.number("TOTAL1"))},
       {"OPROFF2", r.text("OPROFF2")},

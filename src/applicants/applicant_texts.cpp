@@ -21,8 +21,6 @@ std::string part(const std::string& s, std::size_t from, std::size_t n) {
 
 std::string first(const std::string& s) { return s.substr(0, 1); }
 
-bool is(std::string_view code, std::string_view wanted) { return text::trim(code) == wanted; }
-
 ShownEducation education(const data::ApplicantEducation& e, const CodeNameLookup& names) {
   ShownEducation s;
   s.ticked = true;
@@ -37,7 +35,8 @@ ShownEducation education(const data::ApplicantEducation& e, const CodeNameLookup
 // A result code "07" that its table lacks is the list's own row.
 std::string result(const CodeNameLookup& names, const char* table, const std::string& code) {
   std::string name = text::trim(names.name(table, code));
-  if (name.empty() && is(code, data::CodeLists::kNoPassCode)) name = data::CodeLists::kNoPassName;
+  if (name.empty() && text::sameIdentity(code, data::CodeLists::kNoPassCode))
+    name = data::CodeLists::kNoPassName;
   return name;
 }
 
@@ -103,7 +102,7 @@ ApplicantShown ApplicantTexts::of(const data::ApplicantDraft& d, const CodeNameL
 
   s.years = std::to_string(data::ApplicantDraft::number(d.dage));
   s.yearsCaption = EntrySave::practisingTitle(d.nproffcode) ? "执业年限" : "专业年限";
-  const bool held = is(d.ownercode, "04");
+  const bool held = text::sameIdentity(d.ownercode, "04");
   s.postCaption = held ? " 现有资格" : "现受聘职务";
   s.postYearsCaption = held ? "取得年限" : "受聘年限";
   s.post1 = {true, d.oproff1, d.total1};
@@ -131,12 +130,62 @@ ApplicantShown ApplicantTexts::of(const data::ApplicantDraft& d, const CodeNameL
     const std::string suffix = first(d.dspec_1) == "1"   ? "(三年制)"
                                : first(d.dspec_1) == "2" ? "(二年制)"
                                                          : "";
-    if (is(d.educ1.code, "07"))
+    if (text::sameIdentity(d.educ1.code, "07"))
       s.educ1.education += suffix;
-    else if (d.secondEducation && is(d.educ2.code, "07"))
+    else if (d.secondEducation && text::sameIdentity(d.educ2.code, "07"))
       s.educ2.education += suffix;
   }
   return s;
+}
+
+const data::DraftFields<ApplicantShown>& ApplicantShown::fields() {
+  using S = ApplicantShown;
+  using F = data::DraftFields<S>;
+  auto educ = [](const char* name, ShownEducation S::*which, std::string ShownEducation::*part) {
+    return F::Field{name, [which, part](const S& s) { return s.*which.*part; },
+                    [which, part](S& s, const std::string& v) { s.*which.*part = v; }}; 
+  };
+  auto educTick = [](const char* name, ShownEducation S::*which) {
+    return F::Field{name, [which](const S& s) { return std::string((s.*which).ticked ? "T" : "F"); },
+                    [which](S& s, const std::string& v) { (s.*which).ticked = v == "T"; }};
+  };
+  auto post = [](const char* name, ShownPost S::*which, std::string ShownPost::*part) {
+    return F::Field{name, [which, part](const S& s) { return s.*which.*part; },
+                    [which, part](S& s, const std::string& v) { s.*which.*part = v; }};
+  };
+  auto postTick = [](const char* name, ShownPost S::*which) {
+    return F::Field{name, [which](const S& s) { return std::string((s.*which).ticked ? "T" : "F"); },
+                    [which](S& s, const std::string& v) { (s.*which).ticked = v == "T"; }};
+  };
+  using E = ShownEducation;
+  using P = ShownPost;
+  static const F fields{
+      F::text("NAME", &S::name), F::text("ID", &S::id), F::text("SEX", &S::sex),
+      F::text("BIRTHDATE_YEAR", &S::birthYear), F::text("BIRTHDATE_MONTH", &S::birthMonth),
+      F::text("BIRTHDATE_DAY", &S::birthDay), F::text("COMPANY", &S::company),
+      F::text("OWNER", &S::owner), F::text("LEVEL", &S::level), F::text("SPECGRP", &S::committee),
+      F::text("CLASS", &S::klass), F::text("NOEDUC", &S::abilityTest),
+      F::tick("FENLIU", &S::fenliu),
+      educTick("EDUC1_TICK", &S::educ1), educ("GRADDATE1_YEAR", &S::educ1, &E::year),
+      educ("GRADDATE1_MONTH", &S::educ1, &E::month), educ("COLLEGE1", &S::educ1, &E::college),
+      educ("SSPEC1", &S::educ1, &E::subject), educ("EDUC1", &S::educ1, &E::education),
+      educTick("EDUC2_TICK", &S::educ2), educ("GRADDATE2_YEAR", &S::educ2, &E::year),
+      educ("GRADDATE2_MONTH", &S::educ2, &E::month), educ("COLLEGE2", &S::educ2, &E::college),
+      educ("SSPEC2", &S::educ2, &E::subject), educ("EDUC2", &S::educ2, &E::education),
+      F::text("DSPEC", &S::specialty), F::text("DSPEC1", &S::specialtyName),
+      F::text("DAGE", &S::years),
+      postTick("OPROFF1_TICK", &S::post1), post("OPROFF1", &S::post1, &P::post),
+      post("TOTAL1", &S::post1, &P::years),
+      postTick("OPROFF2_TICK", &S::post2), post("OPROFF2", &S::post2, &P::post),
+      post("TOTAL2", &S::post2, &P::years),
+      F::text("NPROFF", &S::title), F::text("NPROFF1", &S::secondTitle),
+      F::text("POSITION", &S::position), F::text("EXCELLENT", &S::excellent),
+      F::text("GOOD", &S::good), F::text("PASS", &S::pass), F::text("ENGLISH", &S::english),
+      F::text("COMPUTER", &S::computer), F::tick("REEDUC", &S::reeduc),
+      F::text("CODE", &S::code), F::text("RCVDATE", &S::receiptDate),
+      F::text("RCVTIME", &S::receiptTime),
+  };
+  return fields;
 }
 
 }  // namespace lanshan::applicants

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/draft_fields.h"
+
 namespace lanshan::table {
 class Record;
 }
@@ -59,6 +61,12 @@ struct ApplicantShown {
   std::string abilityTest;
   std::string position;
   std::string code, receiptDate, receiptTime;
+
+  // The texts by the names of the display's boxes (the entry form's names,
+  // "BIRTHDATE_YEAR" and its siblings for the boxes of a date; the receipt's
+  // "CODE", "RCVDATE", "RCVTIME"); the captions and the font are the
+  // display's to set.
+  static const data::DraftFields<ApplicantShown>& fields();
 };
 
 // Where the two displays differ.

@@ -1,7 +1,8 @@
 #include "applicants/entry_checks.h"
 
 #include "applicants/eligibility_input.h"
-#include "data/applicant_id.h"
+#include "data/applicant_fields.h"
+#include "data/id_number.h"
 #include "table/table.h"
 #include "table/text_match.h"
 #include "text/dates.h"
@@ -10,10 +11,6 @@
 
 namespace lanshan::applicants {
 namespace {
-
-bool beginsWith(std::string_view s, std::string_view prefix) {
-  return s.substr(0, prefix.size()) == prefix;
-}
 
 std::string removeAll(std::string_view s, std::string_view what) {
   std::string out;
@@ -28,7 +25,7 @@ std::string removeAll(std::string_view s, std::string_view what) {
   return out;
 }
 
-bool at724(std::string_view unit) { return beginsWith(text::trim(unit), "724"); }
+bool at724(std::string_view unit) { return text::trim(unit).starts_with("724"); }
 
 }  // namespace
 
@@ -41,37 +38,21 @@ std::string EntryChecks::cleanName(std::string_view typed) {
 IdReading EntryChecks::readId(std::string_view id) {
   IdReading r;
   r.id = text::trim(id);
-  if (r.id.size() != 15 && r.id.size() != 18) {
-    r.fault = IdReading::Fault::Length;
-    return r;
+  switch (data::ApplicantFields::fault("ID", r.id)) {
+    case data::FieldFault::None:
+      break;
+    case data::FieldFault::IdBirthDate:
+      r.fault = IdReading::Fault::BirthDate;
+      return r;
+    default:  // blank, too long, not an ID's length
+      r.fault = IdReading::Fault::Length;
+      return r;
   }
-  const auto date = data::ApplicantId::birthDate(r.id);
-  const text::TextDate parts = text::readTextDate(date.value_or(""));
-  const text::Date day{parts.year, parts.month, parts.day};
-  const auto male = data::ApplicantId::male(r.id);
-  // Every position of the date must be a digit: readTextDate skips others.
-  const bool digits = date && text::isAllDigits(date->substr(0, 4) + date->substr(5, 2) +
-                                                date->substr(8, 2));
-  if (!digits || !day.isValid() || !male) {
-    r.fault = IdReading::Fault::BirthDate;
-    return r;
-  }
-  r.birthDate = *date;
-  r.birthYear = parts.year;
-  r.male = *male;
+  const data::IdNumber n = data::IdNumber::read(r.id);
+  r.birthDate = n.birthDate();
+  r.birthYear = n.birthYear();
+  r.male = *n.sexDigit % 2 == 1;
   return r;
-}
-
-bool EntryChecks::idTaken(const table::Table& perbase, std::string_view id,
-                          std::optional<std::uint32_t> except) {
-  const std::string wanted = text::trim(id);
-  if (wanted.empty() || !perbase.hasField("ID")) return false;
-  // No stored ID can equal a text GBK cannot hold.
-  if (!text::isGbkEncodable(wanted)) return false;
-  const auto same = table::TextMatch::exact(perbase, "ID", wanted);
-  return perbase
-      .locate([&](const table::Record& r) { return same(r) && (!except || r.recno() != *except); })
-      .has_value();
 }
 
 bool EntryChecks::tooOld(int age, std::string_view mycompcode) {
@@ -91,7 +72,7 @@ bool EntryChecks::computerAgeExemptionOffered(bool male, int age, std::string_vi
 
 bool EntryChecks::graduationYearOk(std::string_view year) {
   const std::string y = text::trim(year);
-  return y.size() == 4 && (beginsWith(y, "19") || beginsWith(y, "20"));
+  return y.size() == 4 && (y.starts_with("19") || y.starts_with("20"));
 }
 
 bool EntryChecks::graduationMonthOk(std::string_view month) {

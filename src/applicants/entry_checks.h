@@ -48,12 +48,6 @@ class EntryChecks {
   // positions, then the sex from character 15 or 17 (odd is male).
   static IdReading readId(std::string_view id);
 
-  // Whether a live record of PERBASE.DBF other than `except` holds this ID
-  // (exact comparison of trimmed IDs, by their GBK bytes, in one scan). An
-  // empty ID is never taken.
-  static bool idTaken(const table::Table& perbase, std::string_view id,
-                      std::optional<std::uint32_t> except = std::nullopt);
-
   // Above 60, unless the installation's unit code begins with "724".
   static bool tooOld(int age, std::string_view mycompcode);
   // Whether the age-exemption row stays in the foreign-language list:

@@ -1,6 +1,7 @@
 #include "applicants/entry_save.h"
 
 #include "applicants/entry_checks.h"
+#include "data/applicant_fields.h"
 #include "data/applicant_id.h"
 #include "table/record.h"
 #include "text/gbk.h"
@@ -13,24 +14,15 @@ constexpr const char* kPositionTexts[] = {"学校党政领导正职", "学校党
                                           "教研机构领导正职", "教研机构领导副职",
                                           "未担任校级领导职务"};
 
-bool blank(std::string_view s) { return text::trim(s).empty(); }
-bool beginsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
-
-bool oneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  const std::string c = text::trim(code);
-  for (auto k : codes)
-    if (c == k) return true;
-  return false;
-}
-
 void educationLines(const EntryEducation& e, std::vector<std::string>& lines) {
   if (!EntryChecks::graduationTimeOk(e.year, e.month))
     lines.emplace_back("申报人员的申报类型所要求学历的毕业时间不正确，请输入！");
-  if (blank(e.college) && text::trim(e.code) != "11")
+  if (text::isBlank(e.college) && text::trim(e.code) != "11")
     lines.emplace_back("申报人员的申报类型所要求学历的毕业学校没输入，请输入！");
-  if (blank(e.subject) && !oneOf(e.code, {"09", "11", "12"}))
+  if (text::isBlank(e.subject) && !text::isOneOf(e.code, {"09", "11", "12"}))
     lines.emplace_back("申报人员的申报类型所要求学历的专业没输入，请输入！");
-  if (blank(e.code)) lines.emplace_back("申报人员的申报类型所要求学历的学历名称没选择，请选择！");
+  if (text::isBlank(e.code))
+    lines.emplace_back("申报人员的申报类型所要求学历的学历名称没选择，请选择！");
 }
 
 bool idUsable(const EntrySaveInput& in) {
@@ -41,11 +33,11 @@ bool idUsable(const EntrySaveInput& in) {
 }  // namespace
 
 bool EntrySave::needsSchoolPosition(std::string_view nproffcode) {
-  return oneOf(nproffcode, {"149", "150", "249", "250"});
+  return text::isOneOf(nproffcode, {"149", "150", "249", "250"});
 }
 
 bool EntrySave::practisingTitle(std::string_view nproffcode) {
-  return oneOf(nproffcode, {"120", "125", "220", "224", "225"});
+  return text::isOneOf(nproffcode, {"120", "125", "220", "224", "225"});
 }
 
 std::vector<std::string> EntrySave::errors(const EntrySaveInput& in, const EntrySaveSetting& s) {
@@ -53,33 +45,39 @@ std::vector<std::string> EntrySave::errors(const EntrySaveInput& in, const Entry
   auto add = [&](bool failed, const char* line) {
     if (failed) lines.emplace_back(line);
   };
-  add(blank(in.name), "申报人员姓名没有输入，请输入！");
-  add(blank(in.id), "申报人员身份证号码没有输入，请输入！");
-  add(!blank(in.id) && (!in.sex || blank(in.birthdate) || !idUsable(in)),
+  // The fields that must be given, as their constraints say.
+  auto missing = [](std::string_view field, std::string_view value) {
+    return data::ApplicantFields::missing(field, value);
+  };
+  add(missing("NAME", in.name), "申报人员姓名没有输入，请输入！");
+  add(missing("ID", in.id), "申报人员身份证号码没有输入，请输入！");
+  add(!text::isBlank(in.id) && (!in.sex || text::isBlank(in.birthdate) || !idUsable(in)),
       "申报人员身份证号码不正确，请输入！");
-  add(!blank(in.id) && s.idTaken, kIdDuplicateComplaint);
-  add(blank(in.company), "申报人员所属法人单位没有输入，请输入！");
-  add(blank(in.ownercode), "申报人员所属法人单位的性质没选择，请选择！");
-  add(blank(in.levelcode), "申报人员的申报级别没选择，请选择！");
-  add(blank(in.specgrpcode), "申报人员的申报评委会没选择，请选择！");
-  add(blank(in.classcode), "申报人员的申报类型没选择，请选择！");
+  add(!text::isBlank(in.id) && s.idTaken, kIdDuplicateComplaint);
+  add(missing("COMPANY", in.company), "申报人员所属法人单位没有输入，请输入！");
+  add(missing("OWNER", in.ownercode), "申报人员所属法人单位的性质没选择，请选择！");
+  add(missing("LEVEL", in.levelcode), "申报人员的申报级别没选择，请选择！");
+  add(missing("SPECGRP", in.specgrpcode), "申报人员的申报评委会没选择，请选择！");
+  add(missing("CLASS", in.classcode), "申报人员的申报类型没选择，请选择！");
   educationLines(in.educ1, lines);
   if (in.secondEducation) educationLines(in.educ2, lines);
-  add(blank(in.dspeccode), "申报人员的从事专业没选择，请选择！");
-  if (blank(in.dage))
+  add(missing("DSPEC", in.dspeccode), "申报人员的从事专业没选择，请选择！");
+  if (text::isBlank(in.dage))
     lines.emplace_back(practisingTitle(in.nproffcode) ? "申报人员的执业年限没输入，请输入！"
                                                       : "申报人员的从事专业年限没输入，请输入！");
-  add(blank(in.oproff1) && !in.fenliu, "申报人员的现受聘职务没输入，请输入！");
-  add(blank(in.total1) && !in.fenliu, "申报人员的现受聘职务的受聘年限没输入，请输入！");
-  add(in.earlierPost && blank(in.oproff2) && !in.fenliu, "申报人员的现受聘职务没输入，请输入！");
-  add(in.earlierPost && blank(in.total2) && !in.fenliu,
+  add(text::isBlank(in.oproff1) && !in.fenliu, "申报人员的现受聘职务没输入，请输入！");
+  add(text::isBlank(in.total1) && !in.fenliu, "申报人员的现受聘职务的受聘年限没输入，请输入！");
+  add(in.earlierPost && text::isBlank(in.oproff2) && !in.fenliu,
+      "申报人员的现受聘职务没输入，请输入！");
+  add(in.earlierPost && text::isBlank(in.total2) && !in.fenliu,
       "申报人员的现受聘职务的受聘年限没输入，请输入！");
-  add(blank(in.nproffcode), "申报人员的申报职务没选择，请选择！");
-  add(blank(in.excellent) && blank(in.good) && text::trim(in.levelcode) != "03",
+  add(missing("NPROFF", in.nproffcode), "申报人员的申报职务没选择，请选择！");
+  add(text::isBlank(in.excellent) && text::isBlank(in.good) && text::trim(in.levelcode) != "03",
       "申报人员的考核情况不符合要求，系统拒绝接收！");
   const bool noResultsNeeded = text::trim(in.classcode) == "05";
-  add(blank(in.englishcode) && !noResultsNeeded, "申报人员的外语考试情况没选择，请选择！");
-  add(blank(in.computercode) && !noResultsNeeded, "申报人员的计算机考试情况没选择，请选择！");
+  add(text::isBlank(in.englishcode) && !noResultsNeeded, "申报人员的外语考试情况没选择，请选择！");
+  add(text::isBlank(in.computercode) && !noResultsNeeded,
+      "申报人员的计算机考试情况没选择，请选择！");
   add(!in.abilityTestShown, "申报人员的水平能力测试情况没有选择，请选择！");
   add(wholeNumber(in.total1) >= 50 || wholeNumber(in.total2) >= 50 || wholeNumber(in.dage) >= 50,
       "年限输入格式不正确，请重新输入！");
@@ -92,7 +90,7 @@ std::vector<std::string> EntrySave::errors(const EntrySaveInput& in, const Entry
   if (needsSchoolPosition(in.nproffcode)) {
     const std::string pos = text::trim(in.position);
     bool fits = false;
-    for (const char* t : kPositionTexts) fits = fits || beginsWith(pos, t);
+    for (const char* t : kPositionTexts) fits = fits || pos.starts_with(t);
     add(!fits, "中小学教师申报需选择输入行政职务！");
   }
   return lines;

@@ -24,12 +24,8 @@ std::filesystem::path EntrySaveStore::perbase() const {
 }
 
 bool EntrySaveStore::idTaken(const std::string& id, std::optional<std::uint32_t> except) const {
-  try {
-    const auto table = data::TableCatalogue::openFile(perbase());
-    return EntryChecks::idTaken(table, id, except);
-  } catch (const table::TableError&) {
-    return false;
-  }
+  const auto table = data::TableCatalogue::openFile(perbase());
+  return data::Perbase::idTaken(table, id, except);
 }
 
 int EntrySaveStore::checkType(const std::string& nproffcode) const {
@@ -46,7 +42,7 @@ EntrySaveOutcome EntrySaveStore::check(const table::Table& perbase, const EntryS
                                        std::optional<std::uint32_t> except,
                                        bool searched) const {
   EntrySaveOutcome out;
-  const bool taken = searched && EntryChecks::idTaken(perbase, in.id, except);
+  const bool taken = searched && data::Perbase::idTaken(perbase, in.id, except);
   out.lines = EntrySave::errors(in, EntrySaveSetting{state_.mycompcode, currentYear, taken});
   if (!out.lines.empty()) {
     out.kind = EntrySaveOutcome::Kind::FieldErrors;

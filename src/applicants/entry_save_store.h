@@ -39,8 +39,8 @@ class EntrySaveStore {
   EntrySaveStore(const platform::Places& places, const data::LoginState& state,
                  const Thresholds& thresholds);
 
-  // Whether a record other than `except` holds the ID; false when the
-  // table cannot be read (the save searches again and reports the failure).
+  // Whether a record other than `except` holds the ID. Throws
+  // table::TableError when the table cannot be read (locked or damaged).
   bool idTaken(const std::string& id, std::optional<std::uint32_t> except = std::nullopt) const;
   // CHECKID of the first PROFF.DBF row with the title's code, as a number.
   int checkType(const std::string& nproffcode) const;

@@ -33,7 +33,6 @@ QPushButton* ModalPicker::addOptions(QButtonGroup* group, const QStringList& cap
 
 void ModalPicker::showEvent(QShowEvent* event) {
   SystemForm::showEvent(event);
-  ui::centreOnScreen(this);
   // The operator chooses from the first option on, not from the button.
   if (firstOption_) firstOption_->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The frame shared by the qualifier pickers and the text viewer: a modal
-// system form centred on the screen, without close box or window menu.
+// system form centred over the window it belongs to, without close box or window menu.
 // Escape does not leave it; only its own buttons do.
 #include <QStringList>
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "applicants/person_row_delegate.h"
 #include "applicants/pmodify.h"
 #include "applicants/pshow.h"
 #include "applicants/resultshow.h"
@@ -32,6 +33,7 @@ Pchoice::Pchoice(ui::Context& ctx, data::ApplicantCondition condition, const std
   fixed.setStyleHint(QFont::TypeWriter);
   fixed.setFamily(QStringLiteral("monospace"));
   list_->setFont(fixed);
+  list_->setItemDelegate(new PersonRowDelegate(list_));
   list_->setMinimumSize(list_->fontMetrics().horizontalAdvance(QString(44, QLatin1Char('0'))),
                         list_->fontMetrics().height() * 15);
   count_ = new QLabel(this);
@@ -100,6 +102,10 @@ void Pchoice::confirm() {
     list_->setCurrentRow(-1);
   }
   chosen_.reset();
+  // The keyboard stays on the rows (and comes back to them when a form
+  // opened from here closes), not on the next button, where the next Space
+  // would leave the list.
+  if (ok_->hasFocus()) list_->setFocus(Qt::OtherFocusReason);
   ok_->setEnabled(false);
 
   bool current = false;

@@ -22,7 +22,7 @@ class Pmodify : public ApplicantForm {
   void stored() override;
 
  private:
-  void open();
+  void open() override;
 
   std::uint32_t recno_;
   std::string idtmp_;

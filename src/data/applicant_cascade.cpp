@@ -5,8 +5,6 @@
 namespace lanshan::data {
 namespace {
 
-bool is(std::string_view code, std::string_view wanted) { return text::trim(code) == wanted; }
-
 void clearSecondTitle(ApplicantDraft& d, ClearedFields& cleared) {
   d.secondTitle = false;
   d.nproff1code.clear();
@@ -85,12 +83,14 @@ void ApplicantCascade::tickingEarlierPost(ApplicantDraft& d, bool ticked) {
   d.total2.clear();
 }
 
-bool ApplicantCascade::asksTrialScope(std::string_view c) { return is(c, "117"); }
-bool ApplicantCascade::martialSpecialty(std::string_view c) { return is(c, "581"); }
-bool ApplicantCascade::courseSpecialty(std::string_view c) { return is(c, "432"); }
-bool ApplicantCascade::heldQualification(std::string_view c) { return is(c, "04"); }
-bool ApplicantCascade::lawCommittee(std::string_view c) { return is(c, "236") || is(c, "237"); }
-bool ApplicantCascade::collegeEducation(std::string_view c) { return is(c, "07"); }
+bool ApplicantCascade::asksTrialScope(std::string_view c) { return text::sameIdentity(c, "117"); }
+bool ApplicantCascade::martialSpecialty(std::string_view c) { return text::sameIdentity(c, "581"); }
+bool ApplicantCascade::courseSpecialty(std::string_view c) { return text::sameIdentity(c, "432"); }
+bool ApplicantCascade::heldQualification(std::string_view c) { return text::sameIdentity(c, "04"); }
+bool ApplicantCascade::lawCommittee(std::string_view c) {
+  return text::sameIdentity(c, "236") || text::sameIdentity(c, "237");
+}
+bool ApplicantCascade::collegeEducation(std::string_view c) { return text::sameIdentity(c, "07"); }
 
 bool ApplicantCascade::postIsQualification(const ApplicantDraft& d) {
   return heldQualification(d.ownercode) || d.fenliu;

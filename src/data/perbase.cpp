@@ -1,5 +1,7 @@
 #include "data/perbase.h"
 
+#include "table/text_match.h"
+#include "text/gbk.h"
 #include "text/strings.h"
 
 namespace lanshan::data {
@@ -103,6 +105,18 @@ table::KeyFunction Perbase::printStr() {
     key += r.raw("CODE");
     return key;
   };
+}
+
+bool Perbase::idTaken(const table::Table& perbase, std::string_view id,
+                      std::optional<std::uint32_t> except) {
+  const std::string wanted = text::trim(id);
+  if (wanted.empty() || !perbase.hasField("ID")) return false;
+  // No stored ID can equal a text GBK cannot hold.
+  if (!text::isGbkEncodable(wanted)) return false;
+  const auto same = table::TextMatch::exact(perbase, "ID", wanted);
+  return perbase
+      .locate([&](const table::Record& r) { return same(r) && (!except || r.recno() != *except); })
+      .has_value();
 }
 
 }  // namespace lanshan::data

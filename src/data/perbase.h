@@ -1,6 +1,8 @@
 #pragma once
 // The applicant table PERBASE.DBF: its fields with their widths, the field
 // sets copied between installations, and its four orders.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,13 @@ struct Perbase {
   static const std::vector<std::string>& filingFields();
   // Width in bytes of a field of the structure; 0 for an unknown name.
   static int width(std::string_view field);
+
+  // Whether a live record other than `except` holds this ID (exact
+  // comparison of trimmed IDs, by their GBK bytes, in one scan): the one
+  // duplicate test of the entry, the modification and the receipt. An empty
+  // ID is never taken.
+  static bool idTaken(const table::Table& perbase, std::string_view id,
+                      std::optional<std::uint32_t> except = std::nullopt);
 
   // Computed orders. Keys are built from the stored bytes; equal keys keep
   // record order.

@@ -24,4 +24,21 @@ const table::Structure& PrintTables::degreeStructure() {
   return fields;
 }
 
+const table::Structure& PrintTables::dbmdStructure() {
+  static const table::Structure fields = {
+      {"CODE", FieldType::Character, 10},    {"COMPANY", FieldType::Character, 40},
+      {"NAME", FieldType::Character, 8},     {"DSPECTMP", FieldType::Character, 3},
+      {"DSPEC1", FieldType::Character, 48},  {"NPROFF", FieldType::Character, 3},
+  };
+  return fields;
+}
+
+const table::Structure& PrintTables::pgpyStructure() {
+  static const table::Structure fields = {
+      {"BAGNO", FieldType::Character, 4},
+      {"NAME", FieldType::Character, 8},
+  };
+  return fields;
+}
+
 }  // namespace lanshan::data

@@ -18,6 +18,15 @@ struct PrintTables {
   // The code columns are as wide as the names of their tables, the
   // specialty as the free-text specialty it may hold.
   static const table::Structure& degreeStructure();
+
+  // DBMD.DBF, the object list of the ability test: the applicant's number,
+  // unit, name, specialty code and title, and the printed specialty, which
+  // is the 36-byte qualifier or a 24-byte specialty name followed by the
+  // school stage ("(高中)").
+  static const table::Structure& dbmdStructure();
+  // PGPY.DBF, the ballot of the exceptional review: the 4-character bag
+  // number and the name.
+  static const table::Structure& pgpyStructure();
 };
 
 }  // namespace lanshan::data

@@ -1,5 +1,7 @@
 #include "data/table_catalogue.h"
 
+#include <stdexcept>
+
 namespace lanshan::data {
 
 const std::vector<CatalogueTable>& TableCatalogue::all() {
@@ -13,7 +15,7 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kFileno, C::kPrzc1, C::kEnddate, C::kZcFdate, C::kSetfile,
       C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1,
       C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
-      C::kPerb, C::kDegreeScratch};
+      C::kDbmd, C::kPgpy, C::kPerb, C::kDegreeScratch};
   return tables;
 }
 
@@ -58,6 +60,12 @@ std::filesystem::path TableCatalogue::path(const platform::Places& places,
 table::Table TableCatalogue::open(const platform::Places& places, const FolderSettings& folders,
                                   const CatalogueTable& t, table::Access access) {
   return table::Table::open(path(places, folders, t), access);
+}
+
+table::Table TableCatalogue::create(const platform::Places& places,
+                                    const FolderSettings& folders, const CatalogueTable& t) {
+  if (!t.structure) throw std::logic_error(std::string("no structure of ") + t.file);
+  return table::Table::create(path(places, folders, t), t.structure());
 }
 
 table::Table TableCatalogue::openFile(const std::filesystem::path& file, table::Access access) {

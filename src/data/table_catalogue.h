@@ -107,6 +107,11 @@ struct TableCatalogue {
                                           &PrintTables::degreeStructure};
   static constexpr CatalogueTable kDegree1{TableFolder::Print, "DEGREE1.DBF",
                                            &PrintTables::degreeStructure};
+  // The object list of the ability test and the ballot of the exceptional review.
+  static constexpr CatalogueTable kDbmd{TableFolder::Print, "DBMD.DBF",
+                                       &PrintTables::dbmdStructure};
+  static constexpr CatalogueTable kPgpy{TableFolder::Print, "PGPY.DBF",
+                                       &PrintTables::pgpyStructure};
   // PRINT: the work tables of the notices.
   static constexpr CatalogueTable kFileChk{TableFolder::Print, NoticeTables::kFileChk,
                                            &NoticeTables::persons};
@@ -144,6 +149,11 @@ struct TableCatalogue {
                            const CatalogueTable& t, table::Access access = table::Access::Shared);
   static table::Table openFile(const std::filesystem::path& file,
                                table::Access access = table::Access::Shared);
+  // Makes the table anew, empty, with the program's structure of it (a
+  // table without one is the kit's alone: std::logic_error), and returns it
+  // opened exclusively.
+  static table::Table create(const platform::Places& places, const FolderSettings& folders,
+                             const CatalogueTable& t);
 };
 
 }  // namespace lanshan::data

@@ -4,6 +4,7 @@
 
 #include "data/perbase.h"
 #include "data/receive_file_names.h"
+#include "data/received_value.h"
 #include "data/table_catalogue.h"
 #include "exchange/received_fields.h"
 #include "exchange/received_file_fault.h"
@@ -14,22 +15,22 @@
 namespace lanshan::exchange {
 namespace {
 
-using Kind = ReceivedFields::Kind;
-
-std::vector<ReceivedFields::Need> needs(CityReturnKind kind) {
-  std::vector<ReceivedFields::Need> n = {{"CODE", Kind::Text}, {"ID", Kind::Text},
-                                         {"SPECGRP", Kind::Text}};
+// The fields the merge reads; each must carry the type and width of its
+// field of PERBASE.DBF.
+std::vector<std::string> needs(CityReturnKind kind) {
+  std::vector<std::string> n = {"CODE", "ID", "SPECGRP"};
   switch (kind) {
     case CityReturnKind::Numbers:
-      n.push_back({"LEVEL", Kind::Text});
+      n.push_back("LEVEL");
       break;
     case CityReturnKind::TestResults:
-      n.push_back({"LEVEL", Kind::Text});
-      n.push_back({"DBRESULT", Kind::Text});
+      n.push_back("LEVEL");
+      n.push_back("DBRESULT");
       break;
     case CityReturnKind::EvaluationResults:
-      for (const char* f : {"TPRESULT", "DBRESULT", "PGRESULT"}) n.push_back({f, Kind::Text});
-      for (const char* f : {"PWNO", "PASSNO", "FAILNO", "NONENO"}) n.push_back({f, Kind::Number});
+      for (const char* f : {"TPRESULT", "DBRESULT", "PGRESULT", "PWNO", "PASSNO", "FAILNO",
+                            "NONENO"})
+        n.push_back(f);
       break;
   }
   return n;
@@ -80,6 +81,12 @@ class RowReader {
 
   // The values the merge writes must fit PERBASE.DBF as they stand.
   void check(const table::Record& rec, CityReturnRow& r) const {
+    for (const char* field : {"CODE", "ID", "SPECGRP", "LEVEL", "DBRESULT", "TPRESULT",
+                              "PGRESULT", "NAME"}) {
+      if (!readsText(field)) continue;
+      if (auto what = data::ReceivedValue::textFault(rec, rec.fieldIndex(field)))
+        throw ReceivedFileFault(where(r.recno, field) + *what + "，不能接收！");
+    }
     fits(r.recno, "CODE", r.code);
     fits(r.recno, "ID", r.id);
     fits(r.recno, "SPECGRP", r.specgrp);
@@ -96,6 +103,15 @@ class RowReader {
   }
 
  private:
+  // The text fields read from a record of this kind.
+  bool readsText(std::string_view field) const {
+    if (field == "LEVEL") return kind_ != CityReturnKind::EvaluationResults;
+    if (field == "DBRESULT") return kind_ != CityReturnKind::Numbers;
+    if (field == "TPRESULT" || field == "PGRESULT") return kind_ == CityReturnKind::EvaluationResults;
+    if (field == "NAME") return hasName_;
+    return true;
+  }
+
   std::string where(std::uint32_t recno, const char* field) const {
     return "数据文件" + shownName_ + "第" + std::to_string(recno) + "条记录的" + field;
   }
@@ -110,7 +126,9 @@ class RowReader {
   int count(const table::Record& rec, const char* field) const {
     const int width = data::Perbase::width(field);
     const double most = std::pow(10.0, width) - 1;
-    const double v = rec.number(field);
+    const auto read = rec.checkedNumber(field);
+    if (!read) throw ReceivedFileFault(where(rec.recno(), field) + "不是数值，不能接收！");
+    const double v = *read;
     if (!(v >= 0 && v <= most && v == std::floor(v)))
       throw ReceivedFileFault(where(rec.recno(), field) + "不是0至" +
                               std::to_string(static_cast<int>(most)) + "之间的整数，不能接收！");
@@ -152,9 +170,11 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
   r.kind_ = kind;
   r.shownName_ = file.logical;
   const table::Table t = data::TableCatalogue::openFile(file.path);
-  ReceivedFields::require(t, file.logical, needs(kind));
+  std::vector<std::string> fields = needs(kind);
   r.hasName_ = kind == CityReturnKind::EvaluationResults &&
                ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);
+  if (r.hasName_) fields.push_back("NAME");
+  ReceivedFields::requireAsPerbase(t, file.logical, fields);
   const RowReader reader(file.logical, kind, r.hasName_);
   t.forEach([&](const table::Record& rec) {
     CityReturnRow row = reader.read(rec);

@@ -3,10 +3,12 @@
 // the ability-test results (TESTnnn.DBF) or the evaluation results
 // (TPREnnn.DBF) of the committees the city authorised. The city's program
 // writes it, so it is read as untrusted: the fields the merge reads must be
-// there with their kinds, and every value of a record that is taken must
-// fit its field of PERBASE.DBF, before anything is merged. The records
-// taken are held here, so that the merge writes what the operator was
-// asked about.
+// there with the type of the same field of PERBASE.DBF and at least its
+// width (a narrower field may have cut its values), and every value of a
+// record that is taken must fit its field of PERBASE.DBF (text that is GBK
+// without control characters, a number that is one), before anything is
+// merged. The records taken are held here, so that the merge writes what
+// the operator was asked about.
 //
 // A record is taken when its CODE is not blank and, by kind:
 //   numbers      committee beginning with "5", committee "133" or level "03";

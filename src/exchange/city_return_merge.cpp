@@ -126,10 +126,8 @@ std::string CityReturnMerge::report(CityReturnKind kind, const MergeOutcome& out
       text = "测试成绩数据接收完毕！";
       break;
     case CityReturnKind::EvaluationResults:
-      text = "评审结果数据接收完毕！";
-      if (outcome.appended > 0)
-        text += "\n\n其中" + std::to_string(outcome.appended) + "位在系统中未找到身份证号，已新增其记录！";
-      break;
+      // The evaluations' report has no count: an unknown ID is appended.
+      return "评审结果数据接收完毕！";
   }
   if (outcome.notFound > 0) text += "\n\n" + std::to_string(outcome.notFound) + "位未找到身份证号！";
   return text;

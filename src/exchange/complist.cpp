@@ -45,7 +45,6 @@ Complist::Complist(ui::Context& ctx, const std::vector<QString>& names, QWidget*
 
 void Complist::showEvent(QShowEvent* event) {
   SystemForm::showEvent(event);
-  ui::centreOnScreen(this);
   list_->setFocus();
 }
 

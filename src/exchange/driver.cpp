@@ -128,6 +128,8 @@ void Driver::receiveFromBasicUnits(data::ExchangePlace place) {
 void Driver::receiveFromDepartments(data::ExchangePlace place) {
   const ReceiveLocator locator(context().places, context().state, place);
   const DepartmentScan scan = locator.departments();
+  for (const std::string& passedOver : scan.unreadable)
+    context().interaction.stop(this, q(passedOver), QString::fromUtf8(kInfo));
   if (scan.found.empty()) return receiveOwnUpwardFile(place, scan.noDepartments);
   std::size_t chosen = 0;  // comp_token: the first department found
   if (scan.found.size() >= 2) {

@@ -66,14 +66,19 @@ AuditOpening ReceiptAudit::open() {
 const AuditedRecord& ReceiptAudit::show() {
   shown_.reset();
   AuditedRecord a;
-  a.draft = file_.read(k_);
+  ReceivedRecord received = file_.read(k_);
+  a.draft = std::move(received.draft);
   state_.dspec_1 = a.draft.dspec_1;
   const applicants::ApplicantFormData data(places_, state_.folders);
   a.shown = applicants::ApplicantTexts::of(a.draft, data.names(data::TableCatalogue::kFirstgrp.file),
                                           applicants::ShowVariant::receiptAudit());
   const data::Photo photo = data.photo(a.draft.id, a.draft.name);
   if (photo.exists && photo.path) a.photo = photo.path;
-  a.lines = ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
+  // A record whose values cannot be received shows what is wrong with
+  // them and can only be refused.
+  a.malformed = !received.faults.empty();
+  a.lines = a.malformed ? std::move(received.faults)
+                        : ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
   if (a.lines.empty()) {
     const applicants::EntrySaveStore entry(places_, state_, thresholds_);
     a.eligible = ReceivingRule::eligible(a.draft, entry.checkType(a.draft.nproffcode),

@@ -31,6 +31,7 @@ struct AuditedRecord {
   applicants::ApplicantShown shown;
   std::optional<std::filesystem::path> photo;  // when the photo file exists
   std::vector<std::string> lines;  // the failed checks, in order
+  bool malformed = false;  // lines say which values cannot be received
   bool eligible = false;
 };
 
@@ -48,9 +49,10 @@ class ReceiptAudit {
   // The opening and the first activation; Ready leaves record 1 to show.
   AuditOpening open();
 
-  // Reads, shows and judges the current record. Throws ReceivedFileFault
-  // or table::TableError when it cannot be read (the operator is told and
-  // the audit ends).
+  // Reads, shows and judges the current record; a record whose values
+  // cannot be received is shown with what is wrong with them and is not
+  // eligible. Throws ReceivedFileFault or table::TableError when it cannot
+  // be read at all (the operator is told and the audit ends).
   const AuditedRecord& show();
   const AuditedRecord* shownRecord() const { return shown_ ? &*shown_ : nullptr; }
 

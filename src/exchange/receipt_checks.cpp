@@ -4,6 +4,7 @@
 
 #include "applicants/eligibility_input.h"
 #include "applicants/entry_checks.h"
+#include "data/applicant_fields.h"
 #include "exchange/received_id.h"
 #include "text/strings.h"
 
@@ -17,8 +18,6 @@ constexpr const char* kSpecialtyLine = "申报人员的从事专业没选择，�
 constexpr const char* kTitleLine = "申报人员的申报职务没选择，系统拒绝接收！";
 constexpr const char* kPostLine = "申报人员的现受聘职务没输入，系统拒绝接收！";
 
-bool blank(std::string_view s) { return text::trim(s).empty(); }
-bool is(std::string_view code, std::string_view wanted) { return text::trim(code) == wanted; }
 bool first(std::string_view code, char c) {
   const std::string t = text::trim(code);
   return !t.empty() && t.front() == c;
@@ -39,11 +38,13 @@ void education(const data::ApplicantEducation& e, const applicants::ShownEducati
                Lines& out) {
   out.add(!EntryChecks::graduationTimeOk(e.year, e.month),
           "申报人员的申报类型所要求学历的毕业时间不正确，请输入！");
-  out.add(blank(e.college) && !is(e.code, "11"),
+  out.add(text::isBlank(e.college) && !text::sameIdentity(e.code, "11"),
           "申报人员的申报类型所要求学历的毕业学校没输入，系统拒绝接收！");
-  out.add(blank(e.subject) && !is(e.code, "09") && !is(e.code, "11"),
+  out.add(text::isBlank(e.subject) && !text::sameIdentity(e.code, "09") &&
+              !text::sameIdentity(e.code, "11"),
           "申报人员的申报类型所要求学历的专业没输入，系统拒绝接收！");
-  out.add(blank(shown.education), "申报人员的申报类型所要求学历的学历名称没选择，系统拒绝接收！");
+  out.add(text::isBlank(shown.education),
+          "申报人员的申报类型所要求学历的学历名称没选择，系统拒绝接收！");
 }
 
 // The committee's group: its first character, an initial committee ("4")
@@ -70,14 +71,14 @@ std::vector<std::string> ReceiptChecks::lines(const data::ApplicantDraft& d,
   const ReceivedId id = ReceivedId::read(d.id);
   const bool male = d.sex.value_or(false);
 
-  out.add(blank(d.name), "申报人员姓名没有输入，系统拒绝接收！");
+  out.add(data::ApplicantFields::missing("NAME", d.name), "申报人员姓名没有输入，系统拒绝接收！");
   out.add(!id.longEnough, "申报人员身份证号码不正确，系统拒绝接收！");
   if (id.longEnough) {
     out.add(!id.dateValid, "身份证号码的出生日期部分有误，系统拒绝接收！");
     out.add(id.male() != male, "申报人员性别资料与身份证号不相符，系统拒绝接收！");
     auto box = [&](const std::string& shown, const std::string& fromId, const char* none,
                    const char* differs) {
-      if (blank(shown))
+      if (text::isBlank(shown))
         out.add(true, none);
       else
         out.add(text::trim(shown) != fromId, differs);
@@ -89,43 +90,44 @@ std::vector<std::string> ReceiptChecks::lines(const data::ApplicantDraft& d,
     box(s.birthDay, id.day, "申报人员无出生日的资料，系统拒绝接收！",
         "申报人员的出生日与身份证号不相符，系统拒绝接收！");
   }
-  out.add(blank(d.company), "申报人员所属的法人单位名称没有输入，系统拒绝接收！");
-  out.add(blank(s.owner), "申报人员所属的单位性质不正确，系统拒绝接收！");
-  if (blank(s.level))
+  out.add(data::ApplicantFields::missing("COMPANY", d.company),
+          "申报人员所属的法人单位名称没有输入，系统拒绝接收！");
+  out.add(text::isBlank(s.owner), "申报人员所属的单位性质不正确，系统拒绝接收！");
+  if (text::isBlank(s.level))
     out.add(true, "申报人员的申报级别不正确，系统拒绝接收！");
-  else if (!blank(s.committee))
+  else if (!text::isBlank(s.committee))
     out.add(!levelFitsCommittee(d.levelcode, d.specgrpcode),
             "申报人员的申报评委会和申报级别不相符，系统拒绝接收！");
-  out.add(blank(s.committee), "申报人员的申报评委会没选择，系统拒绝接收！");
-  out.add(blank(s.title), kTitleLine);
-  out.add(blank(s.specialty), kSpecialtyLine);
-  out.add(blank(s.klass), "申报人员的申报类型没选择，系统拒绝接收！");
+  out.add(text::isBlank(s.committee), "申报人员的申报评委会没选择，系统拒绝接收！");
+  out.add(text::isBlank(s.title), kTitleLine);
+  out.add(text::isBlank(s.specialty), kSpecialtyLine);
+  out.add(text::isBlank(s.klass), "申报人员的申报类型没选择，系统拒绝接收！");
   education(d.educ1, s.educ1, out);
   if (d.secondEducation) education(d.educ2, s.educ2, out);
 
   // The specialty and the title are tested a second time on purpose: a
   // record without them lists each line twice.
-  out.add(blank(s.specialty), kSpecialtyLine);
-  out.add(blank(d.oproff1) && !d.fenliu, kPostLine);
-  out.add(d.earlierPost && blank(d.oproff2) && !d.fenliu, kPostLine);
-  out.add(blank(s.title), kTitleLine);
+  out.add(text::isBlank(s.specialty), kSpecialtyLine);
+  out.add(text::isBlank(d.oproff1) && !d.fenliu, kPostLine);
+  out.add(d.earlierPost && text::isBlank(d.oproff2) && !d.fenliu, kPostLine);
+  out.add(text::isBlank(s.title), kTitleLine);
 
-  const bool noResultsNeeded = is(d.classcode, "05");
+  const bool noResultsNeeded = text::sameIdentity(d.classcode, "05");
   const int age = setting.currentYear - id.birthYear;
-  if (blank(s.english) && !noResultsNeeded)
+  if (text::isBlank(s.english) && !noResultsNeeded)
     out.add(true, "申报人员的外语水平没选择，系统拒绝接收！");
   else if (id.longEnough)
-    out.add(age < (male ? 55 : 50) && is(d.englishcode, "04"),
+    out.add(age < (male ? 55 : 50) && text::sameIdentity(d.englishcode, "04"),
             "男性小于五十五岁，女性小于五十岁的，外语水平不能选择年龄免试，系统拒绝接收！");
-  if (blank(s.computer) && !noResultsNeeded)
+  if (text::isBlank(s.computer) && !noResultsNeeded)
     out.add(true, "申报人员的计算机水平没选择，系统拒绝接收！");
   else if (id.longEnough)
-    out.add(age < 50 && is(d.computercode, "02"),
+    out.add(age < 50 && text::sameIdentity(d.computercode, "02"),
             "年龄小于五十岁的申报人员，计算机水平不能选择年龄免试，系统拒绝接收！");
-  out.add(blank(s.abilityTest), "申报人员的测试情况没有选择，系统拒绝接收！");
+  out.add(text::isBlank(s.abilityTest), "申报人员的测试情况没有选择，系统拒绝接收！");
   out.add(wholeNumber(d.total1) >= 50 || wholeNumber(d.total2) >= 50 || wholeNumber(d.dage) >= 50,
           "年限输入格式不正确，系统拒绝接收！");
-  out.add(is(d.englishcode, "05") &&
+  out.add(text::sameIdentity(d.englishcode, "05") &&
               !EntryChecks::regionalExemptionOk(setting.mycompcode, d.levelcode, male,
                                                 wholeNumber(s.birthYear), setting.currentYear),
           "请检查是否符合远城区高、中级外语年龄免试（地域免试）条件！");

@@ -1,11 +1,8 @@
 #include "exchange/receipt_store.h"
 
-#include <cmath>
 #include <ctime>
 #include <optional>
 
-#include "applicants/entry_checks.h"
-#include "data/initial_committee_tables.h"
 #include "data/installation_lock.h"
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
@@ -16,8 +13,6 @@
 namespace lanshan::exchange {
 namespace {
 
-using data::InitialCommitteeTables;
-
 std::string part(const std::string& s, std::size_t from, std::size_t n) {
   return s.size() > from ? s.substr(from, n) : std::string();
 }
@@ -25,15 +20,6 @@ std::string part(const std::string& s, std::size_t from, std::size_t n) {
 // The birth date as the audit shows it, in three boxes joined with ".".
 std::string shownBirthDate(const std::string& stored) {
   return part(stored, 0, 4) + "." + part(stored, 5, 2) + "." + part(stored, 8, 2);
-}
-
-// The counter as a whole number; nullopt when the row holds none that a
-// bag number can follow (a fraction, a negative number).
-std::optional<int> counterOf(const table::Record& row) {
-  const double v = row.number("POINTER");
-  if (!std::isfinite(v) || v < 0 || v != std::floor(v)) return std::nullopt;
-  return v > ReceiptNumbering::kLargestBagNumber ? ReceiptNumbering::kLargestBagNumber
-                                                 : static_cast<int>(v);
 }
 
 }  // namespace
@@ -58,34 +44,13 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
                                       "接收申报人员数据", lockTimeout_);
     auto perbase =
         data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kPerbase);
-    if (applicants::EntryChecks::idTaken(perbase, shown.id)) {
+    if (data::Perbase::idTaken(perbase, shown.id)) {
       out.kind = ReceiptOutcome::Kind::DuplicateId;
       return out;
     }
 
-    // The committee's counter, when the record is numbered.
-    Numbering numbering;
-    std::optional<table::Table> pointer;
-    std::optional<table::Record> counterRow;
-    if (ReceiptNumbering::initialCommittee(shown.specgrpcode)) {
-      const auto firstgrp =
-          data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kFirstgrp);
-      const bool own = firstgrp
-                           .locate([&](const table::Record& r) {
-                             return text::sameIdentity(r.text("CODE"), shown.specgrpcode);
-                           })
-                           .has_value();
-      std::optional<int> counter;
-      if (own && text::trim(sender) != kSenderNone) {
-        pointer =
-            data::TableCatalogue::open(places_, state_.folders, data::TableCatalogue::kPointer);
-        if (const auto row = InitialCommitteeTables::pointerRow(*pointer, shown.specgrpcode)) {
-          counterRow = pointer->read(*row);
-          counter = counterOf(*counterRow);
-        }
-      }
-      numbering = ReceiptNumbering::decide(shown.specgrpcode, own, sender, counter);
-    }
+    ReceiptNumbering numbered(places_, state_.folders, shown.specgrpcode, sender);
+    const Numbering& numbering = numbered.numbering();
     if (numbering.kind == Numbering::Kind::Full) {
       out.kind = ReceiptOutcome::Kind::BagNumberFull;
       return out;
@@ -102,22 +67,7 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
     record.setText("SUBCOMP", ReceiptNumbering::senderPart(sender));
     record.setText("CODE", numbering.code);
 
-    if (numbering.kind == Numbering::Kind::Numbered) {
-      // The counter first: a failed append then costs a bag number, never
-      // gives one twice.
-      const int before = static_cast<int>(counterRow->number("POINTER"));
-      counterRow->setNumber("POINTER", numbering.counter);
-      pointer->write(*counterRow);
-      try {
-        out.recno = perbase.append(record);
-      } catch (const table::TableError&) {
-        counterRow->setNumber("POINTER", before);
-        pointer->write(*counterRow);
-        throw;
-      }
-    } else {
-      out.recno = perbase.append(record);
-    }
+    out.recno = numbered.append([&] { return perbase.append(record); });
     out.code = numbering.code;
     out.counterMissing = numbering.kind == Numbering::Kind::NoCounter;
     return out;

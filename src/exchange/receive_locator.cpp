@@ -4,10 +4,18 @@
 #include "data/subordinate_units.h"
 #include "data/table_catalogue.h"
 #include "exchange/received_fields.h"
+#include "exchange/received_file_fault.h"
 #include "table/table.h"
 #include "table/text_match.h"
 
 namespace lanshan::exchange {
+namespace {
+
+std::string unreadable(const std::string& department, const std::string& why) {
+  return "下一级部门(单位)“" + department + "”报来的数据文件不能读取，本次不能接收：\n\n" + why;
+}
+
+}  // namespace
 
 ReceiveLocator::ReceiveLocator(const platform::Places& places, const data::LoginState& state,
                                data::ExchangePlace place)
@@ -45,7 +53,16 @@ DepartmentScan ReceiveLocator::departments() const {
     // A code that is not digits names no file.
     const auto name = data::ReceiveFileNames::departmentFile(unit.code);
     if (!name) continue;
-    auto received = lookUp(*name, true);
+    std::optional<LocatedFile> received;
+    try {
+      received = lookUp(*name, true);
+    } catch (const table::TableError& e) {
+      scan.unreadable.push_back(unreadable(unit.name, e.what()));
+      continue;
+    } catch (const ReceivedFileFault& e) {
+      scan.unreadable.push_back(unreadable(unit.name, e.what()));
+      continue;
+    }
     if (!received || received->count == 0) continue;
     scan.found.push_back({unit.code, unit.name, std::move(*received)});
   }

@@ -10,7 +10,8 @@
 //
 // Files come from other offices: a damaged one is a TableError naming it;
 // one without the committee field that the count reads is a
-// ReceivedFileFault. Nothing is written.
+// ReceivedFileFault. A department's file that cannot be read does not
+// keep the others from being offered. Nothing is written.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -38,6 +39,10 @@ struct FoundDepartment {
 struct DepartmentScan {
   bool noDepartments = true;            // SUBCOMP.DBF holds no record
   std::vector<FoundDepartment> found;   // departments whose file holds a record, in table order
+  // A department's file that cannot be read (damaged, without the fields
+  // the count needs) is passed over; what the operator is told of it, in
+  // table order.
+  std::vector<std::string> unreadable;
 };
 
 class ReceiveLocator {

@@ -22,6 +22,12 @@ struct ReceivedFields {
   // or of another kind.
   static void require(const table::Table& file, std::string_view shownName,
                       const std::vector<Need>& needs);
+  // The same for fields that are taken into PERBASE.DBF: each must be
+  // there with the type of the same field of PERBASE.DBF (a number as N or
+  // F) and at least as wide (a number with at least as many whole digits),
+  // so that no value can have been cut on the way.
+  static void requireAsPerbase(const table::Table& file, std::string_view shownName,
+                               const std::vector<std::string>& fields);
   // Whether the file has `field` of that kind.
   static bool has(const table::Table& file, std::string_view field, Kind kind);
 };

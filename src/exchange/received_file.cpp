@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "data/received_value.h"
 #include "data/table_catalogue.h"
 #include "exchange/received_file_check.h"
 #include "exchange/received_file_fault.h"
@@ -9,6 +10,25 @@
 #include "text/strings.h"
 
 namespace lanshan::exchange {
+namespace {
+
+// Empties a field of this copy, so that it shows nothing.
+void clear(table::Record& r, int index) {
+  const table::Field& f = r.fields()[static_cast<std::size_t>(index)];
+  switch (f.type) {
+    case table::FieldType::Memo:
+      r.setText(index, "");
+      return;
+    case table::FieldType::Integer: case table::FieldType::Double:
+    case table::FieldType::Currency: case table::FieldType::DateTime:
+      r.setRaw(index, std::string(static_cast<std::size_t>(f.length), '\0'));
+      return;
+    default:
+      r.setRaw(index, "");
+  }
+}
+
+}  // namespace
 
 bool ReceivedFile::reducedAt(std::string_view mycompcode, const std::filesystem::path& file) {
   const std::string unit = text::trim(mycompcode);
@@ -20,11 +40,14 @@ bool ReceivedFile::reducedAt(std::string_view mycompcode, const std::filesystem:
 
 std::uint32_t ReceivedFile::prepare(bool reduce) const {
   auto file = data::TableCatalogue::openFile(path_, table::Access::Exclusive);
-  if (auto fault = ReceivedFileCheck::fault(file)) throw ReceivedFileFault(*fault);
+  if (auto fault = ReceivedFileCheck::structureFault(file)) throw ReceivedFileFault(*fault);
   std::vector<std::uint32_t> marked;
   try {
     if (reduce) {
+      // A committee that cannot be read is no initial committee: the record
+      // stays, and is shown with what is wrong with it.
       const auto initialCommittee = [](const table::Record& r) {
+        if (data::ReceivedValue::textFault(r, r.fieldIndex("SPECGRP"))) return false;
         return text::prefixEquals(r.text("SPECGRP"), "4");
       };
       for (const std::uint32_t recno : file.select(initialCommittee)) {
@@ -46,14 +69,19 @@ std::uint32_t ReceivedFile::prepare(bool reduce) const {
   return file.count();
 }
 
-data::ApplicantDraft ReceivedFile::read(std::uint32_t k) const {
+ReceivedRecord ReceivedFile::read(std::uint32_t k) const {
   const auto file = data::TableCatalogue::openFile(path_);
   const std::string name = path_.filename().string();
   if (k < 1 || k > file.recordCount() || file.read(k).deleted())
     throw ReceivedFileFault("接收的数据文件“" + name + "”已被改动，本次审核不能继续！");
-  const table::Record record = file.read(k);
-  if (auto fault = ReceivedFileCheck::recordFault(record, name)) throw ReceivedFileFault(*fault);
-  return data::ApplicantDraft::fromRecord(record);
+  table::Record record = file.read(k);
+  ReceivedRecord out;
+  for (ReceivedFieldFault& fault : ReceivedFileCheck::recordFaults(record, name)) {
+    if (fault.index >= 0) clear(record, fault.index);
+    out.faults.push_back(std::move(fault.message));
+  }
+  out.draft = data::ApplicantDraft::fromRecord(record);
+  return out;
 }
 
 }  // namespace lanshan::exchange

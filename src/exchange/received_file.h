@@ -4,11 +4,21 @@
 // each read a shared open of its own.
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/applicant_draft.h"
 
 namespace lanshan::exchange {
+
+// A record of the received file as the audit shows it. A record whose
+// values cannot be received as they stand is shown with the fields that
+// can be read and with what is wrong with the others (which show empty).
+struct ReceivedRecord {
+  data::ApplicantDraft draft;
+  std::vector<std::string> faults;  // empty when the record can be received
+};
 
 class ReceivedFile {
  public:
@@ -21,16 +31,18 @@ class ReceivedFile {
   // PERnnn.DBF, not a department's Pdddddd.DBF).
   static bool reducedAt(std::string_view mycompcode, const std::filesystem::path& file);
 
-  // The first activation: opens the file exclusively, checks it
+  // The first activation: opens the file exclusively, checks its structure
   // (ReceivedFileFault when it cannot be received), deletes the records
   // whose SPECGRP begins with "4" when `reduce`, and packs it, so its
-  // records are numbered 1 to n; returns n. A table error (the file in use
-  // elsewhere, a medium that cannot be written) leaves the file as it was.
+  // records are numbered 1 to n; returns n. The records' values are not
+  // checked here: each is checked when it is shown, and those deleted are
+  // never shown. A table error (the file in use elsewhere, a medium that
+  // cannot be written) leaves the file as it was.
   std::uint32_t prepare(bool reduce) const;
 
-  // Record k (1 to n); ReceivedFileFault when it is no longer there or
-  // cannot be stored as received.
-  data::ApplicantDraft read(std::uint32_t k) const;
+  // Record k (1 to n), with what is wrong with its values;
+  // ReceivedFileFault when it is no longer there.
+  ReceivedRecord read(std::uint32_t k) const;
 
  private:
   std::filesystem::path path_;

@@ -2,26 +2,34 @@
 // A received applicant file comes from another office and is checked before
 // anything reads it as applicants: it must hold every field of the 35-field
 // set with a type that carries it (text as C or memo, numbers as N, F, I or
-// B, ticks as L), and each value must be stored in PERBASE.DBF exactly as
-// received: a text no wider than the field, a number whole, not negative
-// and within the field's digits. Other fields are not read.
+// B, ticks as L), none narrower than ours (a narrower field may have cut
+// its values). Each value of a record must be stored in PERBASE.DBF exactly
+// as received: a text that is GBK, holds no control character and is no
+// wider than the field, a number that is one, whole, not negative and
+// within the field's digits, a tick that is true, false or unknown. Other
+// fields are not read.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "table/table.h"
 
 namespace lanshan::exchange {
 
+struct ReceivedFieldFault {
+  int index = -1;       // the field in the received record
+  std::string message;  // names the file, the record and the field
+};
+
 class ReceivedFileCheck {
  public:
-  // What is wrong with the file's structure or with any of its live
-  // records; nullopt when it can be received. A record that cannot be read
-  // at all (bytes that are not GBK, a memo pointer leading nowhere) throws
-  // the engine's TableError, which names the file.
-  static std::optional<std::string> fault(const table::Table& file);
+  // What is wrong with the file's structure; nullopt when its records can
+  // be read.
   static std::optional<std::string> structureFault(const table::Table& file);
-  static std::optional<std::string> recordFault(const table::Record& record,
-                                                const std::string& fileName);
+  // Every value of the record that cannot be received, in the order of the
+  // 35-field set; empty when the record can be.
+  static std::vector<ReceivedFieldFault> recordFaults(const table::Record& record,
+                                                      const std::string& fileName);
 };
 
 }  // namespace lanshan::exchange

@@ -98,6 +98,19 @@ void copyPhoto(const platform::Places& places, const data::FolderSettings& folde
   }
 }
 
+// A record of the person file before the 35-field set is copied into it:
+// every field empty as the receiving side reads it, blank text and dates,
+// false logicals and zero numbers.
+table::Record emptyRecord(const table::Table& person) {
+  table::Record r = person.blank();
+  for (const table::Field& f : r.fields()) {
+    if (f.type == table::FieldType::Logical) r.setLogical(f.name, false);
+    else if (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float)
+      r.setNumber(f.name, 0);
+  }
+  return r;
+}
+
 }  // namespace
 
 UpwardUpload::UpwardUpload(const platform::Places& places, const data::FolderSettings& folders,
@@ -179,7 +192,7 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
     {
       table::Table& out = person.table();
       for (const table::Record& from : records) {
-        table::Record to = out.blank();
+        table::Record to = emptyRecord(out);
         for (const std::string& field : data::Perbase::entryFields())
           to.setRaw(field, from.raw(field));
         out.append(to);

@@ -20,6 +20,7 @@ class Paginator {
     std::vector<QString> keys = groupKeys(0, n);
     int headerLevel = 0;  // the outermost group that starts at this row
     for (int row = 0; row < n && !stopped(); ++row) {
+      if (row + 1 == n) keepLastRowWithSummary(headerLevel, row);
       placeHeaders(headerLevel, row);
       if (t_.detail) place(*t_.detail, row);
       lastRow_ = row;
@@ -64,6 +65,25 @@ class Paginator {
     if (t_.detail) total += measure_(*t_.detail, row);
     if (y_ + total > bodyHeight_ && roomElsewhere()) startPage(false, row);
     for (const auto& [band, h] : block) place(*band, row, h);
+  }
+
+  // The summary (the list's total) never stands alone under the headings
+  // of a page of its own: when the last row, its group headers and footers
+  // and the summary do not fit together here but would on a new page, the
+  // last row goes there with them.
+  void keepLastRowWithSummary(int headerLevel, int row) {
+    if (!t_.summary || !t_.detail || y_ <= bodyStart_) return;
+    double total = measure_(*t_.detail, row) + measure_(*t_.summary, row);
+    for (std::size_t g = 0; g < t_.groups.size(); ++g) {
+      if (g >= static_cast<std::size_t>(headerLevel) && t_.groups[g].header)
+        total += measure_(*t_.groups[g].header, row);
+      if (t_.groups[g].footer) total += measure_(*t_.groups[g].footer, row);
+    }
+    if (y_ + total <= bodyHeight_) return;
+    double headings = 0;
+    if (t_.pageHeader) headings += measure_(*t_.pageHeader, row);
+    if (t_.columnHeader) headings += measure_(*t_.columnHeader, row);
+    if (headings + total <= bodyHeight_) startPage(false, row);
   }
 
   void placeFooters(int level, int row) {

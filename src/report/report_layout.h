@@ -3,7 +3,8 @@
 // the page header and column header on every page; group headers, one
 // detail per row in row order, group footers; the summary after the last
 // row; the page footer at the foot of every page. A band that does not fit
-// starts a new page (a group header keeps its first row with it). A band
+// starts a new page (a group header keeps its first row with it, and the
+// summary its last row). A band
 // that does not fit even on a page of its own (its wrapped text made it
 // taller than the page body) is never laid over the footer or off the
 // paper: the pagination stops there and names it.

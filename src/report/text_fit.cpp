@@ -31,6 +31,25 @@ int fitFrom(const QString& text, int start, const std::vector<int>& ends, const 
   return from - start;
 }
 
+bool inWord(QChar c) {
+  return c.unicode() < 128 && (c.isLetterOrNumber() || c == QLatin1Char('_'));
+}
+
+// A break inside a word of ASCII letters and digits moves back to the
+// word's start when the word fits a line of its own; a Chinese text breaks
+// between any two characters.
+int keepWordWhole(const QString& text, int start, int n, const QFontMetricsF& m, double width) {
+  const int at = start + n;
+  if (at >= text.size() || !inWord(text[at - 1]) || !inWord(text[at])) return n;
+  int wordStart = at - 1;
+  while (wordStart > start && inWord(text[wordStart - 1])) --wordStart;
+  if (wordStart == start) return n;
+  int wordEnd = at;
+  while (wordEnd < text.size() && inWord(text[wordEnd])) ++wordEnd;
+  if (m.horizontalAdvance(text.mid(wordStart, wordEnd - wordStart)) > width) return n;
+  return wordStart - start;
+}
+
 }  // namespace
 
 QString TextFit::cut(const QString& text, const QFontMetricsF& metrics, double width) {
@@ -57,6 +76,7 @@ QStringList TextFit::wrap(const QString& text, const QFontMetricsF& metrics, dou
             break;
           }
       }
+      n = keepWordWhole(paragraph, start, n, metrics, width);
       lines << paragraph.mid(start, n);
       start += n;
     }

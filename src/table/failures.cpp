@@ -76,9 +76,12 @@ void failNoSuchField(const std::filesystem::path& file, std::string_view field) 
                    "表文件" + inQuotes(fileLabel(file)) + "中没有字段" + inQuotes(field) + "。");
 }
 
-void failNotGbkStored(const std::filesystem::path& file, std::string_view field) {
+void failNotGbkStored(const std::filesystem::path& file, std::string_view field,
+                      std::uint32_t recno) {
+  const std::string where =
+      recno > 0 ? "第" + std::to_string(recno) + "条记录的字段" : std::string("中字段");
   throw TableError(ErrorKind::Encoding, file,
-                   "表文件" + inQuotes(fileLabel(file)) + "中字段" + inQuotes(field) +
+                   "表文件" + inQuotes(fileLabel(file)) + where + inQuotes(field) +
                        "的内容不是有效的GBK文字。");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's failures, each a sentence for the operator that names the file.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ std::string fileLabel(const std::filesystem::path& file);  // the file name, as 
 [[noreturn]] void failRangeBusy(const std::filesystem::path& file, std::string_view doing,
                                 const std::string& holder, std::chrono::milliseconds waited);
 [[noreturn]] void failNoSuchField(const std::filesystem::path& file, std::string_view field);
-[[noreturn]] void failNotGbkStored(const std::filesystem::path& file, std::string_view field);
+// recno 0: a record not yet stored, which the message does not name.
+[[noreturn]] void failNotGbkStored(const std::filesystem::path& file, std::string_view field,
+                                   std::uint32_t recno);
 [[noreturn]] void failNotGbkValue(const std::filesystem::path& file, std::string_view field);
 [[noreturn]] void failWrongType(const std::filesystem::path& file, std::string_view field,
                                 std::string_view why);

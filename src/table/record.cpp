@@ -35,6 +35,22 @@ std::optional<double> parseNumber(std::string_view s) {
   return value;
 }
 
+// Blanks around a sign, digits and at most one decimal point, as the
+// offices' programs write a number; at least one digit unless all blank.
+std::optional<double> parseWrittenNumber(std::string_view s) {
+  s = trimBlanks(s);
+  if (s.empty()) return 0.0;
+  std::size_t i = (s.front() == '-' || s.front() == '+') ? 1 : 0;
+  bool digit = false, point = false;
+  for (std::size_t j = i; j < s.size(); ++j) {
+    if (s[j] >= '0' && s[j] <= '9') digit = true;
+    else if (s[j] == '.' && !point) point = true;
+    else return std::nullopt;
+  }
+  if (!digit) return std::nullopt;
+  return parseNumber(s);
+}
+
 // Julian day number to the calendar (the later FoxPro date-time field).
 text::Date fromJulian(std::int64_t jdn) {
   if (jdn <= 0 || jdn > 100000000) return {};
@@ -102,7 +118,7 @@ std::string Record::text(int index) const {
   const Field& f = file_->fields()[static_cast<std::size_t>(index)];
   auto decode = [&](std::string_view gbk) {
     auto utf8 = text::fromGbk(gbk);
-    if (!utf8) detail::failNotGbkStored(file_->path(), f.name);
+    if (!utf8) detail::failNotGbkStored(file_->path(), f.name, recno_);
     return *utf8;
   };
   switch (f.type) {
@@ -166,6 +182,25 @@ double Record::number(int index) const {
     case FieldType::Currency:
       return static_cast<double>(static_cast<std::int64_t>(detail::getLe64(r.data()))) / 10000.0;
     default: detail::failWrongType(file_->path(), f.name, "不是数值字段");
+  }
+}
+
+std::optional<double> Record::checkedNumber(std::string_view field) const {
+  return checkedNumber(file_->requireField(field));
+}
+
+std::optional<double> Record::checkedNumber(int index) const {
+  std::string_view r = raw(index);
+  const Field& f = file_->fields()[static_cast<std::size_t>(index)];
+  switch (f.type) {
+    case FieldType::Numeric: case FieldType::Float: return parseWrittenNumber(r);
+    case FieldType::Integer: case FieldType::Currency: return number(index);
+    case FieldType::Double: {
+      const double v = number(index);
+      if (!std::isfinite(v)) return std::nullopt;
+      return v;
+    }
+    default: return std::nullopt;
   }
 }
 

@@ -32,6 +32,12 @@ class Record {
   std::string text(std::string_view field) const;
   std::string text(int index) const;
   double number(std::string_view field) const;  // blank reads as 0
+  // The reader for files from elsewhere: the number, or nullopt when the
+  // field's bytes are no number (a numeric field holding anything but
+  // blanks, a sign, digits and one decimal point; a binary number that is
+  // not finite) or the field is not numeric. Blank reads as 0.
+  std::optional<double> checkedNumber(std::string_view field) const;
+  std::optional<double> checkedNumber(int index) const;
   text::Date date(std::string_view field) const;  // blank date for blank
   std::optional<bool> logical(std::string_view field) const;  // nullopt for '?' or blank
   bool isBlank(std::string_view field) const;

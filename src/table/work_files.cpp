@@ -1,5 +1,6 @@
 #include "table/work_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -124,20 +125,23 @@ Beside lookBeside(const std::filesystem::path& table) {
   std::vector<std::string> prefixes = {workPrefix(table)};
   for (const char* ext : {".FPT", ".DBT"})
     prefixes.push_back(workPrefix(std::filesystem::path(table).replace_extension(ext)));
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folderOf(table), ec), end; !ec && it != end;
-       it.increment(ec)) {
-    const std::string name = lowerAscii(it->path().filename().string());
+  // Read at every open, so read plainly: only hidden names can be ours.
+  DIR* dir = ::opendir(folderOf(table).c_str());
+  if (!dir) return out;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (entry->d_name[0] != '.') continue;
+    const std::string name = lowerAscii(entry->d_name);
     if (name == intent) {
-      out.intent = table.parent_path() / it->path().filename();
+      out.intent = table.parent_path() / entry->d_name;
       continue;
     }
     for (const std::string& p : prefixes)
       if (name.size() > p.size() && name.compare(0, p.size(), p) == 0) {
-        out.work.push_back(table.parent_path() / it->path().filename());
+        out.work.push_back(table.parent_path() / entry->d_name);
         break;
       }
   }
+  ::closedir(dir);
   return out;
 }
 

@@ -61,6 +61,15 @@ bool sameIdentity(std::string_view a, std::string_view b) {
   return trim(a) == trim(b);
 }
 
+bool isOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  const std::string c = trim(code);
+  for (std::string_view k : codes)
+    if (c == k) return true;
+  return false;
+}
+
+bool isBlank(std::string_view s) { return trim(s).empty(); }
+
 bool isAllDigits(std::string_view s) {
   if (s.empty()) return false;
   for (char c : s)

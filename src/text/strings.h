@@ -1,5 +1,6 @@
 #pragma once
 // Trimming, filling and the comparisons every area uses on codes and names.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ bool prefixEquals(std::string_view left, std::string_view right);
 // Identities (user codes, ID numbers, committee codes) compare exactly after
 // trimming both sides.
 bool sameIdentity(std::string_view a, std::string_view b);
+// A stored code, trimmed, is one of `codes`.
+bool isOneOf(std::string_view code, std::initializer_list<std::string_view> codes);
+// Nothing but half-width spaces, or nothing at all (an empty stored field).
+bool isBlank(std::string_view s);
 
 bool isAllDigits(std::string_view s);  // false for the empty text
 std::string toUpperAscii(std::string_view s);

@@ -7,16 +7,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ui/system_form.h"
+
 
 namespace lanshan::ui {
-namespace {
-
-void centreOnScreen(QWidget* w) {
-  if (auto* screen = w->screen()) w->move(screen->availableGeometry().center() - w->rect().center());
-}
-
-}  // namespace
-
 Messshow::Messshow(const QString& content, const QString& title, QWidget* parent)
     : QDialog(parent) {
   setObjectName(QStringLiteral("MESSSHOW"));
@@ -49,7 +43,7 @@ Messshow::Messshow(const QString& content, const QString& title, QWidget* parent
 
 void Messshow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  centreOnScreen(this);
+  centreOver(this, parentWidget());
   quit_->setFocus(Qt::OtherFocusReason);
 }
 

@@ -43,4 +43,12 @@ void OptionEditor::setValue(const std::string& code) {
     }
 }
 
+void OptionEditor::clear() {
+  // An exclusive group keeps one button checked; it lets go only while it
+  // is not exclusive.
+  group_->setExclusive(false);
+  for (QRadioButton* b : buttons_) b->setChecked(false);
+  group_->setExclusive(true);
+}
+
 }  // namespace lanshan::ui

@@ -27,6 +27,8 @@ class OptionEditor : public QWidget, public FieldEditor {
 
   std::string value() const override;
   void setValue(const std::string& code) override;
+  // No option chosen.
+  void clear();
   QRadioButton* button(std::size_t i) const { return buttons_.at(i); }
   std::size_t size() const { return buttons_.size(); }
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "ui/messshow.h"
+#include "ui/system_form.h"
 
 namespace lanshan::ui {
 namespace {
@@ -111,6 +112,12 @@ Answer QtInteraction::message(QWidget* parent, const QString& text, const QStrin
                               Icon icon, Buttons buttons) {
   QMessageBox box(toQt(icon), title, text, toQt(buttons), parent);
   if (buttons == Buttons::OkCancel) box.setDefaultButton(QMessageBox::Ok);
+  // Over the window the box belongs to, even when that is not shown yet
+  // (a received file's fault found before its audit window opens).
+  box.ensurePolished();
+  box.adjustSize();
+  centreOver(&box, parent);
+  QTimer::singleShot(0, &box, [&box, parent] { centreOver(&box, parent); });
   const Answer answer = fromQt(box.exec());
   giveBackTo(parent);
   return answer;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMainWindow>
+#include <optional>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVariant>
@@ -34,6 +36,50 @@ void centreOnScreen(QWidget* window) {
   if (screen) window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
+namespace {
+
+// The shown window `owner` belongs to, or the one below it.
+QWidget* shownOwner(QWidget* owner, const QWidget* window) {
+  for (QWidget* w = owner ? owner->window() : nullptr; w;
+       w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+    if (w != window && w->isVisible()) return w;
+  QWidget* active = QApplication::activeWindow();
+  return active && active != window && active->isVisible() ? active : nullptr;
+}
+
+// The lower edge of the shown main window's menu bar, in screen
+// coordinates; none when there is no such bar.
+std::optional<int> menuBarBottom() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* main = qobject_cast<QMainWindow*>(w);
+    if (!main || !main->isVisible() || !main->menuWidget() || !main->menuWidget()->isVisible())
+      continue;
+    const QWidget* bar = main->menuWidget();
+    return bar->mapToGlobal(QPoint(0, bar->height())).y();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void centreOver(QWidget* window, QWidget* owner) {
+  QWidget* over = shownOwner(owner, window);
+  QScreen* screen = over && over->screen() ? over->screen()
+                    : window->screen()     ? window->screen()
+                                           : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = window->frameGeometry().size();
+  const QPoint centre = over ? over->frameGeometry().center() : area.center();
+  int x = centre.x() - size.width() / 2;
+  int y = centre.y() - size.height() / 2;
+  x = std::max(area.left(), std::min(x, area.right() + 1 - size.width()));
+  y = std::max(area.top(), std::min(y, area.bottom() + 1 - size.height()));
+  if (const auto bar = menuBarBottom(); bar && y < *bar && *bar + size.height() <= area.bottom() + 1)
+    y = *bar;
+  window->move(x, y);
+}
+
 SystemForm::SystemForm(Context& ctx, const Options& options, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       ctx_(ctx),
@@ -63,7 +109,10 @@ void SystemForm::showEvent(QShowEvent* event) {
     if (beneath && beneath->window() != this) returnTo_ = beneath;
   }
   shownOnce_ = true;
-  if (behaviour_.maximised) coverScreen(this);
+  if (behaviour_.maximised)
+    coverScreen(this);
+  else
+    centreOver(this, parentWidget());
   fields_->guardButtons();
   QDialog::showEvent(event);
   opened();

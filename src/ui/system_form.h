@@ -87,5 +87,11 @@ void coverScreen(QWidget* window);
 // Returns a window that covered the screen to the size it had before.
 void showNormalSize(QWidget* window);
 void centreOnScreen(QWidget* window);
+// Centres a window (a form, a box) over the window it belongs to: the
+// nearest shown window among `owner` and the windows below it, else the
+// active window, else the screen; within the screen, and below the main
+// window's menu bar where it fits there. Also where no window manager
+// places windows.
+void centreOver(QWidget* window, QWidget* owner);
 
 }  // namespace lanshan::ui

@@ -24,6 +24,22 @@ int fieldWidth(const table::Structure& structure, std::string_view field) {
   throw std::logic_error("no field " + upper + " in the structure");
 }
 
+namespace {
+GbkLimitValidator::Kind kindOf(data::FieldInput input) {
+  switch (input) {
+    case data::FieldInput::Digits: return GbkLimitValidator::Kind::Digits;
+    case data::FieldInput::DigitsOrBlank: return GbkLimitValidator::Kind::DigitsOrBlank;
+    case data::FieldInput::Id: return GbkLimitValidator::Kind::Id;
+    case data::FieldInput::Text: break;
+  }
+  return GbkLimitValidator::Kind::Text;
+}
+}  // namespace
+
+TextEditor::TextEditor(const table::Structure& structure, const data::FieldConstraint& constraint,
+                       QWidget* parent)
+    : TextEditor(structure, constraint.name, kindOf(constraint.input), parent) {}
+
 TextEditor::TextEditor(const table::Structure& structure, std::string_view field, Kind kind,
                        QWidget* parent)
     : QLineEdit(parent), FieldEditor(this) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/field_constraint.h"
 #include "table/field.h"
 #include "ui/field_editor.h"
 #include "ui/gbk_limit_validator.h"
@@ -20,6 +21,9 @@ class TextEditor : public QLineEdit, public FieldEditor {
 
   // A box for `field` of a table's structure: its limit is the field's width.
   TextEditor(const table::Structure& structure, std::string_view field, Kind kind,
+             QWidget* parent);
+  // A box for a field whose constraint gives its kind of input.
+  TextEditor(const table::Structure& structure, const data::FieldConstraint& constraint,
              QWidget* parent);
   // A box of a width of its own (a part of a field, such as a date's year).
   TextEditor(const QString& name, int bytes, Kind kind, QWidget* parent);

@@ -12,6 +12,7 @@
 #include "admin/receiving_lock.h"
 #include "admin/rights_word.h"
 #include "admin/unit_code.h"
+#include "data/installation_tables.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
@@ -22,13 +23,13 @@ class LoginFolder {
   LoginFolder() {
     admin::setHashCost(admin::minimumHashCost());
     std::filesystem::create_directories(code());
-    table::Table::create(file("PASS1.DBF"), admin::pass1Structure());
-    table::Table::create(file("PASS2.DBF"), admin::pass2Structure());
-    table::Table::create(file("COMPANY.DBF"), admin::companyStructure());
-    table::Table::create(file("COMPNAME.DBF"), admin::compnameStructure());
+    table::Table::create(file("PASS1.DBF"), data::InstallationTables::pass1());
+    table::Table::create(file("PASS2.DBF"), data::InstallationTables::pass2());
+    table::Table::create(file("COMPANY.DBF"), data::InstallationTables::company());
+    table::Table::create(file("COMPNAME.DBF"), data::InstallationTables::compname());
     table::Table::create(file("SUBCOMP.DBF"), listStructure(6));
     table::Table::create(file("SSUBCOMP.DBF"), listStructure(9));
-    table::Table::create(file("RCVLOCK.DBF"), admin::rcvlockStructure());
+    table::Table::create(file("RCVLOCK.DBF"), data::InstallationTables::rcvlock());
   }
 
   std::filesystem::path root() const { return dir_.path(); }

@@ -5,6 +5,8 @@
 
 #include "admin/login_fixture.h"
 
+#include "data/installation_tables.h"
+
 namespace lanshan::admin {
 namespace {
 
@@ -142,7 +144,7 @@ TEST(PasswordStore, PasswordsAreDigitsOnly) {
 
 TEST(PasswordStore, GatePasswordTakesTenDigits) {
   LoginFolder f;
-  table::Table::create(f.file("ZC_PASS.DBF"), zcPassStructure());
+  table::Table::create(f.file("ZC_PASS.DBF"), data::InstallationTables::zcPass());
   setGatePassword(f.file("ZC_PASS.DBF"), "0123456789");
   const auto t = table::Table::open(f.file("ZC_PASS.DBF"));
   ASSERT_EQ(t.count(), 1u);

@@ -245,6 +245,8 @@ TEST_F(UnitFormsTest, DistributingAndReceivingThroughTheForms) {
                            QString(17, QLatin1Char(' ')) + QStringLiteral("是否继续？"),
                        QStringLiteral("在进行上级主管部门数据接收时，请确认没有其他用户正在使用本系统！"),
                        QStringLiteral("您指定的路径无上级主管部门分发的数据！"),
+                       QStringLiteral("本部门(单位)代码已设为接收到的第一个单位代码“810001”，"
+                                      "请在“本部门(单位)设置”中选定本部门(单位)。"),
                        QStringLiteral("数据接收完毕！")}));
   EXPECT_EQ(tables.depart(), "810001");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "admin/subordinate_units_fixture.h"
@@ -81,7 +82,10 @@ TEST_F(DistributionTest, DistributedFromADistrictAndReceivedBelow) {
   carry(inst_.root() / "A", ExchangePlace::Email);
   const auto got = mover().receive(ExchangePlace::Email);
   ASSERT_EQ(got.kind, Kind::Received) << got.messages.front();
-  EXPECT_EQ(got.messages, std::vector<std::string>{"数据接收完毕！"});
+  EXPECT_EQ(got.messages,
+            (std::vector<std::string>{"本部门(单位)代码已设为接收到的第一个单位代码“810001”，"
+                                      "请在“本部门(单位)设置”中选定本部门(单位)。",
+                                      "数据接收完毕！"}));
   EXPECT_EQ(below.rows("SUBCOMP.DBF"), tables.rows("SUBCOMP.DBF"));
   EXPECT_EQ(below.rows("FIRSTGRP.DBF"), tables.rows("FIRSTGRP.DBF"));
   EXPECT_EQ(below.rows("POINTER.DBF"), tables.rows("POINTER.DBF"))
@@ -132,6 +136,8 @@ TEST_F(DistributionTest, WhatEachReceiverTakes) {
   ASSERT_EQ(got.kind, Kind::Received) << got.messages.front();
   EXPECT_EQ(got.list, data::SubordinateList::Subcomp);
   EXPECT_EQ(got.messages, (std::vector<std::string>{"您指定的路径无上级主管部门分发的初评会数据！",
+                                                    "本部门(单位)代码已设为接收到的第一个单位代码"
+                                                    "“810005”，请在“本部门(单位)设置”中选定本部门(单位)。",
                                                     "数据接收完毕！"}));
   EXPECT_EQ(below.rows("SUBCOMP.DBF"), (std::vector<std::string>{"810005|甲", "810003|乙"}));
   EXPECT_EQ(below.depart(), "810005") << "the first code, even when another is the own unit";
@@ -176,6 +182,8 @@ void unitList(const fs::path& file, const table::Structure& fields,
 
 const table::Structure kSubcomp = {{"CODE", table::FieldType::Character, 6},
                                    {"NAME", table::FieldType::Character, 24}};
+const table::Structure kSsubcomp = {{"CODE", table::FieldType::Character, 9},
+                                    {"NAME", table::FieldType::Character, 24}};
 
 void goodList(const fs::path& place) { unitList(place / "SUBCOMP.DBF", kSubcomp, {{"810001", "甲"}}); }
 
@@ -230,9 +238,6 @@ INSTANTIATE_TEST_SUITE_P(
                  unitList(p / "SUBCOMP.DBF", kSubcomp, {{"810001", "甲"}, {"81000A", "乙"}});
                },
                "第2条记录的代码“81000A”不是6位数字"},
-        Damage{"AnotherDistrict",
-               [](const fs::path& p) { unitList(p / "SUBCOMP.DBF", kSubcomp, {{"820001", "甲"}}); },
-               "不是以本单位代码“810”开头的"},
         Damage{"OwnPartZero",
                [](const fs::path& p) { unitList(p / "SUBCOMP.DBF", kSubcomp, {{"810000", "甲"}}); },
                "的后三位为“000”"},
@@ -255,6 +260,26 @@ INSTANTIATE_TEST_SUITE_P(
                           {{"810001", "东城区卫生健康委员会第一分会"}});
                },
                "的名称超过24个字节"},
+        Damage{"NameNarrowerThanOurs",
+               [](const fs::path& p) {
+                 unitList(p / "SUBCOMP.DBF",
+                          {{"CODE", table::FieldType::Character, 6}, {"NAME", table::FieldType::Character, 10}},
+                          {{"810001", "东城区"}});
+               },
+               "“SUBCOMP.DBF”的字段NAME的宽度10窄于本系统的24"},
+        Damage{"ControlCharacterInAName",
+               [](const fs::path& p) { unitList(p / "SUBCOMP.DBF", kSubcomp, {{"810001", "东城\x01区"}}); },
+               "第1条记录的名称含有控制字符"},
+        Damage{"LettersForACounter",
+               [](const fs::path& p) {
+                 goodList(p);
+                 committees(p, {{"401", "301"}}, {{"401", 3}});
+                 auto t = table::Table::open(p / "POINTER.DBF");
+                 auto r = t.read(1);
+                 r.setRaw("POINTER", "  ab");
+                 t.write(r);
+               },
+               "的袋号计数“ab”不正确"},
         Damage{"NoName",
                [](const fs::path& p) { unitList(p / "SUBCOMP.DBF", kSubcomp, {{"810001", ""}}); },
                "没有单位名称"},
@@ -292,6 +317,57 @@ INSTANTIATE_TEST_SUITE_P(
                  committees(p, {{"401", "301"}}, {{"401", 12345}}, 6);
                },
                "的袋号计数“12345”不正确"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Receiving overwrites without asking and the own unit code becomes the
+// list's first, also when the list's codes do not begin with the receiver's
+// own: a unit below a department that never chose its own unit, or a
+// district whose code was set wrong, takes what its office above sent.
+struct ForeignPrefix {
+  const char* name;
+  const char* own;
+  const char* file;
+  const char* first;
+};
+
+class ListOfAnotherPrefix : public DistributionTest,
+                            public ::testing::WithParamInterface<ForeignPrefix> {};
+
+TEST_P(ListOfAnotherPrefix, IsTakenAndSetsTheOwnCode) {
+  const ForeignPrefix& c = GetParam();
+  belowState.mycompcode = c.own;
+  below.setOwnUnit(c.own);
+  if (!fs::exists(kPython)) GTEST_SKIP() << "no /usr/bin/python3";
+  // The office above wrote the list with another program (the dbf module).
+  const bool levelThree = std::string(c.file) == "SSUBCOMP.DBF";
+  const std::string second = std::string(c.first).substr(0, levelThree ? 6 : 3) + "009";
+  const fs::path rows = belowInst.root() / "rows.json";
+  std::ofstream(rows) << "[{\"values\": {\"CODE\": \"" << c.first
+                      << "\", \"NAME\": \"甲\"}}, {\"values\": {\"CODE\": \"" << second
+                      << "\", \"NAME\": \"乙\"}}]";
+  int status = 0;
+  runCommand(std::string(kPython) + " " + script("exchange/write_city_return.py") + " " +
+                 shellQuoted(belowPlace(c.file).string()) + " db3 " +
+                 shellQuoted(levelThree ? "CODE C(9); NAME C(24)" : "CODE C(6); NAME C(24)") + " " +
+                 shellQuoted(rows.string()),
+             &status);
+  ASSERT_EQ(status, 0);
+  const auto got = mover().receive(ExchangePlace::Email);
+  ASSERT_EQ(got.kind, Kind::Received) << got.messages.front();
+  EXPECT_EQ(got.ownUnitCode, c.first);
+  EXPECT_EQ(below.depart(), c.first);
+  EXPECT_NE(std::find(got.messages.begin(), got.messages.end(),
+                      std::string("本部门(单位)代码已设为接收到的第一个单位代码“") + c.first +
+                          "”，请在“本部门(单位)设置”中选定本部门(单位)。"),
+            got.messages.end());
+  EXPECT_EQ(got.messages.back(), "数据接收完毕！");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receivers, ListOfAnotherPrefix,
+    ::testing::Values(ForeignPrefix{"UnderADepartmentThatNeverChoseItsUnit", "810001",
+                                    "SSUBCOMP.DBF", "810003001"},
+                      ForeignPrefix{"AnotherDistrictsList", "810", "SUBCOMP.DBF", "820001"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DistributionTest, AListWrittenByAnotherProgramIsTakenIntoTheInstallationsOwnTable) {

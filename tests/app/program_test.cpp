@@ -101,7 +101,9 @@ TEST(ProgramActions, BarsOfBuiltFormsAreRegistered) {
   Program program{inst.places(), interaction};
   for (const char* id : {"PINPUT", "CMODIFY", "FIRSTADD", "FIRSTCHOI/MODIFY", "FIRSTCHOI/DELETE",
                          "FIRSTCHOI/SHOW", "ADDUSER", "USERCHOI/DELETE", "USERCHOI/MODIFY",
-                         "USERCHOI/SHOW", "PASSMODI", kActionReprintReceipts})
+                         "USERCHOI/SHOW", "PASSMODI", kActionReprintReceipts, "DB_COMBO/INPUT",
+                         "DB_COMBO/CHECK", "DB_COMBO/PRINT", "PGPY_COMBO/INPUT",
+                         "PGPY_COMBO/CHECK", "PGPY_COMBO/PRINTT"})
     EXPECT_TRUE(program.actions().has(id)) << id;
   // Registered ids are ids of real bars.
   for (const auto& id : program.actions().ids()) {

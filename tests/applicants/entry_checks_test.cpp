@@ -166,24 +166,5 @@ TEST(EntryChecks, BasicCompetenceAtMostOnce) {
   EXPECT_FALSE(EntryChecks::basicCompetenceOk("2"));
 }
 
-TEST(EntryChecks, IdTakenComparesWholeTrimmedIdsAndSkipsDeletedAndOwnRecord) {
-  lanshan::testing::TempDir dir;
-  auto table = table::Table::create(dir / "PERBASE.DBF", data::Perbase::structure());
-  auto add = [&](const char* id) {
-    auto r = table.blank();
-    r.setText("ID", id);
-    return table.append(r);
-  };
-  const auto first = add("110101198507150031");
-  const auto gone = add("110101199001010022");
-  table.setDeleted(gone, true);
-  EXPECT_TRUE(EntryChecks::idTaken(table, " 110101198507150031 "));
-  EXPECT_FALSE(EntryChecks::idTaken(table, "11010119850715003")) << "a prefix is not the ID";
-  EXPECT_FALSE(EntryChecks::idTaken(table, "1101011985071500311"));
-  EXPECT_FALSE(EntryChecks::idTaken(table, "110101199001010022")) << "deleted records are gone";
-  EXPECT_FALSE(EntryChecks::idTaken(table, "110101198507150031", first)) << "its own record";
-  EXPECT_FALSE(EntryChecks::idTaken(table, ""));
-}
-
 }  // namespace
 }  // namespace lanshan::applicants

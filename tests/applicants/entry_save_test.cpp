@@ -320,6 +320,15 @@ TEST_F(EntrySaveStoreTest, RefusesAnIdAlreadyInTheTable) {
   EXPECT_FALSE(store.idTaken("110101198507150031", 1u)) << "the modification's own record";
 }
 
+// A locked or missing table is not a free ID.
+TEST_F(EntrySaveStoreTest, IdTakenOnATableThatCannotBeReadThrows) {
+  auto other = table::Table::open(perbase(), table::Access::Exclusive);
+  EXPECT_THROW(store.idTaken("110101198507150031"), table::TableError);
+  other.close();
+  std::filesystem::remove(perbase());
+  EXPECT_THROW(store.idTaken("110101198507150031"), table::TableError);
+}
+
 TEST_F(EntrySaveStoreTest, SeveralOperatorsSavingOneIdAtOnceStoreItOnce) {
   fillWithOthers(20000);
   constexpr int kOperators = 6;

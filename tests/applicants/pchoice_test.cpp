@@ -1,10 +1,15 @@
 // PCHOICE: the rows, their order and photo marks, and what a pick does by
 // mode: modification, display, result display and deletion, with rows made
 // stale by another operator and a table held elsewhere.
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QTest>
+#include <QListWidget>
 #include <fstream>
 
 #include "applicants/pchoice.h"
+#include "applicants/person_list.h"
 #include "applicants/pmodify.h"
 #include "applicants/pshow.h"
 #include "applicants/resultshow.h"
@@ -79,6 +84,40 @@ TEST_F(PchoiceTest, RowsInUnitThenLevelOrderWithIdNameAndPhotoMark) {
   f->refresh();
   EXPECT_TRUE(rowsOf(f->list())[1].endsWith("（照片？")) << "marked again at every listing";
   EXPECT_FALSE(f->confirmButton()->isEnabled());
+}
+
+// Where the photo mark of a row stands on the screen: the first column of
+// pixels that changes when the mark is changed to the other one (of the
+// same width, so that nothing else of the row moves).
+int markLeft(QListWidget* list, int row) {
+  QListWidgetItem* item = list->item(row);
+  const QString text = item->text();
+  const QRect r = list->visualItemRect(item);
+  const QImage with = list->viewport()->grab(r).toImage();
+  const QString other = QString::fromUtf8(text.endsWith(QString::fromUtf8(PersonList::kNoPhoto))
+                                              ? PersonList::kHasPhoto
+                                              : PersonList::kNoPhoto);
+  item->setText(text.left(text.size() - other.size()) + other);
+  const QImage without = list->viewport()->grab(r).toImage();
+  item->setText(text);
+  for (int x = 0; x < with.width(); ++x)
+    for (int y = 0; y < with.height(); ++y)
+      if (with.pixel(x, y) != without.pixel(x, y)) return x;
+  return -1;
+}
+
+TEST_F(PchoiceTest, ThePhotoMarksStandInOneColumnWhateverTheNames) {
+  addApplicant({{"NAME", "欧阳小明"}, {"ID", "110101198507150139"}, {"COMPANY", "丙单位"}});
+  addApplicant({{"NAME", "Tom Li"}, {"ID", "110101198507150155"}, {"COMPANY", "丙单位"}});
+  auto f = open("SHOW_JC");
+  f->resize(900, 600);
+  QApplication::processEvents();
+  QListWidget* list = f->list();
+  ASSERT_GE(list->count(), 6);
+  const int first = markLeft(list, 0);
+  ASSERT_GT(first, 0);
+  for (int row = 1; row < list->count(); ++row)
+    EXPECT_NEAR(markLeft(list, row), first, 1) << list->item(row)->text().toStdString();
 }
 
 TEST_F(PchoiceTest, FifteenCharacterIdIsShownAsStored) {
@@ -220,6 +259,19 @@ TEST_F(PchoiceTest, ModificationOpensPmodifyAndTheListFollowsTheChange) {
   EXPECT_EQ(modified, 2u);
   EXPECT_EQ(names(*f), "乙") << "no longer meets the condition";
   EXPECT_EQ(count(*f), "1");
+}
+
+TEST_F(PchoiceTest, AFormOpenedByTheKeyboardGivesItBackToTheRows) {
+  auto f = open("SHOW_JC");
+  f->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+  onForm["PSHOW"] = [&](QWidget* w) { click(w, "cmdQuit"); };
+  pick(*f, 1);
+  f->confirmButton()->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(f->confirmButton(), Qt::Key_Space);
+  QApplication::processEvents();
+  EXPECT_TRUE(f->list()->hasFocus())
+      << "not " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }
 
 TEST_F(PchoiceTest, DisplaysMayBeUsedAgainAndAgain) {

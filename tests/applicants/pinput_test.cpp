@@ -133,6 +133,21 @@ TEST_F(PinputTest, DuplicateIdComplainsAndStillFillsSexAndBirthDate) {
   EXPECT_TRUE(child<QLineEdit>(f.get(), "ID")->hasFocus());
 }
 
+TEST_F(PinputTest, IdLeftWhileTheApplicantTableIsLockedSaysItCannotBeRead) {
+  auto f = open();
+  auto other = table::Table::open(perbase(), table::Access::Exclusive);
+  type(f.get(), "ID", "110101199203040042");
+  enter(child<QLineEdit>(f.get(), "COMPANY"));
+  QApplication::processEvents();
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  EXPECT_EQ(interaction.messages()[0].title, QStringLiteral("系统信息"));
+  EXPECT_EQ(interaction.messages()[0].icon, ui::Icon::Stop);
+  EXPECT_TRUE(interaction.messages()[0].text.contains(QStringLiteral("PERBASE.DBF")))
+      << interaction.messages()[0].text.toStdString();
+  EXPECT_EQ(textOf(f.get(), "SEX"), QStringLiteral("女")) << "the ID itself is still read";
+  EXPECT_EQ(textOf(f.get(), "BIRTHDATE"), "1992.03.04");
+}
+
 TEST_F(PinputTest, DuplicateIdIsRefusedAtSavingToo) {
   auto f = open();
   fillJunior(f.get());

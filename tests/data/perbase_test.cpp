@@ -172,5 +172,24 @@ TEST_F(PerbaseOrders, PrintStrGoesByLevelThenCommitteeThenNumber) {
   EXPECT_EQ(t_->order(Perbase::printStr()), (std::vector<std::uint32_t>{2, 3, 5, 4, 1}));
 }
 
+TEST(PerbaseIdTaken, ComparesWholeTrimmedIdsAndSkipsDeletedAndOwnRecord) {
+  lanshan::testing::TempDir dir;
+  auto table = table::Table::create(dir / "PERBASE.DBF", Perbase::structure());
+  auto add = [&](const char* id) {
+    auto r = table.blank();
+    r.setText("ID", id);
+    return table.append(r);
+  };
+  const auto first = add("110101198507150031");
+  const auto gone = add("110101199001010022");
+  table.setDeleted(gone, true);
+  EXPECT_TRUE(Perbase::idTaken(table, " 110101198507150031 "));
+  EXPECT_FALSE(Perbase::idTaken(table, "11010119850715003")) << "a prefix is not the ID";
+  EXPECT_FALSE(Perbase::idTaken(table, "1101011985071500311"));
+  EXPECT_FALSE(Perbase::idTaken(table, "110101199001010022")) << "deleted records are gone";
+  EXPECT_FALSE(Perbase::idTaken(table, "110101198507150031", first)) << "its own record";
+  EXPECT_FALSE(Perbase::idTaken(table, ""));
+}
+
 }  // namespace
 }  // namespace lanshan::data

@@ -11,6 +11,7 @@
 #include "exchange/city_return_merge.h"
 #include "exchange/receive_fixture.h"
 #include "exchange/received_file_fault.h"
+#include "text/gbk.h"
 
 namespace lanshan::exchange {
 namespace {
@@ -152,8 +153,8 @@ TEST_P(CityReturns, EvaluationForAnUnknownIdIsAppendedOnceAndUpdatedAfter) {
   MergeOutcome out = merge(r);
   EXPECT_EQ(out.updated, 1);
   EXPECT_EQ(out.appended, 1);
-  EXPECT_EQ(CityReturnMerge::report(CityReturnKind::EvaluationResults, out),
-            "评审结果数据接收完毕！\n\n其中1位在系统中未找到身份证号，已新增其记录！");
+  EXPECT_EQ(CityReturnMerge::report(CityReturnKind::EvaluationResults, out), "评审结果数据接收完毕！")
+      << "the evaluations' report has no count line";
   const auto known = applicant(1);
   EXPECT_EQ(known.text("CODE"), "8101330001");
   EXPECT_EQ(known.text("TPRESULT"), "1") << "the city's vote result wins over an audited one";
@@ -308,6 +309,36 @@ INSTANTIATE_TEST_SUITE_P(
                   "PGRESULT C(1); PWNO N(2,0); PASSNO N(3,0); FAILNO N(2,0); NONENO N(2,0)",
                   {with(kGood, "PASSNO", "-1")},
                   "数据文件A:\\RETURN.DBF第1条记录的PASSNO不是0至99之间的整数，不能接收！"},
+        // A field narrower than PERBASE.DBF's may have cut its values on
+        // the way: the file is refused whatever they hold.
+        FaultCase{"NumberFieldNarrower", K::Numbers,
+                  "CODE C(8); ID C(18); SPECGRP C(3); LEVEL C(2)",
+                  {with(kGood, "CODE", "81050190")},
+                  "数据文件A:\\RETURN.DBF中字段CODE的宽度8窄于本系统的10，不能接收！"},
+        FaultCase{"IdNarrowerInEvaluations", K::EvaluationResults,
+                  "CODE C(10); ID C(15); SPECGRP C(3); TPRESULT C(1); DBRESULT C(4); "
+                  "PGRESULT C(1); PWNO N(2,0); PASSNO N(2,0); FAILNO N(2,0); NONENO N(2,0)",
+                  {with(kGood, "ID", "390102199001010")},
+                  "数据文件A:\\RETURN.DBF中字段ID的宽度15窄于本系统的18，不能接收！"},
+        FaultCase{"IdNarrowerInTests", K::TestResults,
+                  "CODE C(10); ID C(17); SPECGRP C(3); LEVEL C(2); DBRESULT C(4)",
+                  {with(kGood, "ID", "39010219900101000")},
+                  "数据文件A:\\RETURN.DBF中字段ID的宽度17窄于本系统的18，不能接收！"},
+        FaultCase{"VotesOfOneDigit", K::EvaluationResults,
+                  "CODE C(10); ID C(18); SPECGRP C(3); TPRESULT C(1); DBRESULT C(4); "
+                  "PGRESULT C(1); PWNO N(1,0); PASSNO N(2,0); FAILNO N(2,0); NONENO N(2,0)",
+                  {with(kGood, "PWNO", "9")},
+                  "数据文件A:\\RETURN.DBF中字段PWNO的宽度1窄于本系统的2，不能接收！"},
+        FaultCase{"VotesWithDecimalsLeavingOneWholeDigit", K::EvaluationResults,
+                  "CODE C(10); ID C(18); SPECGRP C(3); TPRESULT C(1); DBRESULT C(4); "
+                  "PGRESULT C(1); PWNO N(2,0); PASSNO N(2,0); FAILNO N(3,1); NONENO N(2,0)",
+                  {with(kGood, "FAILNO", "1")},
+                  "数据文件A:\\RETURN.DBF中字段FAILNO的宽度3窄于本系统的2，不能接收！"},
+        FaultCase{"ResultAsADate", K::TestResults,
+                  "CODE C(10); ID C(18); SPECGRP C(3); LEVEL C(2); DBRESULT D",
+                  {{{"CODE", "8105010001"}, {"ID", "390102199001010001"}, {"SPECGRP", "501"},
+                    {"LEVEL", "02"}}},
+                  "数据文件A:\\RETURN.DBF中字段DBRESULT的类型不符（应为字符型），不能接收！"},
         FaultCase{"NameTooLong", K::EvaluationResults,
                   "CODE C(10); ID C(18); NAME C(12); SPECGRP C(3); TPRESULT C(1); "
                   "DBRESULT C(4); PGRESULT C(1); PWNO N(2,0); PASSNO N(2,0); FAILNO N(2,0); "
@@ -315,6 +346,97 @@ INSTANTIATE_TEST_SUITE_P(
                   {with(kGood, "NAME", "司马欧阳诸葛")},
                   "数据文件A:\\RETURN.DBF第1条记录的NAME超过8个字节，不能接收！"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes that no writer of the field should have let through, put into a
+// taken record of a file the dbf module wrote: each refuses the file,
+// naming the record and the field; PERBASE.DBF stays as it was.
+struct BytesCase {
+  const char* name;
+  const char* field;
+  std::string bytes;
+  const char* message;
+  friend void PrintTo(const BytesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ForeignBytes : public testing::ReceiveTest, public ::testing::WithParamInterface<BytesCase> {
+ protected:
+  CityReturn read(const char* name, CityReturnKind kind) {
+    return CityReturn::read(
+        PlaceFile::at(inst_.places(), state_.folders, data::ExchangePlace::DriveA, name), kind);
+  }
+};
+
+TEST_P(ForeignBytes, AreRefusedNamingTheRecord) {
+  const BytesCase& c = GetParam();
+  addApplicants({{{"ID", id(1)}, {"SPECGRP", "501"}, {"LEVEL", "02"}, {"NAME", "周敏"}}});
+  const std::string before = testing::fileBytes(perbase());
+  writeForeign("A:\\TPRE810.DBF", "db3", kLayouts[0].evaluations,
+               {{{{"CODE", "8105010001"}, {"ID", id(1)}, {"NAME", "周敏"}, {"SPECGRP", "501"},
+                  {"TPRESULT", "1"}, {"DBRESULT", "2026"}, {"PGRESULT", "1"}, {"PWNO", "15"},
+                  {"PASSNO", "12"}, {"FAILNO", "2"}, {"NONENO", "1"}}},
+                {{{"CODE", "8105010002"}, {"ID", id(2)}, {"NAME", "李娜"}, {"SPECGRP", "501"},
+                  {"TPRESULT", "1"}, {"DBRESULT", "2026"}, {"PGRESULT", "1"}, {"PWNO", "15"},
+                  {"PASSNO", "12"}, {"FAILNO", "2"}, {"NONENO", "1"}}}});
+  testing::overwriteField(path("A:\\TPRE810.DBF"), 2, c.field, c.bytes);
+  try {
+    (void)read("TPRE810.DBF", CityReturnKind::EvaluationResults);
+    ADD_FAILURE() << "the file was taken";
+  } catch (const ReceivedFileFault& e) {
+    EXPECT_EQ(std::string(e.what()), c.message);
+  } catch (const table::TableError& e) {
+    EXPECT_EQ(std::string(e.what()), c.message);
+  }
+  EXPECT_EQ(testing::fileBytes(perbase()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, ForeignBytes,
+    ::testing::Values(
+        BytesCase{"LettersForVotes", "PWNO", "ab",
+                  "数据文件A:\\TPRE810.DBF第2条记录的PWNO不是数值，不能接收！"},
+        BytesCase{"TwoSigns", "PASSNO", "--",
+                  "数据文件A:\\TPRE810.DBF第2条记录的PASSNO不是数值，不能接收！"},
+        BytesCase{"AnOverflowMark", "FAILNO", "**",
+                  "数据文件A:\\TPRE810.DBF第2条记录的FAILNO不是数值，不能接收！"},
+        BytesCase{"ASignAlone", "NONENO", " -",
+                  "数据文件A:\\TPRE810.DBF第2条记录的NONENO不是数值，不能接收！"},
+        BytesCase{"ControlBytesInAnApplicantNumber", "CODE", std::string("81050\0\x01\x02", 8),
+                  "数据文件A:\\TPRE810.DBF第2条记录的CODE含有控制字符，不能接收！"},
+        BytesCase{"ALineBreakInAName", "NAME", *text::toGbk("李") + "\r\n" + *text::toGbk("娜"),
+                  "数据文件A:\\TPRE810.DBF第2条记录的NAME含有控制字符，不能接收！"},
+        BytesCase{"ANulInsideAResult", "DBRESULT", std::string("20\0" "6", 4),
+                  "数据文件A:\\TPRE810.DBF第2条记录的DBRESULT含有控制字符，不能接收！"},
+        BytesCase{"BytesThatAreNotGbk", "ID", "\xff\xfe\xff",
+                  "表文件“TPRE810.DBF”第2条记录的字段“ID”的内容不是有效的GBK文字。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// NULs that pad a field read as the blanks they stand for.
+TEST_F(CityReturnFile, TrailingNulsOfAPaddedFieldAreBlanks) {
+  addApplicants({{{"ID", id(1)}, {"SPECGRP", "501"}, {"LEVEL", "02"}}});
+  writeForeign("A:\\PER810.DBF", "db3", kLayouts[0].numbers,
+               {{{{"CODE", "8105010001"}, {"ID", id(1)}, {"SPECGRP", "501"}, {"LEVEL", "02"}}}});
+  testing::overwriteField(path("A:\\PER810.DBF"), 1, "CODE", std::string("81050100\0\0", 10));
+  const CityReturn r = read("PER810.DBF", CityReturnKind::Numbers);
+  ASSERT_EQ(r.taken().size(), 1u);
+  EXPECT_EQ(merge(r).updated, 1);
+  EXPECT_EQ(applicant(1).text("CODE"), "81050100");
+}
+
+// A field wider than ours is taken while its values fit.
+TEST_F(CityReturnFile, WiderFieldsAreTakenWhileTheirValuesFit) {
+  addApplicants({{{"ID", id(1)}, {"SPECGRP", "501"}, {"LEVEL", "02"}}});
+  writeForeign("A:\\TPRE810.DBF", "db3",
+               "CODE C(20); ID C(30); SPECGRP C(5); TPRESULT C(2); DBRESULT C(6); PGRESULT C(2); "
+               "PWNO N(5,1); PASSNO N(4,0); FAILNO F(6,2); NONENO N(3,0)",
+               {{{{"CODE", "8105010001"}, {"ID", id(1)}, {"SPECGRP", "501"}, {"TPRESULT", "1"},
+                  {"DBRESULT", "2026"}, {"PGRESULT", "1"}, {"PWNO", "15"}, {"PASSNO", "12"},
+                  {"FAILNO", "2"}, {"NONENO", "1"}}}});
+  const MergeOutcome out = merge(read("TPRE810.DBF", CityReturnKind::EvaluationResults));
+  EXPECT_EQ(out.updated, 1);
+  EXPECT_EQ(applicant(1).text("CODE"), "8105010001");
+  EXPECT_EQ(applicant(1).number("PWNO"), 15);
+  EXPECT_EQ(applicant(1).number("FAILNO"), 2);
+}
 
 TEST_F(CityReturnFile, AValueThatDoesNotFitInARecordNotTakenDoesNotMatter) {
   writeForeign("A:\\PER810.DBF", "db3", "CODE C(12); ID C(18); SPECGRP C(3); LEVEL C(2)",
@@ -333,7 +455,7 @@ TEST_F(CityReturnFile, ABlankIdMatchesNobodyAndIsNeverAppended) {
   EXPECT_EQ(count(), 1u);
   EXPECT_EQ(applicant(1).text("TPRESULT"), "");
   EXPECT_EQ(CityReturnMerge::report(CityReturnKind::EvaluationResults, out),
-            "评审结果数据接收完毕！\n\n1位未找到身份证号！");
+            "评审结果数据接收完毕！");
 }
 
 TEST_F(CityReturnFile, AHeldLockWritesNothing) {

@@ -56,6 +56,9 @@ TEST_F(DemoReturns, EachReturnMergesIntoTheDemoApplicants) {
     }
   });
 
+  // The district's own results of committees that no return touches.
+  std::size_t failedBefore = 0;
+  perbase().forEach([&](const Record& r) { failedBefore += r.text("DBRESULT") == "F"; });
   const CityReturn tests = read(CityReturnKind::TestResults);
   EXPECT_GE(tests.taken().size(), 5u);
   const MergeOutcome tested = merge(tests);
@@ -68,7 +71,7 @@ TEST_F(DemoReturns, EachReturnMergesIntoTheDemoApplicants) {
         r.text("CODE").rfind("810", 0) != 0)
       ++keptTheirNumber;
   });
-  EXPECT_EQ(failed, 1u);
+  EXPECT_EQ(failed, failedBefore + 1);
   EXPECT_GE(keptTheirNumber, 1u) << "applicants numbered on receipt keep their numbers";
 
   const CityReturn votes = read(CityReturnKind::EvaluationResults);

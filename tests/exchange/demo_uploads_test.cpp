@@ -106,6 +106,10 @@ TEST_F(DemoUploads, EachFileCarriesItsOfficesApplicantsAsTheUploadWritesThem) {
       for (const auto& f : data::Perbase::structure()) {
         if (std::find(set.begin(), set.end(), f.name) != set.end())
           EXPECT_EQ(r.raw(f.name), it->second.raw(f.name)) << f.name;
+        else if (f.type == table::FieldType::Logical)
+          EXPECT_EQ(r.logical(f.name), std::optional<bool>(false)) << f.name;
+        else if (f.type == table::FieldType::Numeric)
+          EXPECT_EQ(r.text(f.name), "0") << f.name;
         else
           EXPECT_TRUE(r.isBlank(f.name)) << f.name;
       }

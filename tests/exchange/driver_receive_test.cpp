@@ -149,6 +149,31 @@ TEST_F(DriverReceive, Mode2TakesTheFirstDepartmentWithRecords) {
   EXPECT_TRUE(interaction_.messages().empty());
 }
 
+// One department's damaged file is told and passed over; the others are
+// offered as if it were not there.
+TEST_F(DriverReceive, Mode2PassesOverADepartmentsDamagedFile) {
+  setDepartments({{"810001", "区教育局"}, {"810002", "区卫生局"}});
+  std::filesystem::create_directories(path("A:\\"));
+  {
+    std::FILE* f = std::fopen(path("A:\\P810001.DBF").c_str(), "wb");
+    std::fputs("not a table", f);
+    std::fclose(f);
+  }
+  writeForeign("A:\\P810002.DBF", "db3", "NAME C(8); ID C(18); SPECGRP C(3); LEVEL C(2)",
+               {{person("390102199001021234", "307")}});
+  c_.forms().runModal = [](QDialog& d) {
+    ADD_FAILURE() << "no list opens for one readable department: " << d.objectName().toStdString();
+    return 0;
+  };
+  press(DriverMode::Departments);
+  ASSERT_EQ(interaction_.messages().size(), 1u);
+  EXPECT_EQ(shown()[0].second, "系统信息");
+  EXPECT_NE(shown()[0].first.find("下一级部门(单位)“区教育局”报来的数据文件不能读取"), std::string::npos)
+      << shown()[0].first;
+  EXPECT_NE(shown()[0].first.find("P810001.DBF"), std::string::npos) << shown()[0].first;
+  EXPECT_EQ(handedOver_, (std::vector<HandOver>{{"810002", at("A:\\P810002.DBF")}}));
+}
+
 TEST_F(DriverReceive, Mode2SkipsADepartmentWhoseCodeNamesNoFile) {
   setDepartments({{"81000X", "区教育局"}, {"810002", "区卫生局"}});
   writeApplicantFile("A:\\P81000X.DBF", {person("390102199001011234", "307")});

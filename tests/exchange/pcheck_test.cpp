@@ -94,6 +94,29 @@ TEST_F(PcheckTest, FailedChecksAreShownTogetherInMessshow) {
   EXPECT_FALSE(button(form.get(), "cmdAccept")->isEnabled());
 }
 
+// A record whose bytes cannot be received does not keep the audit from
+// opening: it is shown with what is wrong and can only be refused.
+TEST_F(PcheckTest, AMalformedRecordIsShownAndCanOnlyBeRefused) {
+  const auto file = received("PER000.DBF", {[](table::Record& r) { r.setRaw("DAGE", "ab"); },
+                                            nullptr});
+  auto form = opened(file);
+  ASSERT_TRUE(form->isVisible());
+  ASSERT_EQ(interaction.messages().size(), 1u);
+  const auto& shown = interaction.messages()[0];
+  EXPECT_TRUE(shown.messshow);
+  EXPECT_EQ(shown.text,
+            QStringLiteral("接收的数据文件“PER000.DBF”第1条记录的字段DAGE不是数值，不能接收！"));
+  EXPECT_EQ(box(form.get(), "NAME"), QStringLiteral("张三")) << "the readable fields are shown";
+  EXPECT_EQ(label(form.get(), "VERDICT"), QStringLiteral("未通过"));
+  EXPECT_FALSE(button(form.get(), "cmdAccept")->isEnabled());
+  click(form.get(), "cmdRefuse");
+  EXPECT_EQ(label(form.get(), "PROGRESS"), "2/2");
+  EXPECT_EQ(label(form.get(), "VERDICT"), QStringLiteral("通　过"));
+  click(form.get(), "cmdAccept");
+  ASSERT_EQ(stored().size(), 1u);
+  EXPECT_EQ(stored()[0].text("ID"), testing::idOf(2));
+}
+
 TEST_F(PcheckTest, FirstRecordNeedingATestWithoutSecondEducationIsNotEligible) {
   const Change untested = [](table::Record& r) { r.setText("NOEDUC", "02"); };
   const auto file = received("PER000.DBF", {untested, untested});

@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "support/temp_dir.h"
+#include "table/table.h"
+
 namespace lanshan::exchange {
 namespace {
 
@@ -60,6 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReceiptNumbering, SenderPart) {
   EXPECT_EQ(ReceiptNumbering::senderPart("NONE"), "E  ");
   EXPECT_EQ(ReceiptNumbering::senderPart("810003"), "003");
+}
+
+// A POINTER.DBF counter a bag number can follow: whole and not negative;
+// one above the largest bag number counts as the largest.
+TEST(ReceiptNumbering, CounterOfTheCommitteeRow) {
+  lanshan::testing::TempDir dir;
+  // Wider than the kit's counter, as another office's table may be.
+  auto pointer = table::Table::create(dir / "POINTER.DBF",
+                                      {{"POINTER", table::FieldType::Numeric, 8, 2}});
+  const std::vector<std::pair<double, std::optional<int>>> cases = {
+      {0, 0}, {41, 41}, {9999, 9999}, {12000, 9999}, {-1, std::nullopt}, {2.5, std::nullopt}};
+  for (const auto& [stored, expected] : cases) {
+    auto row = pointer.blank();
+    row.setNumber("POINTER", stored);
+    EXPECT_EQ(ReceiptNumbering::counterOf(row), expected) << stored;
+  }
 }
 
 }  // namespace

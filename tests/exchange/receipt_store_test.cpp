@@ -27,7 +27,7 @@ class ReceiptStoreTest : public testing::ReceiptTest {
   }
   // Record `n` of a file of the given records, as the audit reads it.
   data::ApplicantDraft shown(const std::vector<testing::Change>& records, std::uint32_t n = 1) {
-    return ReceivedFile(received("P810003.DBF", records)).read(n);
+    return ReceivedFile(received("P810003.DBF", records)).read(n).draft;
   }
   ReceiptOutcome receive(const data::ApplicantDraft& d, const std::string& sender = "810003") {
     return ReceiptStore(inst.places(), state).receive(d, sender, kMoment);
@@ -192,7 +192,7 @@ TEST_F(ReceiptStoreTest, OperatorsReceivingAtOnceGiveDistinctBagNumbers) {
     records.push_back([](table::Record& r) { r.setText("SPECGRP", "401"); });
   const auto file = received("P810003.DBF", records);
   const auto codes = lanshan::testing::runTogether(7, [&](int i) {
-    const auto d = ReceivedFile(file).read(static_cast<std::uint32_t>(i < 6 ? i + 1 : 1));
+    const auto d = ReceivedFile(file).read(static_cast<std::uint32_t>(i < 6 ? i + 1 : 1)).draft;
     return static_cast<int>(ReceiptStore(inst.places(), state).receive(d, "810003", kMoment).kind);
   });
   EXPECT_EQ(std::count(codes.begin(), codes.end(), static_cast<int>(Kind::Received)), 6);

@@ -88,7 +88,15 @@ void ReceiveTest::writeApplicantFile(const std::string& logical, const std::vect
 
 void ReceiveTest::writeForeign(const std::string& logical, const std::string& layout,
                                const std::string& fields, const std::vector<ForeignRow>& rows) {
+  writeForeignTable(path(logical), layout, fields, rows);
+}
+
+void writeForeignTable(const std::filesystem::path& file, const std::string& layout,
+                       const std::string& fields, const std::vector<ForeignRow>& rows) {
   ASSERT_TRUE(std::filesystem::exists(kSystemPython)) << "no " << kSystemPython;
+  const auto declared = [&](const std::string& field, const char* type) {
+    return fields.find(field + " " + type) != std::string::npos;
+  };
   std::string input = "[";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i) input += ",";
@@ -97,9 +105,13 @@ void ReceiveTest::writeForeign(const std::string& logical, const std::string& la
     for (const auto& [field, value] : rows[i].values) {
       if (!first) input += ",";
       first = false;
-      // Fields declared N take numbers; every other value is text.
-      const bool number = isNumber(value) && fields.find(field + " N") != std::string::npos;
-      input += json(field) + ":" + (number ? value : json(value));
+      // Fields declared N or F take numbers, L takes T or F; every other
+      // value is text.
+      const bool number = isNumber(value) && (declared(field, "N") || declared(field, "F"));
+      if (declared(field, "L") && (value == "T" || value == "F"))
+        input += json(field) + ":" + (value == "T" ? "true" : "false");
+      else
+        input += json(field) + ":" + (number ? value : json(value));
     }
     input += "}}";
   }
@@ -110,7 +122,7 @@ void ReceiveTest::writeForeign(const std::string& logical, const std::string& la
   const std::string command =
       std::string(kSystemPython) + " " +
       shellQuoted(std::string(LANSHAN_SOURCE_DIR) + "/tests/exchange/write_city_return.py") + " " +
-      shellQuoted(path(logical).string()) + " " + layout + " " + shellQuoted(fields) + " " +
+      shellQuoted(file.string()) + " " + layout + " " + shellQuoted(fields) + " " +
       shellQuoted(rowsFile.string());
   int status = -1;
   const std::string said = runCommand(command + " 2>&1", &status);
@@ -120,6 +132,27 @@ void ReceiveTest::writeForeign(const std::string& logical, const std::string& la
 std::string fileBytes(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void overwriteField(const std::filesystem::path& file, std::uint32_t recno, const std::string& field,
+                    const std::string& bytes) {
+  std::size_t at = 0, width = 0;
+  {
+    const auto t = table::Table::open(file);
+    const table::Record r = t.read(recno);
+    const std::size_t recordLength = r.bytes().size();
+    const std::string head = fileBytes(file).substr(8, 2);  // the header's length, little-endian
+    const std::size_t header = static_cast<unsigned char>(head[0]) |
+                               (static_cast<std::size_t>(static_cast<unsigned char>(head[1])) << 8);
+    const table::Field& f = r.fields()[static_cast<std::size_t>(r.fieldIndex(field))];
+    at = header + (recno - 1) * recordLength + static_cast<std::size_t>(f.offset);
+    width = static_cast<std::size_t>(f.length);
+  }
+  ASSERT_LE(bytes.size(), width) << field;
+  std::fstream out(file, std::ios::in | std::ios::out | std::ios::binary);
+  out.seekp(static_cast<std::streamoff>(at));
+  const std::string padded = bytes + std::string(width - bytes.size(), ' ');
+  out.write(padded.data(), static_cast<std::streamsize>(padded.size()));
 }
 
 Shown ReceiveTest::shown() const {

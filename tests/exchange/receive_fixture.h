@@ -49,8 +49,20 @@ T* child(QWidget* w, const char* name) {
 
 inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
+// A table written by the dbf module (tests/exchange/write_city_return.py):
+// LAYOUT db3, fp or vfp; FIELDS in the module's notation. Fails the test
+// when the module is missing or fails.
+void writeForeignTable(const std::filesystem::path& file, const std::string& layout,
+                       const std::string& fields, const std::vector<ForeignRow>& rows);
+
 // A file's bytes, to show that a refusal changed nothing.
 std::string fileBytes(const std::filesystem::path& p);
+
+// Puts `bytes` (padded with blanks to the width) into a field of a stored
+// record of a table, in place, as a damaged or careless writer leaves
+// them: bytes that no writer of the table would let through.
+void overwriteField(const std::filesystem::path& table, std::uint32_t recno, const std::string& field,
+                    const std::string& bytes);
 
 // Messages shown, as UTF-8 text and title.
 using Shown = std::vector<std::pair<std::string, std::string>>;

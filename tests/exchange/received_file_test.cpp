@@ -12,8 +12,10 @@
 
 #include "exchange/receipt_audit.h"
 #include "exchange/receipt_fixture.h"
+#include "exchange/receive_fixture.h"
 #include "support/forked.h"
 #include "support/temp_dir.h"
+#include "text/gbk.h"
 
 namespace lanshan::exchange {
 namespace {
@@ -200,25 +202,177 @@ INSTANTIATE_TEST_SUITE_P(
         FileDamage{"YearsAsText",
                    [](auto s) { return changed(s, "DAGE", FieldType::Character, 2); }, nullptr,
                    "字段DAGE类型不对"},
-        FileDamage{"NameWiderThanOurs",
-                   [](auto s) { return changed(s, "NAME", FieldType::Character, 12); },
-                   [](table::Record& r) { r.setText("NAME", "欧阳长孙无忌"); },
-                   "第2条记录的字段NAME超出本系统8个字节的宽度"},
-        FileDamage{"FractionOfAYear",
-                   [](auto s) { return changed(s, "DAGE", FieldType::Numeric, 4, 1); },
-                   [](table::Record& r) { r.setNumber("DAGE", 2.5); },
-                   "第2条记录的字段DAGE不是本系统能存放的2位整数"},
-        FileDamage{"NegativeYears", nullptr, [](table::Record& r) { r.setNumber("TOTAL1", -3); },
-                   "第2条记录的字段TOTAL1不是本系统能存放的2位整数"},
-        FileDamage{"TooManyAppraisals",
-                   [](auto s) { return changed(s, "EXCELLENT", FieldType::Numeric, 3); },
-                   [](table::Record& r) { r.setNumber("EXCELLENT", 12); },
-                   "第2条记录的字段EXCELLENT不是本系统能存放的1位整数"},
-        FileDamage{"LettersForANumber", nullptr, [](table::Record& r) { r.setRaw("DAGE", "ab"); },
-                   "第2条记录的字段DAGE不是数值"},
-        FileDamage{"BytesThatAreNotGbk", nullptr,
-                   [](table::Record& r) { r.setRaw("NAME", "\xff\xfe\xff"); }, "NAME"}),
+        FileDamage{"NameNarrowerThanOurs",
+                   [](auto s) { return changed(s, "NAME", FieldType::Character, 6); }, nullptr,
+                   "的字段NAME的宽度6窄于本系统的8"},
+        FileDamage{"YearsOfOneDigit",
+                   [](auto s) { return changed(s, "DAGE", FieldType::Numeric, 1); }, nullptr,
+                   "的字段DAGE的宽度1窄于本系统的2"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string gbk(const std::string& utf8) { return *text::toGbk(utf8); }
+
+// Another office's program (the dbf module) writes the junior applicants
+// in the 35 fields, some declared otherwise than PERBASE.DBF does.
+class ForeignApplicantFile : public testing::ReceiptTest {
+ protected:
+  using Declared = std::map<std::string, std::string>;  // field -> the module's declaration
+  using Values = lanshan::testing::Values;
+
+  static std::string layout(const Declared& changed) {
+    std::string out;
+    for (const std::string& name : data::Perbase::entryFields()) {
+      const auto it = changed.find(name);
+      std::string decl;
+      if (it != changed.end()) {
+        decl = it->second;
+      } else {
+        for (const auto& f : data::Perbase::structure()) {
+          if (f.name != name) continue;
+          const char type = static_cast<char>(f.type);
+          decl = type == 'L' ? "L"
+                 : type == 'N' ? "N(" + std::to_string(f.length) + ",0)"
+                               : std::string(1, type) + "(" + std::to_string(f.length) + ")";
+        }
+      }
+      out += (out.empty() ? "" : "; ") + name + " " + decl;
+    }
+    return out;
+  }
+  // The junior applicant n as the values the module is given.
+  static Values junior(int n) {
+    lanshan::testing::TempDir scratch;
+    const auto whole = table::Table::create(scratch / "WHOLE.DBF", data::Perbase::structure());
+    table::Record r = whole.blank();
+    testing::junior(r, n);
+    Values v;
+    for (const std::string& name : data::Perbase::entryFields())
+      if (!r.text(name).empty()) v[name] = r.text(name);
+    return v;
+  }
+  // PER000.DBF at A with `count` junior applicants; `second` changes the
+  // values of the second.
+  std::filesystem::path write(int count, const Declared& changed = {},
+                              const Values& second = {}) {
+    std::vector<lanshan::testing::ForeignRow> rows;
+    for (int n = 1; n <= count; ++n) {
+      Values v = junior(n);
+      if (n == 2)
+        for (const auto& [field, value] : second) v[field] = value;
+      rows.push_back({v});
+    }
+    const auto file = atA("PER000.DBF");
+    lanshan::testing::writeForeignTable(file, "db3", layout(changed), rows);
+    return file;
+  }
+};
+
+// A record whose values cannot be received is shown with what is wrong
+// and can only be refused; the records before and after it are received.
+struct RecordDamage {
+  const char* name;
+  std::map<std::string, std::string> declared;
+  lanshan::testing::Values values;  // given to the module for record 2
+  const char* field;                // then overwritten in the file, when set
+  std::string bytes;
+  const char* told;
+  friend void PrintTo(const RecordDamage& d, std::ostream* os) { *os << d.name; }
+};
+
+class RecordDamages : public ForeignApplicantFile,
+                      public ::testing::WithParamInterface<RecordDamage> {};
+
+TEST_P(RecordDamages, AreShownAndOnlyRefused) {
+  const RecordDamage& d = GetParam();
+  const auto file = write(3, d.declared, d.values);
+  if (d.field) lanshan::testing::overwriteField(file, 2, d.field, d.bytes);
+  ReceiptAudit audit(inst.places(), state, "NONE", file);
+  ASSERT_EQ(audit.open().kind, Kind::Ready);
+  ASSERT_EQ(audit.total(), 3u);
+
+  EXPECT_TRUE(audit.show().lines.empty()) << audit.show().lines.front();
+  ASSERT_EQ(audit.accept(ReceiptMoment::now()).kind, ReceiptOutcome::Kind::Received);
+
+  const AuditedRecord& bad = audit.show();
+  EXPECT_TRUE(bad.malformed);
+  EXPECT_FALSE(bad.eligible);
+  ASSERT_EQ(bad.lines.size(), 1u);
+  EXPECT_NE(bad.lines[0].find("“PER000.DBF”第2条记录的字段"), std::string::npos) << bad.lines[0];
+  EXPECT_NE(bad.lines[0].find(d.told), std::string::npos) << bad.lines[0];
+  EXPECT_EQ(bad.draft.id, testing::idOf(2)) << "the readable fields are shown";
+  EXPECT_EQ(audit.accept(ReceiptMoment::now()).kind, ReceiptOutcome::Kind::NotEligible);
+  EXPECT_EQ(stored().size(), 1u) << "a malformed record is never written";
+  audit.refuse();
+
+  EXPECT_TRUE(audit.show().lines.empty());
+  ASSERT_EQ(audit.accept(ReceiptMoment::now()).kind, ReceiptOutcome::Kind::Received);
+  const auto kept = stored();
+  ASSERT_EQ(kept.size(), 2u);
+  EXPECT_EQ(kept[0].text("ID"), testing::idOf(1));
+  EXPECT_EQ(kept[1].text("ID"), testing::idOf(3));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, RecordDamages,
+    ::testing::Values(
+        RecordDamage{"NameWiderThanOurs", {{"NAME", "C(12)"}}, {{"NAME", "欧阳长孙无忌"}}, nullptr,
+                     "", "NAME超出本系统8个字节的宽度"},
+        RecordDamage{"FractionOfAYear", {{"DAGE", "N(4,1)"}}, {{"DAGE", "2.5"}}, nullptr, "",
+                     "DAGE不是本系统能存放的2位整数"},
+        RecordDamage{"NegativeYears", {}, {{"TOTAL1", "-3"}}, nullptr, "",
+                     "TOTAL1不是本系统能存放的2位整数"},
+        RecordDamage{"TooManyAppraisals", {{"EXCELLENT", "N(3,0)"}}, {{"EXCELLENT", "12"}},
+                     nullptr, "", "EXCELLENT不是本系统能存放的1位整数"},
+        RecordDamage{"LettersForANumber", {}, {}, "DAGE", "ab", "DAGE不是数值"},
+        RecordDamage{"AnOverflowMark", {}, {}, "TOTAL2", "**", "TOTAL2不是数值"},
+        RecordDamage{"BytesThatAreNotGbk", {}, {}, "COLLEGE1", "\xff\xfe\xff",
+                     "COLLEGE1的内容不是有效的GBK文字"},
+        RecordDamage{"ControlBytesAtTheEndOfAText", {}, {}, "COMPANY",
+                     gbk("东岭市三建") + std::string("\0\x01\x02", 3), "COMPANY含有控制字符"},
+        RecordDamage{"ATickThatIsNoTick", {}, {}, "FENLIU", "X", "FENLIU不是逻辑值"},
+        RecordDamage{"ALineBreakInAText", {}, {}, "POSITION", gbk("班组") + "\r\n" + gbk("长"), "POSITION含有控制字符"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ForeignApplicantFile, TrailingNulsOfAPaddedTextReadAsBlanks) {
+  const auto file = write(2);
+  const std::string company = "东岭市第三建筑工程公司";
+  lanshan::testing::overwriteField(file, 2, "COMPANY", gbk(company) + std::string(40 - 22, '\0'));
+  ReceiptAudit audit(inst.places(), state, "NONE", file);
+  ASSERT_EQ(audit.open().kind, Kind::Ready);
+  audit.refuse();
+  const AuditedRecord& shown = audit.show();
+  EXPECT_FALSE(shown.malformed);
+  EXPECT_EQ(shown.draft.company, company);
+  ASSERT_EQ(audit.accept(ReceiptMoment::now()).kind, ReceiptOutcome::Kind::Received);
+  EXPECT_EQ(stored().at(0).raw("COMPANY"), gbk(company) + std::string(40 - 22, ' '))
+      << "no NUL reaches PERBASE.DBF";
+}
+
+TEST_F(ForeignApplicantFile, AFieldNarrowerThanOursRefusesTheFile) {
+  const auto file = write(2, {{"COMPANY", "C(30)"}});
+  const std::string before = bytesOf(file);
+  ReceiptAudit audit(inst.places(), state, "NONE", file);
+  const AuditOpening opening = audit.open();
+  EXPECT_EQ(opening.kind, Kind::Failed);
+  EXPECT_EQ(opening.message, "接收的数据文件“PER000.DBF”的字段COMPANY的宽度30窄于本系统的40，不能接收！");
+  EXPECT_EQ(bytesOf(file), before);
+}
+
+// The records the first activation deletes at a level-1 unit are never
+// shown, so what they hold does not matter.
+TEST_F(ForeignApplicantFile, InitialCommitteeRecordsDeletedAtTheOpeningAreNotChecked) {
+  const auto file = write(3, {}, {{"SPECGRP", "401"}});
+  lanshan::testing::overwriteField(file, 2, "DAGE", "ab");
+  lanshan::testing::overwriteField(file, 2, "NAME", "\xff\xfe");
+  ReceiptAudit audit(inst.places(), state, "NONE", file);
+  ASSERT_EQ(audit.open().kind, Kind::Ready);
+  EXPECT_EQ(audit.total(), 2u);
+  EXPECT_TRUE(audit.show().lines.empty());
+  EXPECT_EQ(audit.show().draft.id, testing::idOf(1));
+  audit.refuse();
+  EXPECT_TRUE(audit.show().lines.empty());
+  EXPECT_EQ(audit.show().draft.id, testing::idOf(3));
+}
 
 TEST_F(ReceivedFileTest, TruncatedFileIsRefused) {
   const auto file = received("PER000.DBF", {nullptr, nullptr});

@@ -7,6 +7,7 @@
 
 #include "exchange/receipt_audit.h"
 #include "exchange/receipt_fixture.h"
+#include "exchange/receive_fixture.h"
 
 namespace lanshan::exchange {
 namespace {
@@ -67,6 +68,33 @@ TEST_F(ReceivedFoxProTest, IsReceivedExactly) {
   ASSERT_EQ(all.size(), 2u);
   for (const auto& [field, value] : first) EXPECT_EQ(all[0].text(field), value) << field;
   for (const auto& [field, value] : second) EXPECT_EQ(all[1].text(field), value) << field;
+}
+
+// A memo pointer that leads past the memo file spoils its record alone:
+// that record is shown with what is wrong, the other is received.
+TEST_F(ReceivedFoxProTest, AMemoLeadingNowhereSpoilsItsRecordAlone) {
+  state.mycompcode = "810003";
+  const auto file = atA("PER000.DBF");
+  const std::string script =
+      std::string(LANSHAN_SOURCE_DIR) + "/tests/exchange/write_received_foxpro.py";
+  ASSERT_EQ(std::system((std::string(kPython) + " '" + script + "' '" + file.string() + "'").c_str()),
+            0);
+  lanshan::testing::overwriteField(file, 1, "DSPEC1", std::string("\xff\xff\xff\x0f", 4));
+  ReceiptAudit audit(inst.places(), state, "NONE", file);
+  audit.setCurrentYear(2026);
+  ASSERT_EQ(audit.open().kind, AuditOpening::Kind::Ready);
+  const AuditedRecord& spoilt = audit.show();
+  EXPECT_TRUE(spoilt.malformed);
+  EXPECT_EQ(spoilt.lines,
+            std::vector<std::string>{
+                "接收的数据文件“PER000.DBF”第1条记录的字段DSPEC1的备注内容已损坏，不能接收！"});
+  EXPECT_EQ(spoilt.draft.name, "王小明");
+  audit.refuse();
+  EXPECT_TRUE(audit.show().lines.empty());
+  EXPECT_EQ(audit.accept(ReceiptMoment{text::Date{2026, 5, 6}, "09:30:00"}).kind,
+            ReceiptOutcome::Kind::Received);
+  ASSERT_EQ(stored().size(), 1u);
+  EXPECT_EQ(stored()[0].text("NAME"), "李娜");
 }
 
 }  // namespace

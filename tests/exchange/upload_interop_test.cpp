@@ -80,6 +80,9 @@ TEST_F(UploadInterop, TheUpwardFileIsReadBackExactly) {
   EXPECT_EQ(read, asTheEngineReadsIt(file));
   EXPECT_NE(read.find("NAME=欧阳修远|ID=11010119850715003X|SEX=T"), std::string::npos) << read;
   EXPECT_NE(read.find("USERID=|RCVDATE=|"), std::string::npos) << "received fields stay empty";
+  // Every other field empty as the receiver reads it: false, zero.
+  EXPECT_NE(read.find("|PRINTID=F|"), std::string::npos) << read;
+  EXPECT_NE(read.find("|PWNO=0|PASSNO=0|FAILNO=0|NONENO=0|"), std::string::npos) << read;
 }
 
 }  // namespace

@@ -111,6 +111,11 @@ TEST_F(UpwardUploadTest, TheFileCarriesTheThirtyFiveFieldsAndNothingElse) {
     const bool carried = std::find(set.begin(), set.end(), f.name) != set.end();
     if (carried)
       EXPECT_EQ(written.raw(f.name), original.raw(f.name)) << f.name;
+    else if (f.type == table::FieldType::Logical)
+      EXPECT_EQ(written.raw(f.name), "F") << f.name << " must be false";
+    else if (f.type == table::FieldType::Numeric)
+      EXPECT_EQ(written.raw(f.name), std::string(static_cast<std::size_t>(f.length) - 1, ' ') + "0")
+          << f.name << " must be zero";
     else
       EXPECT_TRUE(written.isBlank(f.name)) << f.name << " must stay empty";
   }

@@ -1,4 +1,5 @@
-"""Writes a city office's return file with the dbf module, as a program that
+"""Writes a table (a city office's return, another office's applicant file)
+with the dbf module, as a program that
 is not this one would.
 
 Usage: write_city_return.py PATH LAYOUT FIELDS ROWS

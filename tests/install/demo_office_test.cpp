@@ -194,7 +194,7 @@ TEST_F(DemoOffice, EveryApplicantPassesTheEntrysSaveExceptTheMarkedOnes) {
     const auto in = inputOf(r);
     SCOPED_TRACE(in.id + " " + in.name);
     const applicants::EntrySaveSetting setting{state.mycompcode, year,
-                                               applicants::EntryChecks::idTaken(perbase, in.id, r.recno())};
+                                               data::Perbase::idTaken(perbase, in.id, r.recno())};
     const auto lines = EntrySave::errors(in, setting);
     const auto mark = refused.find(in.id);
     if (mark == refused.end()) {
@@ -238,6 +238,9 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
   const auto& entryFields = data::Perbase::entryFields();
   const std::set<std::string> receiptFields{"USERID", "RCVDATE", "RCVTIME", "PRINTID", "SUBCOMP", "CODE"};
   const std::string printid = "PRINTID";
+  // The results the district maintains itself (checked by the test below).
+  const std::set<std::string> resultFields{"DBRESULT", "DBINPUT", "DBCHECK",
+                                           "PGRESULT", "PGINPUT", "PGCHECK"};
   const std::set<std::string> laterFields{"PWNO",    "PASSNO",    "FAILNO",   "NONENO", "TPRESULT",
                                           "TPINPUT", "TPCHECK",   "ZC_FILENO", "ZC_FDATE", "ZC_FID"};
   std::size_t entered = 0, received = 0;
@@ -261,6 +264,7 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
       if (std::find(entryFields.begin(), entryFields.end(), name) != entryFields.end()) continue;
       if (wasReceived && receiptFields.count(name)) continue;
       if (name == printid) continue;
+      if (resultFields.count(name)) continue;
       if (passed && laterFields.count(name)) continue;
       EXPECT_TRUE(stored.isBlank(name)) << name << " is written by neither the entry nor the receipt";
     }
@@ -283,6 +287,52 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
   }
   EXPECT_GT(entered, 50u);
   EXPECT_GT(received, 50u);
+}
+
+// Results stand only where the district keeps them itself (no return of
+// the city brings them): tests and conclusions of the senior and
+// intermediate committees that the city does not authorise; each is a
+// value the navigators store, with the user who entered it and, audited
+// or not, by the auditor; the others are left to be maintained.
+TEST_F(DemoOffice, ResultsAreKeptForPartOfTheOwnCommittees) {
+  std::size_t tests = 0, untested = 0, conclusions = 0, unreviewed = 0, audited = 0;
+  for (const auto& r : applicants()) {
+    SCOPED_TRACE(r.text("ID"));
+    const std::string committee = r.text("SPECGRP");
+    const bool own = (committee[0] == '1' || committee[0] == '2') && committee != "133";
+    const bool numberedInitial = committee[0] == '4' && !r.isBlank("CODE");
+    const std::string test = r.text("DBRESULT");
+    if (test.empty()) {
+      EXPECT_TRUE(r.isBlank("DBINPUT") && r.isBlank("DBCHECK"));
+      untested += own && r.text("NOEDUC") == "01";
+    } else {
+      EXPECT_TRUE(own) << "a test result the city's return would bring";
+      EXPECT_EQ(r.text("NOEDUC"), "01");
+      EXPECT_TRUE(test == "F" || (test.size() == 4 && text::isAllDigits(test))) << test;
+      EXPECT_EQ(r.text("DBINPUT"), "103");
+      EXPECT_TRUE(r.isBlank("DBCHECK") || r.text("DBCHECK") == "104");
+      audited += !r.isBlank("DBCHECK");
+      ++tests;
+    }
+    const std::string conclusion = r.text("PGRESULT");
+    if (conclusion.empty()) {
+      EXPECT_TRUE(r.isBlank("PGINPUT") && r.isBlank("PGCHECK"));
+      unreviewed += own && r.text("CLASS") == "04";
+    } else {
+      EXPECT_TRUE(own || numberedInitial);
+      EXPECT_EQ(r.text("CLASS"), "04");
+      EXPECT_TRUE(conclusion == "1" || conclusion == "2") << conclusion;
+      EXPECT_EQ(r.text("PGINPUT"), "103");
+      EXPECT_TRUE(r.isBlank("PGCHECK") || r.text("PGCHECK") == "104");
+      audited += !r.isBlank("PGCHECK");
+      ++conclusions;
+    }
+  }
+  EXPECT_GE(tests, 3u);
+  EXPECT_GE(untested, 3u) << "test takers left to maintain";
+  EXPECT_GE(conclusions, 2u);
+  EXPECT_GE(unreviewed, 2u) << "conclusions left to maintain";
+  EXPECT_GE(audited, 2u);
 }
 
 TEST_F(DemoOffice, EveryCodeIsOneTheEntrysListsOffer) {

@@ -61,7 +61,8 @@ TEST_P(ShippedKit, BuildsAndEveryTableOpensWithTheRecordsOfItsSource) {
   ASSERT_NO_THROW(inst = std::make_unique<Installation>(GetParam()));
   for (const auto& folder : InstallationBuilder::folders())
     EXPECT_TRUE(fs::is_directory(inst->root() / folder)) << folder;
-  for (const auto& [target, source] : shippedSources(demo)) {
+  for (const auto& [file, source] : shippedSources(demo)) {
+    const std::string& target = file;  // a name the record walk below can capture
     SCOPED_TRACE(source.string());
     const auto expected = TableSource::read(source, source.filename().string());
     auto t = table::Table::open(inst->path(".\\" + target));

@@ -134,6 +134,23 @@ TEST(TextFitTest, NeverCutsInsideACharacterOfTwoCodeUnits) {
   EXPECT_EQ(TextFit::wrap(text, m, oneAndAHalf).join(""), text);
 }
 
+TEST(TextFitTest, AnAsciiWordThatFitsTheNextLineIsNotBroken) {
+  testing::ensureApplication();
+  const QFontMetricsF m(ReportFonts::resolve({{"Noto Serif CJK SC"}, 10}, {}));
+  const double width = m.horizontalAdvance("东岭大学 CAD") + 0.01;
+  EXPECT_EQ(TextFit::wrap("东岭大学 CADCAM", m, width), (QStringList{"东岭大学 ", "CADCAM"}))
+      << "the word goes whole to the next line";
+  EXPECT_EQ(TextFit::wrap("东岭大学CADCAM", m, width), (QStringList{"东岭大学", "CADCAM"}))
+      << "after a Chinese character too";
+  const double narrow = m.horizontalAdvance("C") * 2 + m.horizontalAdvance("A") +
+                        m.horizontalAdvance("D") + 0.01;
+  EXPECT_EQ(TextFit::wrap("CADCAM", m, narrow), (QStringList{"CADC", "AM"}))
+      << "a word wider than the column is broken where it must be";
+  EXPECT_EQ(TextFit::wrap("一二三四", m, m.horizontalAdvance("一二") + 0.01),
+            (QStringList{"一二", "三四"}))
+      << "Chinese text breaks between any two characters";
+}
+
 TEST(TextFitTest, KeepsLineBreaksOfTheText) {
   testing::ensureApplication();
   const QFontMetricsF m(ReportFonts::resolve({}, {}));
@@ -167,8 +184,9 @@ TEST_F(PaginationTest, RowsThatDoNotFitGoToTheNextPageUnderTheRepeatedHeaders) {
   t_.detail = band(10);
   t_.pageFooter = band(10);
   t_.summary = band(10);
-  // Page 1: title, headers, 6 rows, footer. Page 2: headers, 7 rows,
-  // footer. Page 3: headers, the summary, footer.
+  // Page 1: title, headers, 6 rows, footer. Page 2: headers, 6 rows,
+  // footer (a seventh would fit, but not with the summary). Page 3:
+  // headers, the last row, the summary, footer.
   const auto pages = paginate(13);
   ASSERT_EQ(pages.size(), 3u);
   auto kinds = [&](const LaidOutPage& p) {
@@ -184,7 +202,7 @@ TEST_F(PaginationTest, RowsThatDoNotFitGoToTheNextPageUnderTheRepeatedHeaders) {
   const auto second = kinds(pages[1]);
   EXPECT_EQ(second[0], &*t_.pageHeader);
   EXPECT_EQ(second[1], &*t_.columnHeader);
-  EXPECT_EQ(std::count(second.begin(), second.end(), &*t_.detail), 7);
+  EXPECT_EQ(std::count(second.begin(), second.end(), &*t_.detail), 6);
   EXPECT_EQ(second.back(), &*t_.pageFooter);
   EXPECT_DOUBLE_EQ(pages[1].bands.back().y, 90);
   int expected = 0;
@@ -196,20 +214,41 @@ TEST_F(PaginationTest, RowsThatDoNotFitGoToTheNextPageUnderTheRepeatedHeaders) {
       }
   EXPECT_EQ(expected, 13);
   EXPECT_EQ(kinds(pages[2]), (std::vector<const Band*>{&*t_.pageHeader, &*t_.columnHeader,
-                                                       &*t_.summary, &*t_.pageFooter}));
+                                                       &*t_.detail, &*t_.summary, &*t_.pageFooter}));
   EXPECT_EQ(pages[2].bands[2].row, 12);
+  EXPECT_EQ(pages[2].bands[3].row, 12);
 }
 
-TEST_F(PaginationTest, SummaryWithoutRoomGoesToAPageOfItsOwnWithHeaders) {
+TEST_F(PaginationTest, SummaryWithoutRoomTakesTheLastRowToTheNextPage) {
   t_.pageHeader = band(10);
   t_.detail = band(10);
   t_.summary = band(10);
   const auto pages = paginate(9);  // header + 9 rows fill the first page
   ASSERT_EQ(pages.size(), 2u);
-  ASSERT_EQ(pages[1].bands.size(), 2u);
+  EXPECT_EQ(pages[0].bands.size(), 9u) << "the header and 8 rows";
+  ASSERT_EQ(pages[1].bands.size(), 3u);
   EXPECT_EQ(pages[1].bands[0].band, &*t_.pageHeader);
-  EXPECT_EQ(pages[1].bands[1].band, &*t_.summary);
+  EXPECT_EQ(pages[1].bands[1].band, &*t_.detail);
   EXPECT_EQ(pages[1].bands[1].row, 8);
+  EXPECT_EQ(pages[1].bands[2].band, &*t_.summary);
+}
+
+TEST_F(PaginationTest, SummaryThatFitsStaysAndALoneRowIsNotMoved) {
+  t_.pageHeader = band(10);
+  t_.detail = band(10);
+  t_.summary = band(10);
+  EXPECT_EQ(paginate(8).size(), 1u) << "header, 8 rows and the summary fill one page";
+  // A page holding nothing of the body yet keeps its row.
+  ReportTemplate tall;
+  tall.pageHeader = band(10);
+  tall.detail = band(85);
+  tall.summary = band(10);
+  MemoryRowSource one{QStringList{"N"}};
+  one.addRow({"0"});
+  const auto pages = ReportLayout::paginate(tall, one, {}, 100,
+                                            [](const Band& b, int) { return b.height; });
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].bands.size(), 2u) << "the row stays under the header";
 }
 
 TEST_F(PaginationTest, GroupHeaderIsKeptWithItsFirstRow) {

@@ -18,6 +18,15 @@ TEST(PrefixEquals, FollowsTheEmptySideRules) {
     EXPECT_EQ(prefixEquals(c.left, c.right), c.expected) << c.left << " vs " << c.right;
 }
 
+TEST(CodeTests, OneOfAndBlankTrimTheStoredSide) {
+  EXPECT_TRUE(isOneOf(" 07 ", {"01", "07"}));
+  EXPECT_FALSE(isOneOf("0", {"01", "07"})) << "a prefix is not the code";
+  EXPECT_FALSE(isOneOf("07", {}));
+  EXPECT_TRUE(isBlank(""));
+  EXPECT_TRUE(isBlank("   "));
+  EXPECT_FALSE(isBlank(" x "));
+}
+
 TEST(SameIdentity, IsExactAfterTrimming) {
   EXPECT_TRUE(sameIdentity(" 12 ", "12"));
   EXPECT_FALSE(sameIdentity("1", "12"));

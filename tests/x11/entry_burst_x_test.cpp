@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -24,6 +26,7 @@
 
 #include "applicants/applicant_form_fixture.h"
 #include "applicants/applicant_form_wording.h"
+#include "applicants/dspec2.h"
 #include "applicants/entry_checks.h"
 #include "applicants/pinput.h"
 #include "data/perbase.h"
@@ -333,6 +336,46 @@ TEST_P(EntryBurstX, AListWithoutItsPrerequisiteStopsTheBurstThatReachesIt) {
   burst({"{Tab}", "{Down}", "{Tab}", "{Down}"}, {}, {"NOEDUC"});
   EXPECT_EQ(focusName(), "CLASS");
   EXPECT_EQ(panel().section('\n', 0, 0), q("申报人员的申报类型没有选择，请先选择！"));
+}
+
+TEST_P(EntryBurstX, TabbingThroughTheTitleAgainKeepsItAndNeverLoopsBackToTheYears) {
+  open();
+  burst({"李医生", "{Tab}", "110101198507150031", "{Tab}", "东城区医院", "{Tab}"},
+        {{"NAME", "李医生"}, {"ID", "110101198507150031"}, {"COMPANY", "东城区医院"}},
+        {"ENGLISH", "COMPUTER", "CLASS"});
+  choose("OWNER", "事业单位");
+  choose("LEVEL", "中级");
+  choose("SPECGRP", "卫生技术中级评委会");
+  choose("CLASS", "正常申报");
+  form->findChild<QWidget*>("OPROFF1")->setFocus(Qt::TabFocusReason);
+  QTest::qWait(200);
+  burst({"主治医师", "{Tab}", "5", "{Tab}", "{Tab}"}, {{"OPROFF1", "主治医师"}, {"TOTAL1", "5"}});
+  // A practising title: the years are captioned anew, emptied and asked.
+  choose("NPROFF", "主治医师");
+  auto* caption = form->findChild<QLabel*>("DAGE_CAPTION");
+  ASSERT_EQ(caption->text(), q("执业年限"));
+  ASSERT_EQ(focusName(), "DAGE");
+  // On through the posts to the title again, and past it.
+  burst({"8", "{Tab}", "{Tab}", "{Tab}", "{Tab}"}, {{"DAGE", "8"}});
+  ASSERT_EQ(focusName(), "NPROFF");
+  burst({"{Tab}"}, {}, {"NPROFF1"});
+  EXPECT_EQ(focusName(), "NPROFF1_TICK") << "not back to the years";
+  EXPECT_EQ(caption->text(), q("执业年限"));
+  EXPECT_EQ(values()["DAGE"], "8");
+  EXPECT_EQ(values()["NPROFF"], "220");
+}
+
+TEST_P(EntryBurstX, ThePickerOpensWithTheFocusOnItsFirstOptionAndArrowsChoose) {
+  open();
+  std::string focusAtOpening;
+  QTimer::singleShot(400, [&] {
+    focusAtOpening = focusName();
+    burstKeys({"{Down}", "{Down}", "{Return}"});
+  });
+  Dspec2 picker(ctx, form.get());
+  picker.run();
+  EXPECT_EQ(focusAtOpening, "option1") << "the clerk chooses from the first option";
+  EXPECT_EQ(state.dspec_1, "3") << "two arrows down from 高中: 小学";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, EntryBurstX, ::testing::Values(5, 150),

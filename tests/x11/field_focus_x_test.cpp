@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -282,6 +284,57 @@ TEST_F(FieldFocusX, ArrowKeysInAnOptionGroupChooseTheOptionTheyMoveTo) {
   EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("有"));
   keys({"key", "Right"}, 200);
   EXPECT_EQ(options->value(), "F");
+}
+
+// Placement on a screen without a window manager.
+QPoint centreOf(const QWidget* w) { return w->frameGeometry().center(); }
+
+TEST_F(FieldFocusX, AFormIsCentredOverTheWindowItBelongsTo) {
+  form.move(80, 120);
+  QTest::qWait(200);
+  SystemForm inner(ctx, {"INNER", QStringLiteral("inner"), {.modal = false}}, &form);
+  inner.setAttribute(Qt::WA_DeleteOnClose, false);
+  inner.resize(200, 120);
+  inner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&inner));
+  QTest::qWait(200);
+  EXPECT_LE((centreOf(&inner) - centreOf(&form)).manhattanLength(), 4)
+      << "not at the screen's corner or centre";
+  inner.leave();
+}
+
+TEST_F(FieldFocusX, ABoxOfAWindowNotShownYetStandsOverTheWindowBelowIt) {
+  form.move(60, 90);
+  QTest::qWait(200);
+  QWidget audit(&form, Qt::Window);  // made, not shown yet
+  QPoint boxCentre;
+  QTimer::singleShot(600, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      boxCentre = centreOf(box);
+      box->accept();
+    }
+  });
+  interaction.stop(&audit, QStringLiteral("文件有误"), QStringLiteral("系统信息"));
+  EXPECT_LE((boxCentre - centreOf(&form)).manhattanLength(), 6);
+}
+
+TEST_F(FieldFocusX, AFormStaysBelowTheMainWindowsMenuBar) {
+  QMainWindow main;
+  main.menuBar()->addMenu(QStringLiteral("数据录入"));
+  main.setGeometry(0, 0, 1000, 700);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  form.move(0, 0);
+  QTest::qWait(200);
+  SystemForm inner(ctx, {"INNER", QStringLiteral("inner"), {.modal = false}}, &form);
+  inner.setAttribute(Qt::WA_DeleteOnClose, false);
+  inner.resize(300, 500);
+  inner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&inner));
+  QTest::qWait(200);
+  const int barBottom = main.menuBar()->mapToGlobal(QPoint(0, main.menuBar()->height())).y();
+  EXPECT_GE(inner.frameGeometry().top(), barBottom) << "the menu bar stays in sight";
+  inner.leave();
 }
 
 TEST_F(FieldFocusX, AFormClosedGivesTheFocusBackToWhereItWas) {

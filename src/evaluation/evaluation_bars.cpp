@@ -1,0 +1,52 @@
+#include "evaluation/evaluation_bars.h"
+
+#include <QDate>
+
+#include "evaluation/db_combo.h"
+#include "evaluation/pgpy_combo.h"
+
+namespace lanshan::evaluation {
+
+QString yearQuestion(const QString& year) {
+  return QStringLiteral("你要输入（维护）的是") + year + QStringLiteral("年度的测试成绩？") +
+         QStringLiteral("\n\n") +
+         QStringLiteral("如果不是，请将计算机系统时间设置为要输入的测试成绩年份，再行维护操作。");
+}
+
+void openDbCombo(ui::Context& ctx, const char* mode, QWidget* parent) {
+  const auto m = DbCombo::modeOf(mode);
+  if (!m) return;
+  DbCombo dialog(ctx, *m, parent);
+  dialog.run();
+}
+
+void openPgpyCombo(ui::Context& ctx, const char* mode, QWidget* parent) {
+  const auto m = PgpyCombo::modeOf(mode);
+  if (!m) return;
+  PgpyCombo dialog(ctx, *m, parent);
+  dialog.run();
+}
+
+void maintainTestResultsBar(ui::Context& ctx, QWidget* parent) {
+  const QString year = QDate::currentDate().toString(QStringLiteral("yyyy"));
+  if (ctx.interaction.message(parent, yearQuestion(year), QStringLiteral("系统提示"),
+                              ui::Icon::None, ui::Buttons::OkCancel) != ui::Answer::Ok)
+    return;
+  openDbCombo(ctx, "INPUT", parent);
+}
+
+void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
+  ui::Context& ctx = host.ctx;
+  QWidget* parent = host.parent;
+  using ui::actionId;
+  actions.add(actionId("DB_COMBO", "INPUT"),
+              [&ctx, parent] { maintainTestResultsBar(ctx, parent); });
+  for (const char* mode : {"CHECK", "PRINT"})
+    actions.add(actionId("DB_COMBO", mode),
+                [&ctx, parent, mode] { openDbCombo(ctx, mode, parent); });
+  for (const char* mode : {"INPUT", "CHECK", "PRINTT"})
+    actions.add(actionId("PGPY_COMBO", mode),
+                [&ctx, parent, mode] { openPgpyCombo(ctx, mode, parent); });
+}
+
+}  // namespace lanshan::evaluation
