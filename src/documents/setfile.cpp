@@ -89,6 +89,7 @@ Setfile::Setfile(ui::Context& ctx, QWidget* parent) : SystemForm(ctx, options(),
   fields().add(*foot2_);
   fields().addPassThrough(ok_);
   fields().addPassThrough(cancel);
+  ui::FieldFocus::tabOrder({title_, foot_, tick2_, foot2_, ok_, cancel});
 
   load();
   for (ui::TextEditor* e : {title_, foot_, foot2_})

@@ -1,5 +1,6 @@
 // The document parameters: what SETFILE shows on opening, what its boxes
 // and the second line's tick store, the busy table, and the reader.
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
@@ -153,6 +154,22 @@ TEST_F(SetfileTest, WhatConfirmingStores) {
     EXPECT_EQ(rows(), c.after) << c.name;
     EXPECT_EQ(setfile().recordCount(), c.after.size()) << c.name << ": packed";
   }
+}
+
+TEST_F(SetfileTest, TheKeyboardReachesTheSecondLineAfterItsTick) {
+  auto cx = ctx();
+  Setfile form(cx);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  auto* title = child<QLineEdit>(form, "TITLE_TEXT");
+  title->setFocus();
+  QTest::keyClick(title, Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), child<QCheckBox>(form, "FOOT_CHK2"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), child<QLineEdit>(form, "FOOT2_TEXT"));
 }
 
 TEST_F(SetfileTest, TickingAloneWaitsForTyping) {
