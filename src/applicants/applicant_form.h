@@ -7,6 +7,14 @@
 // gathers and shows; the draft, the checks, the save and the tables are the
 // plain classes data::ApplicantDraft, data::ApplicantCascade, EntryChecks,
 // EntrySave, EntrySaveStore and ApplicantFormData.
+//
+// Where each part is: the boxes, their places and the Tab order in
+// applicant_form_layout.cpp; what loading and reading do with each field
+// (the binding to the draft and its hooks) in applicant_form_binding.cpp;
+// what entering and leaving the lists sets off in applicant_form_cascades.cpp;
+// the checks of the name, the ID and the foreign language in
+// applicant_form_checks.cpp; the photo in applicant_form_photo.cpp; the save
+// and the resets after it in applicant_form_save.cpp.
 #include <cstdint>
 #include <functional>
 #include <memory>

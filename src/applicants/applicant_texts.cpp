@@ -143,7 +143,7 @@ const data::DraftFields<ApplicantShown>& ApplicantShown::fields() {
   using F = data::DraftFields<S>;
   auto educ = [](const char* name, ShownEducation S::*which, std::string ShownEducation::*part) {
     return F::Field{name, [which, part](const S& s) { return s.*which.*part; },
-                    [which, part](S& s, const std::string& v) { s.*which.*part = v; }}; 
+                    [which, part](S& s, const std::string& v) { s.*which.*part = v; }};
   };
   auto educTick = [](const char* name, ShownEducation S::*which) {
     return F::Field{name, [which](const S& s) { return std::string((s.*which).ticked ? "T" : "F"); },

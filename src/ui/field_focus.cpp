@@ -197,7 +197,12 @@ void FieldFocus::settle() {
     }
     current_ = editorAt(form_->focusWidget());
     currentWidget_ = form_->focusWidget();
-    if (!current_) return;
+    if (!current_) {
+      // On a button: the panel shows the complaint, and no field entered
+      // later brings it back.
+      heldComplaint_.clear();
+      return;
+    }
     entering_ = current_;
     runEnter(current_);
     entering_ = nullptr;

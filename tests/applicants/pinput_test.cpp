@@ -22,6 +22,7 @@
 #include "table/table.h"
 #include "text/dates.h"
 #include "text/strings.h"
+#include "ui/field_editor.h"
 #include "ui/scripted_interaction.h"
 
 namespace lanshan::applicants {
@@ -111,14 +112,23 @@ TEST_F(PinputTest, SaveWithEverythingEmptyShowsTheLinesInMessshow) {
 
 TEST_F(PinputTest, IdOfSixteenComplainsPausesAndReturnsTheFocus) {
   auto f = open();
+  auto* id = dynamic_cast<ui::FieldEditor*>(child<QLineEdit>(f.get(), "ID"));
+  ASSERT_NE(id, nullptr);
+  EXPECT_EQ(id->constraint(), ui::FieldEditor::Constraint::Unchecked);
   type(f.get(), "ID", "1101011985071500");
   enter(child<QLineEdit>(f.get(), "COMPANY"));
   QApplication::processEvents();
   EXPECT_EQ(panel(f.get()), QStringLiteral("身份证号码应为18位数字，请正确输入！"));
+  EXPECT_EQ(id->constraint(), ui::FieldEditor::Constraint::Complains);
   ASSERT_EQ(interaction.pauses().size(), 1u);
   EXPECT_DOUBLE_EQ(interaction.pauses()[0], 1.0);
   EXPECT_TRUE(child<QLineEdit>(f.get(), "ID")->hasFocus());
   EXPECT_EQ(textOf(f.get(), "SEX"), "");
+  // Corrected, the field holds.
+  type(f.get(), "ID", "110101198507150031");
+  enter(child<QLineEdit>(f.get(), "COMPANY"));
+  QApplication::processEvents();
+  EXPECT_EQ(id->constraint(), ui::FieldEditor::Constraint::Holds);
 }
 
 TEST_F(PinputTest, DuplicateIdComplainsAndStillFillsSexAndBirthDate) {

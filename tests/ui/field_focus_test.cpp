@@ -151,6 +151,19 @@ TEST_F(FieldFocusTest, AComplaintWithoutAMoveIsNotOverwrittenByTheNextGuidance) 
       << "until the field entered after the complaint is left";
 }
 
+TEST_F(FieldFocusTest, AComplaintLeftForAButtonDoesNotComeBackWithALaterField) {
+  auto* save = new QPushButton(QStringLiteral("存盘"), &form);
+  form.layout()->addWidget(save);
+  save->show();
+  form.box(3)->onLeave = [this] { form.fields().complain(QStringLiteral("note D"), nullptr); };
+  go(3);
+  save->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("note D"));
+  go(0);
+  EXPECT_EQ(form.panel->toPlainText(), QStringLiteral("guide A"));
+}
+
 TEST_F(FieldFocusTest, AnEntryRefusedForAPrerequisiteIsNeverLeft) {
   form.box(2)->onEnter = [this] { form.fields().complain(QStringLiteral("A first"), form.box(0)); };
   form.box(2)->onLeave = [this] { log.push_back("leave C"); };

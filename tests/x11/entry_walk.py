@@ -45,7 +45,13 @@ def keys(*names, pause=0.15):
         time.sleep(pause)
 
 
-def type_text(text, delay=40):
+def type_text(text, delay=None):
+    # xdotool types a character that is not on the keyboard by remapping a
+    # spare key for it; on a busy machine the X server can drop such
+    # characters when they come faster than the remapping, so Chinese text
+    # goes at a typist's pace unless a burst is meant.
+    if delay is None:
+        delay = 120 if any(ord(c) > 127 for c in text) else 40
     xdotool("type", "--delay", str(delay), text)
     time.sleep(0.2)
 
