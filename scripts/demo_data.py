@@ -20,6 +20,7 @@ default the install/ folder beside this script) and writes, under --out
   demo/CODE/ENDDATE.txt,       applicants and recognised persons with their
   demo/CODE/ZC_FDATE.txt,      document numbers and dates, the counter, the
   demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
+  demo/CODE/PRZC1.txt          the certificate counter, seeded
   demo/DEGREE/PERB.txt
 
 Every applicant is written as the installation's own save would store it:
@@ -852,6 +853,8 @@ ASSESSED = "20260830"        # the day the test-and-assessment qualifications ar
 AWAITING_DEPARTMENT = "006"  # its passed applicants still await their document
 AUTHORITY = "西郊区职称改革工作领导小组办公室"
 PREFIX = "西职任"
+# The body named on the junior certificates as their issuer.
+ISSUER = "西郊区人力资源和社会保障局"
 
 
 def notice_type(t, p):
@@ -956,7 +959,11 @@ def write_documents(t, kit, out, numbers):
                 ["FILENO C 8", "FDATE D 8", "KDATE D 8"],
                 [[f, SIGNED, ASSESSED] for f, kinds, _ in numbers if "K" in kinds])
     write_table(os.path.join(out, "demo/CODE/SETFILE.txt"), [head + "the document parameters."],
-                ["TITLE C 20", "FOOT C 60", "ZGB C 60"], [[PREFIX, AUTHORITY, AUTHORITY]])
+                ["TITLE C 20", "FOOT C 60", "ZGB C 60"], [[PREFIX, AUTHORITY, ISSUER]])
+    # The certificate counter as the first issuing run seeds it: nothing issued yet.
+    write_table(os.path.join(out, "demo/CODE/PRZC1.txt"), [head + "the certificate counter."],
+                ["NAME C 40", "CODE C 9", "CODE1 C 5", "CODE2 C 5"],
+                [["A" + OWN_UNIT + DOCUMENT_YEAR + "X00000", "", "", ""]])
     lines = [head + "the recognised persons: graduates, officers and",
              "# persons transferred in reported by the departments, most with documents."]
     lines += ["FIELD " + " ".join(f) for f in fields]

@@ -3,6 +3,7 @@
 #include "admin/admin_bars.h"
 #include "app/mainmenu.h"
 #include "applicants/applicant_bars.h"
+#include "documents/document_bars.h"
 #include "evaluation/evaluation_bars.h"
 #include "exchange/exchange_bars.h"
 #include "app/menu_receiving_lock_store.h"
@@ -66,6 +67,7 @@ void Program::registerActions() {
   applicants::registerBars(actions_, host);
   admin::registerBars(actions_, host);
   exchange::registerBars(actions_, host);
+  documents::registerBars(actions_, host);
   evaluation::registerBars(actions_, host);
 }
 

@@ -9,6 +9,14 @@ const table::Structure& DocumentTables::fileno() {
   return s;
 }
 
+const table::Structure& DocumentTables::przc1() {
+  static const table::Structure s = {{"NAME", FieldType::Character, 40},
+                                     {"CODE", FieldType::Character, 9},
+                                     {"CODE1", FieldType::Character, 5},
+                                     {"CODE2", FieldType::Character, 5}};
+  return s;
+}
+
 const table::Structure& DocumentTables::enddate() {
   static const table::Structure s = {{"SPECGRP", FieldType::Character, 3},
                                      {"ENDDATE", FieldType::Date, 8}};

@@ -81,9 +81,11 @@ struct TableCatalogue {
                                            &RecognitionTables::dgclass};
   static constexpr CatalogueTable kDglevel{TableFolder::Code, RecognitionTables::kDglevel,
                                            &RecognitionTables::dglevel};
-  // CODE: the document counter, the dates of documents, the document parameters.
+  // CODE: the document and certificate counters, the dates of documents, the document parameters.
   static constexpr CatalogueTable kFileno{TableFolder::Code, DocumentTables::kFileno,
                                           &DocumentTables::fileno};
+  static constexpr CatalogueTable kPrzc1{TableFolder::Code, DocumentTables::kPrzc1,
+                                         &DocumentTables::przc1};
   static constexpr CatalogueTable kEnddate{TableFolder::Code, DocumentTables::kEnddate,
                                            &DocumentTables::enddate};
   static constexpr CatalogueTable kZcFdate{TableFolder::Code, DocumentTables::kZcFdate,

@@ -6,6 +6,7 @@
 #include "data/notice_tables.h"
 #include "data/recognition_tables.h"
 #include "documents/closing_block.h"
+#include "documents/document_parameters.h"
 #include "documents/exact_names.h"
 #include "documents/recognition_notice.h"
 #include "documents/stored_notices.h"
@@ -60,16 +61,10 @@ NoticeRunResult Dgprint::run(const std::string& fileno) {
       return;
     }
 
-    std::vector<std::string> settings;
-    std::string prefixWord;
-    const auto setfile = store.open(data::TableCatalogue::kSetfile);
-    setfile.forEach([&](const table::Record& r) {
-      if (settings.empty()) prefixWord = r.text("TITLE");
-      settings.push_back(r.text("FOOT"));
-    });
-    std::vector<std::string> authorities;
-    authorities.push_back(settings.empty() ? std::string() : settings[0]);
-    if (settings.size() == 2) authorities.push_back(settings[1]);
+    const DocumentParameters parameters =
+        DocumentParameters::read(context_.places, context_.folders);
+    const std::string& prefixWord = parameters.prefixWord;
+    const std::vector<std::string> authorities = parameters.authorities();
 
     RecognitionNotice::Head head;
     head.prefixWord = prefixWord;

@@ -8,6 +8,7 @@
 #include "data/notice_tables.h"
 #include "documents/applicant_notice_walk.h"
 #include "documents/closing_block.h"
+#include "documents/document_parameters.h"
 #include "documents/evaluation_notice.h"
 #include "documents/exact_names.h"
 #include "text/strings.h"
@@ -29,13 +30,10 @@ NoticeRunResult Print3::run() {
     store.open(data::TableCatalogue::kEnddate).forEach([&](const table::Record& r) {
       evaluationDates.try_emplace(r.text("SPECGRP"), r.date("ENDDATE"));
     });
-    std::string prefixWord, authority;
-    const auto setfile = store.open(data::TableCatalogue::kSetfile);
-    setfile.forEachWhile([&](const table::Record& r) {
-      prefixWord = r.text("TITLE");
-      authority = r.text("FOOT");
-      return false;
-    });
+    const DocumentParameters parameters =
+        DocumentParameters::read(context_.places, context_.folders);
+    const std::string& prefixWord = parameters.prefixWord;
+    const std::string& authority = parameters.authority;
     const std::string unitPrefix = context_.mycompcode.substr(0, 3);
 
     result.notices = ApplicantNoticeWalk::run(

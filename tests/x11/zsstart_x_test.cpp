@@ -1,0 +1,62 @@
+// ZSSTART on a real X server with real key events and the real message
+// boxes: a serial at or below the last one issued is refused, the box is
+// closed by its key, the serial is typed again and accepted.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include "data/login_state.h"
+#include "documents/zsstart.h"
+#include "platform/places.h"
+#include "support/qt_app.h"
+#include "ui/context.h"
+#include "ui/qt_interaction.h"
+#include "ui/text_editor.h"
+
+namespace lanshan::documents {
+namespace {
+
+void keys(const QStringList& args, int settleMs = 400) {
+  QProcess p;
+  p.start(QStringLiteral("xdotool"), args);
+  QElapsedTimer t;
+  t.start();
+  while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) QTest::qWait(20);
+  QTest::qWait(settleMs);
+}
+
+TEST(ZsstartX, ARefusedSerialIsTypedAgainByKeyboard) {
+  lanshan::testing::qtApp();
+  data::LoginState state;
+  platform::Places places{"."};
+  ui::QtInteraction interaction;
+  ui::Context ctx{state, places, interaction};
+  Zsstart form(ctx, "A8102026X00057", 3);
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  keys({"windowfocus", "--sync", QString::number(form.winId())});
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.serialField()->setFocus();
+  EXPECT_EQ(form.serialField()->text(), "00058");
+
+  keys({"key", "ctrl+a"});
+  keys({"type", "00057"});
+  // 确认, then, once the refusal's box stands over the dialog, its OK: one
+  // burst, since the box holds the program in its own loop until it closes.
+  keys({"key", "--delay", "700", "Tab", "Return", "Return"}, 800);
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.result(), std::nullopt);
+  EXPECT_EQ(QApplication::focusWidget(), form.serialField()) << "back in the box for correction";
+  keys({"key", "ctrl+a"});
+  keys({"type", "00100"});
+  keys({"key", "Tab", "Return"}, 800);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), "A8102026X00100");
+}
+
+}  // namespace
+}  // namespace lanshan::documents
