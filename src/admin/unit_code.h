@@ -12,7 +12,7 @@ namespace lanshan::admin {
 
 enum class UnitList { Compname, Subcomp, Ssubcomp, None };
 
-// The file name of a list ("COMPNAME.DBF" ...); empty for None.
+// The catalogue's file name of a list; empty for None.
 std::string unitListFile(UnitList list);
 
 // The level-1 test of the unit administration on the trimmed code: 3

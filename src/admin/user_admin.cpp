@@ -206,11 +206,10 @@ bool UserAdmin::usersPresent() const {
 }
 
 std::optional<fs::path> UserAdmin::receiptList(std::string_view code) const {
-  const std::string c = text::trim(code);
-  if (c.empty() || c.size() > kCodeWidth || !text::isAllDigits(c)) return std::nullopt;
-  const std::string name = c + ".DBF";
-  if (auto found = platform::findNoCase(files_.temp, name)) return found;
-  return files_.temp / name;
+  const auto name = data::TableCatalogue::receiptListFile(code);
+  if (!name) return std::nullopt;
+  if (auto found = platform::findNoCase(files_.temp, *name)) return found;
+  return files_.temp / *name;
 }
 
 fs::path UserAdmin::receiptTemplate() const {

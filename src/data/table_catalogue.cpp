@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "text/strings.h"
+
 namespace lanshan::data {
 
 const std::vector<CatalogueTable>& TableCatalogue::all() {
@@ -17,6 +19,12 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
       C::kDbmd, C::kPgpy, C::kPerb, C::kDegreeScratch};
   return tables;
+}
+
+std::optional<std::string> TableCatalogue::receiptListFile(std::string_view usercode) {
+  const std::string code = text::trim(usercode);
+  if (code.empty() || code.size() > 3 || !text::isAllDigits(code)) return std::nullopt;
+  return code + ".DBF";
 }
 
 const char* TableCatalogue::folderName(TableFolder folder) {

@@ -11,6 +11,7 @@
 // name is made at run time (an exchange file, a user's list in TEMP) is
 // opened with openFile() at the path that data/'s name makers give.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,9 @@ struct TableCatalogue {
   static constexpr CatalogueTable kPerbase{TableFolder::Dbf, "PERBASE.DBF", &Perbase::structure};
   // TEMP: the empty list each user's receipt and password lists are copied from.
   static constexpr CatalogueTable kListTemplate{TableFolder::Temp, "000.DBF"};
+  // TEMP: each user's receipt list, named by the trimmed user code ("101.DBF");
+  // nullopt for a code that cannot name one (blank, longer than 3, not digits).
+  static std::optional<std::string> receiptListFile(std::string_view usercode);
   // PRINT: the work tables of the printed lists.
   static constexpr CatalogueTable kPerbase0{TableFolder::Print, "PERBASE0.DBF"};
   static constexpr CatalogueTable kDegree{TableFolder::Print, "DEGREE.DBF",

@@ -34,9 +34,9 @@ fs::path ReceiptList::temp(std::string_view file) const {
 }
 
 std::optional<fs::path> ReceiptList::path() const {
-  const std::string code = text::trim(state_.usercode);
-  if (code.empty() || code.size() > 3 || !text::isAllDigits(code)) return std::nullopt;
-  return temp(code + ".DBF");
+  const auto name = data::TableCatalogue::receiptListFile(state_.usercode);
+  if (!name) return std::nullopt;
+  return temp(*name);
 }
 
 table::Table ReceiptList::open() const { return data::TableCatalogue::openFile(path().value()); }

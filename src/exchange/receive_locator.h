@@ -1,7 +1,8 @@
 #pragma once
 // Where the receiving of applicant files from below finds its file at the
-// chosen place: PER000.DBF from basic units; the file of each department of
-// SUBCOMP.DBF ("P", its code, ".DBF"), in the order of that table; and,
+// chosen place: the basic units' file; the file of each department of the
+// subordinate-unit list (named as receive_file_names.h says), in the order
+// of that list; and,
 // failing those, the unit's own upward file. Each file found is counted as
 // the audit will see it: at a top-level receiver the applicants of initial
 // committees (committee beginning with "4") in PER000.DBF and in the own

@@ -6,7 +6,7 @@ namespace lanshan::table::detail {
 
 // The existing file at `file`, or the one in the same folder whose name
 // differs only in the case of ASCII letters (files made on other systems
-// may be "perbase.dbf"); nullopt when there is none.
+// may carry lower-case names); nullopt when there is none.
 std::optional<std::filesystem::path> findNoCase(const std::filesystem::path& file);
 
 // `file` with its extension replaced, found whatever its case, or the
