@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/perbase.h"
 #include "ui/display_boxes.h"
@@ -148,13 +149,14 @@ void VoteNavigator::showApplicant() {
     for (auto* b : counts_) b->setEnabled(editable);
   previous_->setEnabled(nav.canGoBack());
   if (audit_) audit_->setText(q(nav.audited() ? "消除审核" : "审核确认"));
+  // The counts of each applicant are typed from the total on; past an
+  // applicant whose counts cannot be changed the focus stays on the buttons.
   QWidget* focus = focusWidget();
-  if (!focus || !focus->isEnabled()) {
-    if (editable)
-      counts_[0]->setFocus();
-    else
-      next_->setFocus();
-  }
+  if (editable)
+    counts_[0]->setFocus();
+  else if (!focus || !focus->isEnabled() || std::find(counts_.begin(), counts_.end(), focus) !=
+                                                 counts_.end())
+    next_->setFocus();
 }
 
 template <class Step>
