@@ -24,6 +24,7 @@
 #include "data/perbase.h"
 #include "data/print_tables.h"
 #include "data/recognition_tables.h"
+#include "data/result_print_tables.h"
 #include "platform/places.h"
 #include "table/table.h"
 
@@ -116,6 +117,13 @@ struct TableCatalogue {
                                        &PrintTables::dbmdStructure};
   static constexpr CatalogueTable kPgpy{TableFolder::Print, "PGPY.DBF",
                                        &PrintTables::pgpyStructure};
+  // The comprehensive tables, the passed list and the results overview.
+  static constexpr CatalogueTable kZhbPs{TableFolder::Print, ResultPrintTables::kZhbPs,
+                                         &ResultPrintTables::zhbPs};
+  static constexpr CatalogueTable kZcPs{TableFolder::Print, ResultPrintTables::kZcPs,
+                                        &ResultPrintTables::zcPs};
+  static constexpr CatalogueTable kPsjgylb{TableFolder::Print, ResultPrintTables::kPsjgylb,
+                                           &ResultPrintTables::psjgylb};
   // PRINT: the work tables of the notices.
   static constexpr CatalogueTable kFileChk{TableFolder::Print, NoticeTables::kFileChk,
                                            &NoticeTables::persons};
