@@ -29,4 +29,14 @@ const table::Structure& CertificateTables::roster() {
   return s;
 }
 
+const table::Structure& CertificateTables::olderCertificates() {
+  static const table::Structure s = [] {
+    table::Structure fields = certificates();
+    fields.push_back({"SEX", FieldType::Character, 2});
+    fields.push_back({"BIRTHDATE", FieldType::Character, 10});
+    return fields;
+  }();
+  return s;
+}
+
 }  // namespace lanshan::data

@@ -19,7 +19,7 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
       C::kDbmd, C::kPgpy, C::kPerb, C::kDegreeScratch,
       C::kStData, C::kItems, C::kStcode, C::kDatatable, C::kStprint1, C::kStprint2,
-      C::kPrzs1, C::kPrzs3, C::kPrzs0};
+      C::kPrzs1, C::kPrzs3, C::kPrzs0, C::kPrzs};
   return tables;
 }
 

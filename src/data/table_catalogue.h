@@ -154,6 +154,8 @@ struct TableCatalogue {
   static constexpr CatalogueTable kPrzs3{TableFolder::Print, CertificateTables::kPrzs3,
                                          &CertificateTables::roster};
   static constexpr CatalogueTable kPrzs0{TableFolder::Print, CertificateTables::kPrzs0};
+  static constexpr CatalogueTable kPrzs{TableFolder::Print, CertificateTables::kPrzs,
+                                        &CertificateTables::olderCertificates};
 
   // Exchange files at a place (A:\, EMAIL\): the one a basic unit writes,
   // whatever its code. The names made from unit codes are in

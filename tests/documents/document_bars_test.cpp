@@ -56,7 +56,6 @@ TEST(DocumentBars, EachBarOpensItsForm) {
 class PrintBars : public ::testing::Test {
  protected:
   PrintBars() {
-    lanshan::testing::qtApp();
     state_.usercode = "000";
     registerBars(actions_, ui::BarHost{ctx_, &window_, {}, {}});
     ctx_.forms().runModal = [this](QDialog& d) {
@@ -68,6 +67,7 @@ class PrintBars : public ::testing::Test {
     data::TableCatalogue::open(inst_.places(), state_.folders, t, table::Access::Exclusive).zap();
   }
 
+  bool app_ = (lanshan::testing::qtApp(), true);  // before the window
   lanshan::testing::Installation inst_{lanshan::testing::Installation::Tables::Demo};
   data::LoginState state_;
   ui::ScriptedInteraction ui_;

@@ -242,7 +242,8 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
   const std::set<std::string> resultFields{"DBRESULT", "DBINPUT", "DBCHECK",
                                            "PGRESULT", "PGINPUT", "PGCHECK"};
   const std::set<std::string> laterFields{"PWNO",    "PASSNO",    "FAILNO",   "NONENO", "TPRESULT",
-                                          "TPINPUT", "TPCHECK",   "ZC_FILENO", "ZC_FDATE", "ZC_FID"};
+                                          "TPINPUT", "TPCHECK",   "ZC_FILENO", "ZC_FDATE", "ZC_FID",
+                                          "ZC_MID"};
   std::size_t entered = 0, received = 0;
   for (const auto& stored : applicants()) {
     SCOPED_TRACE(stored.text("ID"));
