@@ -177,7 +177,8 @@ TEST_F(VoteFormsTest, TheAuditShowsTheVerdictAndTogglesTheMark) {
   const auto b = applicant({{"CODE", "8103010008"}});
   QStringList shown;
   onNavigator([&](VoteNavigator& n) {
-    EXPECT_TRUE(child<QLineEdit>(&n, "PWNO")->isReadOnly());
+    for (const char* count : {"PWNO", "PASSNO", "FAILNO", "NONENO"})
+      EXPECT_FALSE(child<QLineEdit>(&n, count)->isEnabled()) << count;
     shown << box(&n, "TPRESULT") << box(&n, "PGRESULT") << box(&n, "NONENO")
           << n.auditButton()->text();
     click(&n, "cmdCheck");
