@@ -123,6 +123,25 @@ TEST_F(VoteFormsTest, EntryShowsTheApplicantAndSavesTypedCounts) {
   EXPECT_TRUE(f->isVisible()) << "the dialog stays open";
 }
 
+TEST_F(VoteFormsTest, ACountBoxTakesTwoDigitsOnly) {
+  const auto a = applicant({{"CODE", "8103010007"}});
+  QStringList typed;
+  onNavigator([&](VoteNavigator& n) {
+    type(n, "PWNO", "1x23");
+    type(n, "PASSNO", "-9");
+    typed << box(&n, "PWNO") << box(&n, "PASSNO");
+    type(n, "PASSNO", "8");
+    type(n, "FAILNO", "4");
+    click(&n, "cmdQuit");
+  });
+  auto f = open("INPUT");
+  confirm(*f);
+  EXPECT_EQ(typed, (QStringList{"12", "9"}));
+  EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("\n").toStdString();
+  EXPECT_EQ(stored(a).number("PWNO"), 12);
+  EXPECT_EQ(field(a, "TPRESULT"), "1");
+}
+
 TEST_F(VoteFormsTest, CountsThatDoNotAddUpAreRefusedWithTheTypedValuesKept) {
   const auto a = applicant({{"CODE", "8103010007"}});
   applicant({{"CODE", "8103010008"}});
