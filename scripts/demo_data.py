@@ -22,6 +22,8 @@ default the install/ folder beside this script) and writes, under --out
   demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
   demo/CODE/PRZC1.txt          the certificate counter at the last certificate
   demo/DEGREE/PERB.txt
+  demo/A/PERBRT.txt            a department's report of recognised persons
+                               waiting in A (see write_recognition_report)
 
 Every applicant is written as the installation's own save would store it:
 the entry's 35 fields for those entered here, and the receipt's fields too
@@ -1049,6 +1051,38 @@ def write_documents(t, kit, out, numbers):
     for r in rows:
         lines.append("|".join(escape(r.get(f[0], "")) for f in fields))
     write(os.path.join(out, "demo/DEGREE/PERB.txt"), lines)
+    write_recognition_report(out, fields, rows)
+
+
+# The persons the education department 810001 reports upward: two new ones,
+# one whose CODE a sender with a widened unit field shifted three places,
+# and one the district holds already (the receipt can only refuse him).
+REPORTED = [
+    ("孙雅婷", "39010219990514202", "F", "西郊区第一中学", "1", "4", "320", "81000114"),
+    ("何俊杰", "39011119990822151", "T", "西郊区实验小学", "1", "4", "321", "810001   1"),
+]
+
+
+def write_recognition_report(out, fields, held):
+    rows = []
+    for name, first17, sex, company, cls, level, nproff, code in REPORTED:
+        field, college, subject = RECOGNISED_STUDIES[nproff[:2]]
+        rows.append(dict(CODE=code, NAME=name, ID=first17 + check_digit(first17), SEX=sex,
+                         BIRTHDATE=first17[6:10] + "/" + first17[10:12] + "/" + first17[12:14],
+                         COMPANY=company, OWNER="02", CLASS=cls, LEVEL=level, SPECGRP="3" + nproff[1:],
+                         NPROFF=nproff, DSPEC=field, DAGE="2", GRADDATE1="2022/07", COLLEGE1=college,
+                         SSPEC1=subject, EDUC1="06"))
+    again = dict(next(r for r in held if r["CODE"].startswith(OWN_UNIT + "001")))
+    for f in ("ZC_FILENO", "ZC_FDATE", "ZC_MID"):
+        again.pop(f, None)
+    rows.append(again)
+    lines = ["# Made by scripts/demo_data.py: the recognised persons the education department",
+             "# 810001 reports upward, waiting in A for the district's receipt (数据接收 → 认定人员数据接收)."]
+    lines += ["FIELD " + " ".join(f) for f in fields]
+    lines.append("ROWS")
+    for r in rows:
+        lines.append("|".join(escape(r.get(f[0], "")) for f in fields))
+    write(os.path.join(out, "demo/A/PERBRT.txt"), lines)
 
 
 # ---- the city's returns -------------------------------------------------------

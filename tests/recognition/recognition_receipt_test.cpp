@@ -245,5 +245,35 @@ TEST_F(RecognitionReceiptTest, AFileWithoutATakenFieldOrWithBadBytesIsRefused) {
   EXPECT_EQ(stored().size(), 0u);
 }
 
+// The demo's department report waiting in A: two new persons (one with a
+// shifted CODE) are received, the one the district holds is refused.
+TEST(DemoRecognitionReport, TwoAreReceivedAndTheOneHeldAlreadyIsRefused) {
+  lanshan::testing::Installation demo(lanshan::testing::Installation::Tables::Demo);
+  data::LoginState state;
+  state.mycompcode = "810";
+  const auto found = ReceivedRecognition::locate(demo.places(), state, data::ExchangePlace::DriveA);
+  ASSERT_EQ(found.kind, RecognitionLocate::Kind::Found) << found.message;
+  bool busy = false;
+  auto receipt = RecognitionReceipt::open(demo.places(), state.folders, found.path, &busy);
+  ASSERT_TRUE(receipt);
+  std::vector<std::string> messages;
+  while (receipt->current()) {
+    const PersonCheck c = receipt->check();
+    messages.push_back(c.message);
+    EXPECT_EQ(c.department, "西郊区教育局");
+    if (c.acceptable) receipt->accept(); else receipt->refuse();
+  }
+  EXPECT_EQ(messages, (std::vector<std::string>{RecognitionReceipt::kAcceptable,
+                                                RecognitionReceipt::kAcceptable,
+                                                RecognitionReceipt::kDuplicate}));
+  receipt.reset();
+  std::vector<std::string> codes;
+  TableCatalogue::open(demo.places(), state.folders, TableCatalogue::kPerb)
+      .forEach([&](const table::Record& r) { codes.push_back(r.text("CODE")); });
+  ASSERT_GE(codes.size(), 2u);
+  EXPECT_EQ(codes[codes.size() - 2], "81000114");
+  EXPECT_EQ(codes.back(), "81000114") << "the shifted CODE repaired";
+}
+
 }  // namespace
 }  // namespace lanshan::recognition
