@@ -135,6 +135,8 @@ struct TableCatalogue {
                                        &PrintTables::dbmdStructure};
   static constexpr CatalogueTable kPgpy{TableFolder::Print, "PGPY.DBF",
                                        &PrintTables::pgpyStructure};
+  // The ballot of the committee vote.
+  static constexpr CatalogueTable kPs{TableFolder::Print, "PS.DBF", &PrintTables::psStructure};
   // The comprehensive tables, the passed list and the results overview.
   static constexpr CatalogueTable kZhbPs{TableFolder::Print, ResultPrintTables::kZhbPs,
                                          &ResultPrintTables::zhbPs};

@@ -1,8 +1,9 @@
 #pragma once
 // The bars of the evaluation results: the ability test's maintenance
 // (after the question on the year of the results), audit and object list,
-// the exceptional review's maintenance, audit and ballot, the comprehensive
-// tables, the list of passed applicants and the results overview. Their rights
+// the exceptional review's maintenance, audit and ballot, the committee
+// vote's maintenance, audit and ballot, the comprehensive tables, the list
+// of passed applicants and the results overview. Their rights
 // and help topics are the menu table's.
 #include <QString>
 
@@ -20,6 +21,7 @@ QString yearQuestion(const QString& year);
 // The bars themselves: a mode word neither dialog knows opens nothing.
 void openDbCombo(ui::Context& ctx, const char* mode, QWidget* parent);
 void openPgpyCombo(ui::Context& ctx, const char* mode, QWidget* parent);
+void openPsCombo(ui::Context& ctx, const char* mode, QWidget* parent);
 // ZHB_COMBO, its mode word compared whole; in "ZC_FILE" the passed junior
 // applicants go to `receiver` (the documents' TOPRN).
 void openZhbCombo(ui::Context& ctx, const char* mode, QWidget* parent,
