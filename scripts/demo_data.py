@@ -916,14 +916,15 @@ def add_exceptional_city_applicants(order):
 
 
 def add_passed_awaiting(order):
-    """The numbered junior applicants of the initial committees whom the
-    committee passed after the documents were issued: of those without a
-    vote yet, every other one carries an audited pass (9 members, 7 for, 1
-    against, 1 abstention) and no document number, so that the list of
-    passed applicants (下文 › 区局自评通过人员名单打印) and the issue of
-    their documents have someone to list. Nothing here draws from the seed."""
+    """A numbered junior applicant of an initial committee whom the committee
+    passed after the documents were issued: of those still without a vote
+    (add_votes), every other one from the first carries an audited pass (9
+    members, 7 for, 1 against, 1 abstention) and no document number, so that
+    the list of passed applicants (下文 › 区局自评通过人员名单打印) and the
+    issue of documents have someone to list. Nothing here draws from the
+    seed."""
     unvoted = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE") and p["LEVEL"] == "03"
-               and "_refused" not in p and not p.get("TPRESULT")]
+               and "_refused" not in p and not p.get("TPINPUT")]
     for p in unvoted[::2]:
         p["PWNO"], p["PASSNO"], p["FAILNO"], p["NONENO"] = "9", "7", "1", "1"
         p["TPRESULT"], p["TPINPUT"], p["TPCHECK"] = "1", "103", "104"
@@ -1169,8 +1170,8 @@ def main():
     add_exceptional_city_applicants(order)
     add_results(order)
     numbers = issue_documents(t, order)
-    add_passed_awaiting(order)
     add_votes(order)
+    add_passed_awaiting(order)
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)
     write_photos(out, chosen)
