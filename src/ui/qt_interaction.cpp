@@ -134,7 +134,7 @@ void QtInteraction::pause(double seconds, bool ringBell) {
   QEventLoop loop;
   QTimer pause;
   pause.setSingleShot(true);
-  // A coarse timer may end up to 5% early; the pause is a whole second.
+  // A coarse timer may end up to 5% early: the pause is a full second.
   pause.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pause, &QTimer::timeout, &loop, &QEventLoop::quit);
   PauseWatcher watcher(loop, pause, *this);
