@@ -919,6 +919,34 @@ def issue_documents(t, order):
     return numbers
 
 
+def add_exceptional_city_applicants(order):
+    """One applicant of the senior committee 133 and one of the intermediate
+    committee 501 (committees the city authorises, whose numbers come in the
+    city's return) apply as exceptional (type "04"), each with at least one
+    excellent year and the ability test to sit, so that the comprehensive table of the exceptional
+    review (打印 › 申报人员综合表(破格评议用)) lists them once the city's
+    numbers are received. Nothing here draws from the seed."""
+    for committee in ("133", "501"):
+        p = next(p for p in order if p["SPECGRP"] == committee and p["CLASS"] == "01"
+                 and int(p["EXCELLENT"]) >= 1 and "_refused" not in p)
+        p["CLASS"], p["NOEDUC"] = "04", "01"  # an exceptional applicant sits the ability test
+
+
+def add_passed_awaiting(order):
+    """A numbered junior applicant of an initial committee whom the committee
+    passed after the documents were issued: of those still without a vote
+    (add_votes), every other one from the first carries an audited pass (9
+    members, 7 for, 1 against, 1 abstention) and no document number, so that
+    the list of passed applicants (下文 › 区局自评通过人员名单打印) and the
+    issue of documents have someone to list. Nothing here draws from the
+    seed."""
+    unvoted = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE") and p["LEVEL"] == "03"
+               and "_refused" not in p and not p.get("TPINPUT")]
+    for p in unvoted[::2]:
+        p["PWNO"], p["PASSNO"], p["FAILNO"], p["NONENO"] = "9", "7", "1", "1"
+        p["TPRESULT"], p["TPINPUT"], p["TPCHECK"] = "1", "103", "104"
+
+
 # Recognised persons: name, ID (first 17), sex, unit, class, title, earlier
 # date and body (classes 2 and 3), the department that reported them, and
 # the document (None: awaiting one).
@@ -1251,9 +1279,11 @@ def main():
     out = os.path.normpath(args.out or kit)
     t = Tables(kit)
     order, counters, chosen = make_year(t)
+    add_exceptional_city_applicants(order)
     add_results(order)
     numbers = issue_documents(t, order)
     add_votes(order)
+    add_passed_awaiting(order)
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)
     write_photos(out, chosen)
