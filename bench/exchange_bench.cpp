@@ -108,26 +108,35 @@ struct ReceiptOffice {
 void BM_ReceiptOf10kInto100k(benchmark::State& state) {
   static ReceiptOffice o;
   const exchange::ReceiptMoment moment{text::Date{2026, 3, 9}, "14:05:09"};
-  Stopwatch watch;
+  Stopwatch watch, opening, showing, accepting;
   int received = 0;
   for (auto _ : state) {
     state.PauseTiming();
     o.reset();
     state.ResumeTiming();
     watch.start();
+    opening.start();
     exchange::ReceiptAudit audit(o.inst.places(), o.state, "NONE", o.received);
     if (audit.open().kind != exchange::AuditOpening::Kind::Ready) {
       state.SkipWithError("the audit did not open");
       break;
     }
+    opening.stop();
     received = 0;
     while (!audit.finished()) {
+      showing.resume();
       audit.show();
-      if (audit.accept(moment).kind == exchange::ReceiptOutcome::Kind::Received)
+      showing.pause();
+      accepting.resume();
+      const auto kind = audit.accept(moment).kind;
+      accepting.pause();
+      if (kind == exchange::ReceiptOutcome::Kind::Received)
         ++received;
       else
         audit.refuse();
     }
+    showing.stop(true);
+    accepting.stop(true);
     watch.stop();
   }
   if (received != kReceived) state.SkipWithError("not every record was received");
@@ -137,6 +146,9 @@ void BM_ReceiptOf10kInto100k(benchmark::State& state) {
   });
   lanshan::bench::reportAgainstFloor(state, watch.meanMs(), floor);
   state.counters["received"] = received;
+  state.counters["open_ms"] = opening.meanMs();
+  state.counters["show_ms"] = showing.meanMs();
+  state.counters["accept_ms"] = accepting.meanMs();
 }
 BENCHMARK(BM_ReceiptOf10kInto100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 

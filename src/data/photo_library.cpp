@@ -9,6 +9,13 @@
 namespace lanshan::data {
 namespace fs = std::filesystem;
 
+namespace {
+
+// Longer than the coarsest granularity of a folder's time (two seconds).
+constexpr auto kSettled = std::chrono::seconds(5);
+
+}  // namespace
+
 PhotoLibrary::PhotoLibrary(const platform::Places& places, const FolderSettings& folders)
     : places_(places), folders_(folders), folder_(platform::receivedPath(places, folders.p_path)) {
   list();
@@ -17,7 +24,9 @@ PhotoLibrary::PhotoLibrary(const platform::Places& places, const FolderSettings&
 void PhotoLibrary::list() {
   byUpperName_.clear();
   listedAt_.reset();
+  settled_ = false;
   if (!folder_) return;
+  const auto began = fs::file_time_type::clock::now();
   std::error_code ec;
   const auto before = fs::last_write_time(*folder_, ec);
   if (ec) return;
@@ -37,7 +46,10 @@ void PhotoLibrary::list() {
   }
   // A change during the listing makes the next miss list again.
   const auto after = fs::last_write_time(*folder_, ec);
-  if (!ec && after == before) listedAt_ = before;
+  if (!ec && after == before) {
+    listedAt_ = before;
+    settled_ = before + kSettled <= began;
+  }
 }
 
 bool PhotoLibrary::changedSinceListing() const {
@@ -47,13 +59,15 @@ bool PhotoLibrary::changedSinceListing() const {
   return !listedAt_ || now != *listedAt_;
 }
 
-std::optional<Photo> PhotoLibrary::fromListing(const std::string& fileName) const {
+std::optional<Photo> PhotoLibrary::fromListing(const std::string& fileName,
+                                               bool unchanged) const {
   const auto it = byUpperName_.find(text::toUpperAscii(fileName));
   Photo photo;
   if (it == byUpperName_.end()) {
     // A file of that very name made since the listing is looked up alone.
     std::error_code ec;
-    if (fs::exists(fs::symlink_status(*folder_ / fileName, ec))) return std::nullopt;
+    const bool sure = unchanged && settled_;
+    if (!sure && fs::exists(fs::symlink_status(*folder_ / fileName, ec))) return std::nullopt;
     photo.path = *folder_ / fileName;
     return photo;
   }
@@ -69,8 +83,13 @@ Photo PhotoLibrary::find(std::string_view id, std::string_view name) {
   if (!fileName) return {};
   if (!folder_) return PhotoLookup::find(places_, folders_, id, name);
   const bool listed = byUpperName_.contains(text::toUpperAscii(*fileName));
-  if (!listed && changedSinceListing()) list();
-  if (const auto photo = fromListing(*fileName)) return *photo;
+  // A miss is answered from a listing of the folder as it is now.
+  bool unchanged = listed;
+  if (!listed) {
+    unchanged = !changedSinceListing();
+    if (!unchanged) list();
+  }
+  if (const auto photo = fromListing(*fileName, unchanged)) return *photo;
   return PhotoLookup::find(places_, folders_, id, name);
 }
 

@@ -3,7 +3,10 @@
 // list, an upload or a receipt audit looks up many photos, and the folder
 // is listed once for all of them, whatever the case of the names in it.
 // A name not found is looked for again only then: when the folder has
-// changed since the listing, it is listed again. Each answer is the one
+// changed since the listing, it is listed again; when its time of change
+// is the listing's, the name is looked for alone, unless that time lies
+// well before the listing began (a file made since would have moved it on,
+// whatever the granularity of the folder's times). Each answer is the one
 // PhotoLookup::find gives; where a symbolic link, or two names that differ
 // only in case, make the answer depend on more than the listing, the photo
 // is looked up alone, as PhotoLookup::find does.
@@ -36,7 +39,7 @@ class PhotoLibrary {
 
   void list();
   bool changedSinceListing() const;
-  std::optional<Photo> fromListing(const std::string& fileName) const;
+  std::optional<Photo> fromListing(const std::string& fileName, bool unchanged) const;
 
   const platform::Places& places_;
   const FolderSettings& folders_;
@@ -45,6 +48,7 @@ class PhotoLibrary {
   std::optional<std::filesystem::path> folder_;
   std::unordered_map<std::string, Entry> byUpperName_;
   std::optional<std::filesystem::file_time_type> listedAt_;  // nullopt: no folder
+  bool settled_ = false;  // listedAt_ lies well before the listing began
 };
 
 }  // namespace lanshan::data

@@ -58,33 +58,78 @@ bool takenRow(CityReturnKind kind, const CityReturnRow& r) {
   return false;
 }
 
+// One text field of the file, found once: a value of plain ASCII (no
+// control characters) is taken from its bytes as they stand, which is what
+// reading it as text gives; anything else is read and checked as text.
+struct TextField {
+  int index = -1;
+  std::size_t offset = 0, width = 0;
+  TextField() = default;
+  TextField(const table::Table& t, const char* name) : index(t.fieldIndex(name)) {
+    if (index < 0) return;
+    const table::Field& f = t.fields()[static_cast<std::size_t>(index)];
+    offset = static_cast<std::size_t>(f.offset);
+    width = static_cast<std::size_t>(f.length);
+  }
+  // The stored bytes without the padding, when they are plain ASCII.
+  std::optional<std::string_view> plain(const table::Record& rec) const {
+    const std::string& all = rec.bytes();
+    if (index < 0 || all.size() < offset + width) return std::nullopt;
+    std::string_view v(all.data() + offset, width);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
+    for (const unsigned char c : v)
+      if (c < 0x20 || c >= 0x7F) return std::nullopt;
+    return v;
+  }
+  std::string text(const table::Record& rec) const {
+    if (const auto v = plain(rec)) return std::string(*v);
+    return rec.text(index);
+  }
+  std::optional<std::string> fault(const table::Record& rec) const {
+    if (plain(rec)) return std::nullopt;
+    return data::ReceivedValue::textFault(rec, index);
+  }
+};
+
 class RowReader {
  public:
-  RowReader(std::string shownName, CityReturnKind kind, bool hasName)
-      : shownName_(std::move(shownName)), kind_(kind), hasName_(hasName) {}
+  RowReader(const table::Table& t, std::string shownName, CityReturnKind kind, bool hasName)
+      : shownName_(std::move(shownName)), kind_(kind), hasName_(hasName),
+        code_(t, "CODE"), id_(t, "ID"), specgrp_(t, "SPECGRP"), level_(t, "LEVEL"),
+        dbresult_(t, "DBRESULT"), tpresult_(t, "TPRESULT"), pgresult_(t, "PGRESULT"),
+        name_(t, "NAME"),
+        pwno_(t.fieldIndex("PWNO")), passno_(t.fieldIndex("PASSNO")),
+        failno_(t.fieldIndex("FAILNO")), noneno_(t.fieldIndex("NONENO")) {
+    for (const char* f : {"CODE", "ID", "SPECGRP", "DBRESULT", "TPRESULT", "PGRESULT", "NAME",
+                          "PWNO", "PASSNO", "FAILNO", "NONENO"})
+      widths_.emplace_back(f, data::Perbase::width(f));
+  }
 
   CityReturnRow read(const table::Record& rec) const {
     CityReturnRow r;
     r.recno = rec.recno();
-    r.code = rec.text("CODE");
-    r.id = rec.text("ID");
-    r.specgrp = rec.text("SPECGRP");
-    if (kind_ != CityReturnKind::EvaluationResults) r.level = rec.text("LEVEL");
-    if (kind_ != CityReturnKind::Numbers) r.dbresult = rec.text("DBRESULT");
+    r.code = code_.text(rec);
+    r.id = id_.text(rec);
+    r.specgrp = specgrp_.text(rec);
+    if (kind_ != CityReturnKind::EvaluationResults) r.level = level_.text(rec);
+    if (kind_ != CityReturnKind::Numbers) r.dbresult = dbresult_.text(rec);
     if (kind_ == CityReturnKind::EvaluationResults) {
-      r.tpresult = rec.text("TPRESULT");
-      r.pgresult = rec.text("PGRESULT");
-      if (hasName_) r.name = rec.text("NAME");
+      r.tpresult = tpresult_.text(rec);
+      r.pgresult = pgresult_.text(rec);
+      if (hasName_) r.name = name_.text(rec);
     }
     return r;
   }
 
   // The values the merge writes must fit PERBASE.DBF as they stand.
   void check(const table::Record& rec, CityReturnRow& r) const {
-    for (const char* field : {"CODE", "ID", "SPECGRP", "LEVEL", "DBRESULT", "TPRESULT",
-                              "PGRESULT", "NAME"}) {
+    const std::pair<const char*, const TextField*> texts[] = {
+        {"CODE", &code_},         {"ID", &id_},             {"SPECGRP", &specgrp_},
+        {"LEVEL", &level_},       {"DBRESULT", &dbresult_}, {"TPRESULT", &tpresult_},
+        {"PGRESULT", &pgresult_}, {"NAME", &name_}};
+    for (const auto& [field, reader] : texts) {
       if (!readsText(field)) continue;
-      if (auto what = data::ReceivedValue::textFault(rec, rec.fieldIndex(field)))
+      if (auto what = reader->fault(rec))
         throw ReceivedFileFault(where(r.recno, field) + *what + "，不能接收！");
     }
     fits(r.recno, "CODE", r.code);
@@ -96,10 +141,10 @@ class RowReader {
     fits(r.recno, "TPRESULT", r.tpresult);
     fits(r.recno, "PGRESULT", r.pgresult);
     if (hasName_) fits(r.recno, "NAME", r.name);
-    r.pwno = count(rec, "PWNO");
-    r.passno = count(rec, "PASSNO");
-    r.failno = count(rec, "FAILNO");
-    r.noneno = count(rec, "NONENO");
+    r.pwno = count(rec, "PWNO", pwno_);
+    r.passno = count(rec, "PASSNO", passno_);
+    r.failno = count(rec, "FAILNO", failno_);
+    r.noneno = count(rec, "NONENO", noneno_);
   }
 
  private:
@@ -116,17 +161,33 @@ class RowReader {
     return "数据文件" + shownName_ + "第" + std::to_string(recno) + "条记录的" + field;
   }
 
+  // Whether the value, without its blanks, is at most the field's width of
+  // PERBASE.DBF in GBK bytes.
+  static bool within(std::string_view value, int width) {
+    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    if (value.size() <= static_cast<std::size_t>(width)) return true;  // never wider in GBK
+    return text::gbkWidth(text::trim(value)) <= static_cast<std::size_t>(width);
+  }
+
+  // The field's width in PERBASE.DBF.
+  int widthOf(const char* field) const {
+    for (const auto& [name, width] : widths_)
+      if (name == field) return width;
+    return data::Perbase::width(field);
+  }
+
   void fits(std::uint32_t recno, const char* field, const std::string& value) const {
-    const int width = data::Perbase::width(field);
-    if (text::gbkWidth(text::trim(value)) > static_cast<std::size_t>(width))
+    const int width = widthOf(field);
+    if (!within(value, width))
       throw ReceivedFileFault(where(recno, field) + "超过" + std::to_string(width) +
                               "个字节，不能接收！");
   }
 
-  int count(const table::Record& rec, const char* field) const {
-    const int width = data::Perbase::width(field);
+  int count(const table::Record& rec, const char* field, int index) const {
+    const int width = widthOf(field);
     const double most = std::pow(10.0, width) - 1;
-    const auto read = rec.checkedNumber(field);
+    const auto read = rec.checkedNumber(index);
     if (!read) throw ReceivedFileFault(where(rec.recno(), field) + "不是数值，不能接收！");
     const double v = *read;
     if (!(v >= 0 && v <= most && v == std::floor(v)))
@@ -138,6 +199,9 @@ class RowReader {
   std::string shownName_;
   CityReturnKind kind_;
   bool hasName_;
+  TextField code_, id_, specgrp_, level_, dbresult_, tpresult_, pgresult_, name_;
+  int pwno_, passno_, failno_, noneno_;
+  std::vector<std::pair<std::string_view, int>> widths_;
 };
 
 std::string levelLetters(const CityReturn& r) {
@@ -175,7 +239,7 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
                ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);
   if (r.hasName_) fields.push_back("NAME");
   ReceivedFields::requireAsPerbase(t, file.logical, fields);
-  const RowReader reader(file.logical, kind, r.hasName_);
+  const RowReader reader(t, file.logical, kind, r.hasName_);
   t.forEach([&](const table::Record& rec) {
     CityReturnRow row = reader.read(rec);
     if (!takenRow(kind, row)) return;

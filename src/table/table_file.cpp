@@ -396,6 +396,14 @@ std::uint32_t TableFile::recordCount() const {
   return getLe32(buf);
 }
 
+// Every writer of the count holds the append turn, so its holder reads the
+// count without the lock on its bytes.
+std::uint32_t TableFile::countInTurn() const {
+  char buf[4];
+  preadExact(fd(), path_, buf, sizeof buf, 4);
+  return getLe32(buf);
+}
+
 bool TableFile::counted(std::uint32_t recno) const {
   if (recno <= seenCount_.load(std::memory_order_relaxed)) return true;
   const std::uint32_t count = recordCount();
@@ -521,7 +529,7 @@ std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::stri
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
   storeMemos(bytes, memos);
-  const std::uint32_t count = recordCount();
+  const std::uint32_t count = countInTurn();
   if (count == 0xFFFFFFFFu) failIo(path_, "追加记录到", EFBIG);
   bytes[0] = ' ';
   bytes.push_back('\x1A');
@@ -555,7 +563,7 @@ std::uint32_t TableFile::appendMany(std::vector<RecordImage>& records) {
   for (const RecordImage& r : records)
     if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
-  const std::uint32_t count = recordCount();
+  const std::uint32_t count = countInTurn();
   if (records.size() > std::size_t(0xFFFFFFFFu - count)) failIo(path_, "追加记录到", EFBIG);
   std::string all;
   all.reserve(records.size() * length + 1);
@@ -582,7 +590,7 @@ void TableFile::writeMany(std::vector<RecordImage>& records) {
   for (const RecordImage& r : records)
     if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
-  const std::uint32_t count = recordCount();
+  const std::uint32_t count = countInTurn();
   for (const RecordImage& r : records)
     if (r.recno == 0 || r.recno > count) failOutOfRange(path_, r.recno);
   std::string run;
@@ -612,7 +620,7 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   if (bytes.size() % length != 0) failWrongType(path_, "", "与记录的结构不符");
   const std::size_t n = bytes.size() / length;
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
-  const std::uint32_t count = recordCount();
+  const std::uint32_t count = countInTurn();
   if (first == 0 || first > count || n > count - first + 1)
     failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
   const std::uint64_t offset = recordOffset(first);
