@@ -85,10 +85,6 @@ struct TextField {
     if (const auto v = plain(rec)) return std::string(*v);
     return rec.text(index);
   }
-  std::optional<std::string> fault(const table::Record& rec) const {
-    if (plain(rec)) return std::nullopt;
-    return data::ReceivedValue::textFault(rec, index);
-  }
 };
 
 class RowReader {
@@ -100,9 +96,9 @@ class RowReader {
         name_(t, "NAME"),
         pwno_(t.fieldIndex("PWNO")), passno_(t.fieldIndex("PASSNO")),
         failno_(t.fieldIndex("FAILNO")), noneno_(t.fieldIndex("NONENO")) {
-    for (const char* f : {"CODE", "ID", "SPECGRP", "DBRESULT", "TPRESULT", "PGRESULT", "NAME",
-                          "PWNO", "PASSNO", "FAILNO", "NONENO"})
+    for (const char* f : {"PWNO", "PASSNO", "FAILNO", "NONENO"})
       widths_.emplace_back(f, data::Perbase::width(f));
+    texts_ = textsOf();
   }
 
   CityReturnRow read(const table::Record& rec) const {
@@ -121,26 +117,20 @@ class RowReader {
     return r;
   }
 
-  // The values the merge writes must fit PERBASE.DBF as they stand.
+  // The values the merge writes must fit PERBASE.DBF as they stand. Each
+  // text was read by read(), so it is GBK; what is left to see is whether it
+  // holds a control character.
   void check(const table::Record& rec, CityReturnRow& r) const {
-    const std::pair<const char*, const TextField*> texts[] = {
-        {"CODE", &code_},         {"ID", &id_},             {"SPECGRP", &specgrp_},
-        {"LEVEL", &level_},       {"DBRESULT", &dbresult_}, {"TPRESULT", &tpresult_},
-        {"PGRESULT", &pgresult_}, {"NAME", &name_}};
-    for (const auto& [field, reader] : texts) {
-      if (!readsText(field)) continue;
-      if (auto what = reader->fault(rec))
-        throw ReceivedFileFault(where(r.recno, field) + *what + "，不能接收！");
-    }
-    fits(r.recno, "CODE", r.code);
-    fits(r.recno, "ID", r.id);
-    fits(r.recno, "SPECGRP", r.specgrp);
-    if (kind_ == CityReturnKind::Numbers) return;
-    fits(r.recno, "DBRESULT", r.dbresult);
+    // Each text the kind reads, checked in this order: none holds a
+    // control character, then each fits its width.
+    for (const Text& t : texts_)
+      if (data::ReceivedValue::hasControl(r.*t.member))
+        throw ReceivedFileFault(where(r.recno, t.name) + "含有控制字符，不能接收！");
+    for (const Text& t : texts_)
+      if (t.width > 0 && !within(r.*t.member, t.width))
+        throw ReceivedFileFault(where(r.recno, t.name) + "超过" + std::to_string(t.width) +
+                                "个字节，不能接收！");
     if (kind_ != CityReturnKind::EvaluationResults) return;
-    fits(r.recno, "TPRESULT", r.tpresult);
-    fits(r.recno, "PGRESULT", r.pgresult);
-    if (hasName_) fits(r.recno, "NAME", r.name);
     r.pwno = count(rec, "PWNO", pwno_);
     r.passno = count(rec, "PASSNO", passno_);
     r.failno = count(rec, "FAILNO", failno_);
@@ -148,13 +138,28 @@ class RowReader {
   }
 
  private:
-  // The text fields read from a record of this kind.
-  bool readsText(std::string_view field) const {
-    if (field == "LEVEL") return kind_ != CityReturnKind::EvaluationResults;
-    if (field == "DBRESULT") return kind_ != CityReturnKind::Numbers;
-    if (field == "TPRESULT" || field == "PGRESULT") return kind_ == CityReturnKind::EvaluationResults;
-    if (field == "NAME") return hasName_;
-    return true;
+  struct Text {
+    const char* name;
+    std::string CityReturnRow::*member;
+    int width;  // checked against PERBASE.DBF's width when above 0
+  };
+
+  // The text fields read from a record of this kind, in the order of the
+  // checks; LEVEL is read but its width is not checked.
+  std::vector<Text> textsOf() const {
+    std::vector<Text> out = {{"CODE", &CityReturnRow::code, widthOf("CODE")},
+                             {"ID", &CityReturnRow::id, widthOf("ID")},
+                             {"SPECGRP", &CityReturnRow::specgrp, widthOf("SPECGRP")}};
+    if (kind_ != CityReturnKind::EvaluationResults)
+      out.push_back({"LEVEL", &CityReturnRow::level, 0});
+    if (kind_ != CityReturnKind::Numbers)
+      out.push_back({"DBRESULT", &CityReturnRow::dbresult, widthOf("DBRESULT")});
+    if (kind_ == CityReturnKind::EvaluationResults) {
+      out.push_back({"TPRESULT", &CityReturnRow::tpresult, widthOf("TPRESULT")});
+      out.push_back({"PGRESULT", &CityReturnRow::pgresult, widthOf("PGRESULT")});
+      if (hasName_) out.push_back({"NAME", &CityReturnRow::name, widthOf("NAME")});
+    }
+    return out;
   }
 
   std::string where(std::uint32_t recno, const char* field) const {
@@ -177,17 +182,36 @@ class RowReader {
     return data::Perbase::width(field);
   }
 
-  void fits(std::uint32_t recno, const char* field, const std::string& value) const {
-    const int width = widthOf(field);
-    if (!within(value, width))
-      throw ReceivedFileFault(where(recno, field) + "超过" + std::to_string(width) +
-                              "个字节，不能接收！");
+  // A count: digits alone are read as they stand; anything else as the
+  // checked reading of a number reads it.
+  static std::optional<double> numberOf(const table::Record& rec, int index) {
+    const table::Field& f = rec.fields()[static_cast<std::size_t>(index)];
+    if (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float) {
+      std::string_view v = rec.raw(index);
+      while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
+      while (!v.empty() && (v.front() == ' ' || v.front() == '\0')) v.remove_prefix(1);
+      if (!v.empty() && v.size() <= 9) {
+        int value = 0;
+        bool digits = true;
+        for (const char c : v) {
+          if (c < '0' || c > '9') {
+            digits = false;
+            break;
+          }
+          value = value * 10 + (c - '0');
+        }
+        if (digits) return value;
+      }
+    }
+    return rec.checkedNumber(index);
   }
 
   int count(const table::Record& rec, const char* field, int index) const {
     const int width = widthOf(field);
-    const double most = std::pow(10.0, width) - 1;
-    const auto read = rec.checkedNumber(index);
+    double most = 1;
+    for (int i = 0; i < width; ++i) most *= 10;
+    most -= 1;
+    const auto read = numberOf(rec, index);
     if (!read) throw ReceivedFileFault(where(rec.recno(), field) + "不是数值，不能接收！");
     const double v = *read;
     if (!(v >= 0 && v <= most && v == std::floor(v)))
@@ -202,6 +226,7 @@ class RowReader {
   TextField code_, id_, specgrp_, level_, dbresult_, tpresult_, pgresult_, name_;
   int pwno_, passno_, failno_, noneno_;
   std::vector<std::pair<std::string_view, int>> widths_;
+  std::vector<Text> texts_;
 };
 
 std::string levelLetters(const CityReturn& r) {
@@ -239,6 +264,7 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
                ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);
   if (r.hasName_) fields.push_back("NAME");
   ReceivedFields::requireAsPerbase(t, file.logical, fields);
+  r.taken_.reserve(t.recordCount());
   const RowReader reader(t, file.logical, kind, r.hasName_);
   t.forEach([&](const table::Record& rec) {
     CityReturnRow row = reader.read(rec);

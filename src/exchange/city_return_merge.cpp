@@ -121,7 +121,7 @@ class Applicants {
     entries_.reserve(count);
     std::size_t room = 1024;
     while (room < count * 2 + 2) room *= 2;
-    slots_.assign(room, kNone);
+    slots_.assign(room, Slot{});
     t_.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
       const std::string_view stored = bytes.substr(idOffset_, idWidth_);
       // An ID that is not GBK is refused as reading it as text refuses it.
@@ -207,8 +207,11 @@ class Applicants {
     bool changed;
   };
   struct Chain {
-    std::uint64_t hash;
     std::size_t first, last;
+  };
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t chain = kNone;
   };
 
   static std::uint64_t hashOf(std::string_view id) { return std::hash<std::string_view>{}(id); }
@@ -223,12 +226,10 @@ class Applicants {
   std::size_t chainOf(std::string_view id, std::uint64_t hash, std::size_t* slot = nullptr) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = static_cast<std::size_t>(hash) & mask;
-    for (; slots_[at] != kNone; at = (at + 1) & mask) {
-      const Chain& c = chains_[slots_[at]];
-      if (c.hash == hash && idAt(c.first) == id) break;
-    }
+    for (; slots_[at].chain != kNone; at = (at + 1) & mask)
+      if (slots_[at].hash == hash && idAt(chains_[slots_[at].chain].first) == id) break;
     if (slot) *slot = at;
-    return slots_[at];
+    return slots_[at].chain;
   }
 
   void add(std::string_view id, std::uint32_t recno, std::string_view bytes) {
@@ -240,8 +241,8 @@ class Applicants {
     std::size_t slot = 0;
     const std::size_t chain = chainOf(id, hash, &slot);
     if (chain == kNone) {
-      slots_[slot] = chains_.size();
-      chains_.push_back({hash, at, at});
+      slots_[slot] = {hash, chains_.size()};
+      chains_.push_back({at, at});
       return;
     }
     entries_[chains_[chain].last].next = at;
@@ -249,12 +250,14 @@ class Applicants {
   }
 
   void grow() {
-    slots_.assign(slots_.size() * 2, kNone);
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t c = 0; c < chains_.size(); ++c) {
-      std::size_t at = static_cast<std::size_t>(chains_[c].hash) & mask;
-      while (slots_[at] != kNone) at = (at + 1) & mask;
-      slots_[at] = c;
+    for (const Slot& s : old) {
+      if (s.chain == kNone) continue;
+      std::size_t at = static_cast<std::size_t>(s.hash) & mask;
+      while (slots_[at].chain != kNone) at = (at + 1) & mask;
+      slots_[at] = s;
     }
   }
 
@@ -268,7 +271,7 @@ class Applicants {
   // Each ID's applicants, in table order, found through an open-addressed
   // table of hashes (a power of two long) whose slots hold chain numbers.
   std::vector<Chain> chains_;
-  std::vector<std::size_t> slots_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace

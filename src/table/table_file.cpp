@@ -626,12 +626,20 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   const std::uint64_t offset = recordOffset(first);
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, bytes.size());
-  std::string run(bytes.size(), '\0');
-  preadExact(fd_, path_, run.data(), run.size(), offset);
-  for (std::size_t k = 0; k < n; ++k)
-    std::copy(bytes.begin() + std::ptrdiff_t(k * length + 1),
-              bytes.begin() + std::ptrdiff_t((k + 1) * length), run.begin() + std::ptrdiff_t(k * length + 1));
-  pwriteAll(run.data(), run.size(), offset);
+  // Piece by piece under the one lock: each piece as stored, for its
+  // deletion flags, with the new bytes copied over the rest.
+  const std::size_t perPiece = std::max<std::size_t>(1, (512u * 1024u) / length);
+  std::string piece(std::min(n, perPiece) * length, '\0');
+  for (std::size_t done = 0; done < n;) {
+    const std::size_t m = std::min(perPiece, n - done);
+    const std::uint64_t at = offset + std::uint64_t(done) * length;
+    preadExact(fd_, path_, piece.data(), m * length, at);
+    const char* from = bytes.data() + done * length;
+    for (std::size_t k = 0; k < m; ++k)
+      std::copy(from + k * length + 1, from + (k + 1) * length, piece.data() + k * length + 1);
+    pwriteAll(piece.data(), m * length, at);
+    done += m;
+  }
 }
 
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
