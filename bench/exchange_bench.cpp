@@ -11,6 +11,7 @@
 //   reading PERBASE.DBF and the return.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "bench_floor.h"
@@ -62,6 +63,14 @@ void fillStored(table::Table& t, int count, const char* specgrp) {
   }
 }
 
+// An office's photo library, last changed days before the work timed (the
+// kit makes it moments before).
+void settledLibrary(lanshan::testing::Installation& inst, const data::FolderSettings& folders) {
+  const fs::path library = inst.path(folders.p_path);
+  fs::create_directories(library);
+  fs::last_write_time(library, fs::file_time_type::clock::now() - std::chrono::hours(72));
+}
+
 fs::path perbaseOf(lanshan::testing::Installation& inst, const data::FolderSettings& folders) {
   return data::TableCatalogue::path(inst.places(), folders, data::TableCatalogue::kPerbase);
 }
@@ -98,6 +107,7 @@ struct ReceiptOffice {
     keptReceived = inst.root() / "RECEIVED.KEPT";
     fs::copy_file(perbase, keptPerbase);
     fs::copy_file(received, keptReceived);
+    settledLibrary(inst, state.folders);
   }
   void reset() {
     fs::copy_file(keptPerbase, perbase, fs::copy_options::overwrite_existing);
@@ -178,7 +188,7 @@ struct UploadOffice {
     perbase = perbaseOf(inst, folders);
     auto t = data::TableCatalogue::openFile(perbase);
     fillStored(t, kUploaded, "501");
-    fs::create_directories(inst.path(folders.p_path));
+    settledLibrary(inst, folders);
   }
 };
 

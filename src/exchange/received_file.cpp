@@ -31,9 +31,10 @@ void clear(table::Record& r, int index) {
 
 // The record as the audit shows it: the fields that cannot be received
 // are emptied and said what is wrong with.
-ReceivedRecord asReceived(table::Record record, const std::string& name) {
+ReceivedRecord asReceived(table::Record record, const std::string& name,
+                          const std::vector<int>& positions) {
   ReceivedRecord out;
-  for (ReceivedFieldFault& fault : ReceivedFileCheck::recordFaults(record, name)) {
+  for (ReceivedFieldFault& fault : ReceivedFileCheck::recordFaults(record, name, positions)) {
     if (fault.index >= 0) clear(record, fault.index);
     out.faults.push_back(std::move(fault.message));
   }
@@ -89,7 +90,7 @@ std::string ReceivedFile::changed() const {
 ReceivedRecord ReceivedFile::read(std::uint32_t k) const {
   const auto file = data::TableCatalogue::openFile(path_);
   if (k < 1 || k > file.recordCount() || file.read(k).deleted()) throw ReceivedFileFault(changed());
-  return asReceived(file.read(k), path_.filename().string());
+  return asReceived(file.read(k), path_.filename().string(), ReceivedFileCheck::positions(file));
 }
 
 std::vector<ReceivedFile::Read> ReceivedFile::readAll(std::uint32_t n) const {
@@ -99,12 +100,13 @@ std::vector<ReceivedFile::Read> ReceivedFile::readAll(std::uint32_t n) const {
   std::vector<std::uint32_t> recnos;
   recnos.reserve(there);
   for (std::uint32_t k = 1; k <= there; ++k) recnos.push_back(k);
+  const std::vector<int> positions = ReceivedFileCheck::positions(file);
   std::vector<Read> out(n);
   for (table::Record& record : file.readMany(recnos)) {
     if (record.deleted()) continue;
     Read& read = out[record.recno() - 1];
     try {
-      read.record = asReceived(std::move(record), name);
+      read.record = asReceived(std::move(record), name, positions);
     } catch (const table::TableError&) {
       read.error = std::current_exception();
     } catch (const ReceivedFileFault&) {
