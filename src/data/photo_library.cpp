@@ -1,9 +1,14 @@
 #include "data/photo_library.h"
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 
 #include "platform/received_path.h"
 #include "platform/safe_names.h"
+#include "table/local_disk.h"
 #include "text/strings.h"
 
 namespace lanshan::data {
@@ -16,6 +21,41 @@ constexpr auto kSettled = std::chrono::seconds(5);
 
 }  // namespace
 
+std::optional<FolderWatch> FolderWatch::of(const fs::path& folder) {
+  if (!table::onLocalDisk(folder)) return std::nullopt;
+  const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                     IN_DELETE_SELF | IN_MOVE_SELF | IN_ATTRIB | IN_ONLYDIR;
+  if (::inotify_add_watch(fd, folder.c_str(), kChanges) < 0) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  return FolderWatch(fd);
+}
+
+FolderWatch& FolderWatch::operator=(FolderWatch&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+    changed_ = other.changed_;
+  }
+  return *this;
+}
+
+FolderWatch::~FolderWatch() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FolderWatch::changed() {
+  if (changed_ || fd_ < 0) return true;
+  alignas(struct inotify_event) char buffer[4096];
+  const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+  // Nothing queued is the only answer that says nothing changed.
+  changed_ = !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+  return changed_;
+}
+
 PhotoLibrary::PhotoLibrary(const platform::Places& places, const FolderSettings& folders)
     : places_(places), folders_(folders), folder_(platform::receivedPath(places, folders.p_path)) {
   list();
@@ -25,7 +65,9 @@ void PhotoLibrary::list() {
   byUpperName_.clear();
   listedAt_.reset();
   settled_ = false;
+  watch_.reset();
   if (!folder_) return;
+  watch_ = FolderWatch::of(*folder_);
   const auto began = fs::file_time_type::clock::now();
   std::error_code ec;
   const auto before = fs::last_write_time(*folder_, ec);
@@ -52,7 +94,8 @@ void PhotoLibrary::list() {
   }
 }
 
-bool PhotoLibrary::changedSinceListing() const {
+bool PhotoLibrary::changedSinceListing() {
+  if (watch_) return !listedAt_ || watch_->changed();
   std::error_code ec;
   const auto now = fs::last_write_time(*folder_, ec);
   if (ec) return listedAt_.has_value();
@@ -66,7 +109,7 @@ std::optional<Photo> PhotoLibrary::fromListing(const std::string& fileName,
   if (it == byUpperName_.end()) {
     // A file of that very name made since the listing is looked up alone.
     std::error_code ec;
-    const bool sure = unchanged && settled_;
+    const bool sure = unchanged && (settled_ || watch_);
     if (!sure && fs::exists(fs::symlink_status(*folder_ / fileName, ec))) return std::nullopt;
     photo.path = *folder_ / fileName;
     return photo;

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include "table/byte_order.h"
 #include "table/failures.h"
 #include "table/find_no_case.h"
+#include "table/local_disk.h"
 #include "table/range_lock.h"
 #include "table/replace_intent.h"
 #include "table/work_files.h"
@@ -36,24 +36,6 @@ constexpr std::uint64_t kRewriterSlotCount = 4096;
 // again under the lock.
 constexpr auto kRewriterGrace = std::chrono::milliseconds(2);
 
-// Filesystems of a local disk, where a read sees at once what another
-// process wrote. On a network filesystem taking a lock is also what makes
-// the client look at the server again, so every read takes one there.
-bool onLocalDisk(int fd) {
-  struct statfs fs {};
-  if (::fstatfs(fd, &fs) != 0) return false;
-  switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53:      // ext2, ext3, ext4
-    case 0x58465342:  // xfs
-    case 0x9123683E:  // btrfs
-    case 0x01021994:  // tmpfs
-    case 0xF2F52010:  // f2fs
-    case 0x794C7630:  // overlayfs
-      return true;
-    default:
-      return false;
-  }
-}
 // The header's date and count, raised by every append.
 constexpr std::uint64_t kCountStart = 1;
 constexpr std::uint64_t kCountLength = 7;
@@ -315,6 +297,8 @@ std::shared_ptr<TableFile> TableFile::openFound(const std::filesystem::path& fou
     failCorrupt(t->path_, "记录数超出文件长度");
   for (std::size_t i = 0; i < l.fields.size(); ++i)
     t->byName_.emplace(upperAscii(l.fields[i].name), static_cast<int>(i));
+  // On a network filesystem taking a lock is also what makes the client look
+  // at the server again, so every read takes one there.
   t->unlockedReads_ = t->shared() && onLocalDisk(t->fd_);
 
   if (t->hasMemoFields()) {
