@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/exchange_place.h"
 #include "data/login_state.h"
 #include "data/table_catalogue.h"
 #include "poststructure/structure_record.h"
