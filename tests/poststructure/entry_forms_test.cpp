@@ -75,8 +75,7 @@ TEST_F(EntryForms, AFigureTypedThenSavedByKeyboardIsStored) {
   typeInto(f.get(), "C11_2", "2");
   EXPECT_EQ(child<QLabel>(f.get(), "TOTAL2")->text(), "5");
   EXPECT_EQ(child<QLabel>(f.get(), "APPOINTED1")->text(), "3");
-  // The last figure is typed and saved at once: Ctrl+S is not the entry's,
-  // so the clerk presses "存  盘" straight from the box.
+  // The last figure is typed and "存  盘" clicked straight from its box.
   auto* box = child<QLineEdit>(f.get(), "C12_2");
   box->setFocus();
   box->selectAll();
