@@ -7,6 +7,7 @@
 #include "evaluation/evaluation_bars.h"
 #include "exchange/exchange_bars.h"
 #include "poststructure/poststructure_bars.h"
+#include "recognition/recognition_bars.h"
 #include "app/menu_receiving_lock_store.h"
 #include "app/menu_table.h"
 #include "app/password.h"
@@ -71,6 +72,7 @@ void Program::registerActions() {
   documents::registerBars(actions_, host);
   evaluation::registerBars(actions_, host);
   poststructure::registerBars(actions_, host);
+  recognition::registerBars(actions_, host);
 }
 
 }  // namespace lanshan::app

@@ -78,11 +78,13 @@ struct TableCatalogue {
   static constexpr CatalogueTable kTj2{TableFolder::Code, "TJ2.DBF"};
   static constexpr CatalogueTable kSyshelp{TableFolder::Code, "SYSHELP.DBF"};
   static constexpr CatalogueTable kSecondarySpecialties{TableFolder::Code, "2021中职专业表.DBF"};
-  // CODE: the recognition's class and level names.
+  // CODE: the recognition's classes, levels and series.
   static constexpr CatalogueTable kDgclass{TableFolder::Code, RecognitionTables::kDgclass,
                                            &RecognitionTables::dgclass};
   static constexpr CatalogueTable kDglevel{TableFolder::Code, RecognitionTables::kDglevel,
                                            &RecognitionTables::dglevel};
+  static constexpr CatalogueTable kDggrp{TableFolder::Code, RecognitionTables::kDggrp,
+                                         &RecognitionTables::dggrp};
   // CODE: the document and certificate counters, the dates of documents, the document parameters.
   static constexpr CatalogueTable kFileno{TableFolder::Code, DocumentTables::kFileno,
                                           &DocumentTables::fileno};
@@ -132,6 +134,8 @@ struct TableCatalogue {
                                        &PrintTables::dbmdStructure};
   static constexpr CatalogueTable kPgpy{TableFolder::Print, "PGPY.DBF",
                                        &PrintTables::pgpyStructure};
+  // The ballot of the committee vote.
+  static constexpr CatalogueTable kPs{TableFolder::Print, "PS.DBF", &PrintTables::psStructure};
   // PRINT: the work tables of the notices.
   static constexpr CatalogueTable kFileChk{TableFolder::Print, NoticeTables::kFileChk,
                                            &NoticeTables::persons};
