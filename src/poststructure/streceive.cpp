@@ -7,11 +7,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "exchange/received_file_fault.h"
 #include "poststructure/structure_receipt.h"
 #include "poststructure/structure_rules.h"
+#include "ui/arrow_choice.h"
 #include "ui/place_choice.h"
 #include "ui/table_error.h"
 
@@ -54,6 +56,11 @@ Streceive::Streceive(ui::Context& ctx, QWidget* parent)
   buttons->addWidget(cancel_);
   buttons->addStretch();
   layout->addLayout(buttons);
+  // The form opens on the place chosen, and an arrow key changes it.
+  auto* arrows = new ui::ArrowChoice(this);
+  arrows->add(place_->option(1));
+  arrows->add(place_->option(2));
+  place_->option(1)->setFocus();
   connect(action_, &QPushButton::clicked, this, &Streceive::act);
   connect(cancel_, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
 }

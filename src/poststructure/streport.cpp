@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "poststructure/stlist2.h"
 #include "poststructure/structure_report.h"
 #include "poststructure/structure_rules.h"
+#include "ui/arrow_choice.h"
 #include "ui/place_choice.h"
 #include "ui/table_error.h"
 
@@ -50,6 +52,11 @@ Streport::Streport(ui::Context& ctx, QWidget* parent)
   buttons->addWidget(cancel_);
   buttons->addStretch();
   layout->addLayout(buttons);
+  // The form opens on the place chosen, and an arrow key changes it.
+  auto* arrows = new ui::ArrowChoice(this);
+  arrows->add(place_->option(1));
+  arrows->add(place_->option(2));
+  place_->option(1)->setFocus();
   connect(report_, &QPushButton::clicked, this, &Streport::write);
   connect(cancel_, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
   pretest();
