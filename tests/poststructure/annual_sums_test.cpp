@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "poststructure/annual_unit_list.h"
+#include "poststructure/summary_records.h"
 #include "post_structure_fixture.h"
 
 namespace lanshan::poststructure::testing {
@@ -86,6 +87,53 @@ TEST(AnnualUnitList, DepartmentLineInsertedBeforeItsUnits) {
   EXPECT_TRUE(AnnualUnitList::ownUnitAtOnce({"810001"}, "810001"));
   EXPECT_FALSE(AnnualUnitList::ownUnitAtOnce({"810000"}, "810000"));
 }
+
+}  // namespace
+}  // namespace lanshan::poststructure::testing
+
+namespace lanshan::poststructure::testing {
+namespace {
+
+struct OverflowCase {
+  const char* name;
+  std::function<void(StructureRecord&)> widen;
+  const char* message;  // nullptr: the summaries are made
+};
+
+class SummaryOverflow : public ::testing::TestWithParam<OverflowCase> {};
+
+TEST_P(SummaryOverflow, ASumThatDoesNotFitStopsTheReportNamingUnitAndSeries) {
+  std::vector<StructureRecord> records;
+  for (const char* code : {"810001001", "810001002"}) {
+    StructureRecord r = unitRecord(code, "3");
+    GetParam().widen(r);
+    records.push_back(r);
+  }
+  const std::vector<std::string> names(25, "会计");
+  const auto made = SummaryRecords::make(records, "810001", "西郊区教育局", {2026, 12, 1}, names);
+  if (!GetParam().message) {
+    EXPECT_FALSE(std::holds_alternative<std::string>(made));
+    return;
+  }
+  ASSERT_TRUE(std::holds_alternative<std::string>(made));
+  EXPECT_EQ(std::get<std::string>(made), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, SummaryOverflow,
+    ::testing::Values(
+        OverflowCase{"Fits", [](StructureRecord& r) { r.pcount[0] = 499999; }, nullptr},
+        OverflowCase{"HeadCount", [](StructureRecord& r) { r.pcount[0] = 500000; },
+                     "<西郊区教育局(差额拨款)>的编制数合计数超出了数据的宽度，不能继续！"},
+        OverflowCase{"TelCount", [](StructureRecord& r) { r.tel[4] = 5000; },
+                     "<西郊区教育局(差额拨款)>的附报人数合计数超出了数据的宽度，不能继续！"},
+        OverflowCase{"SeriesTotal",
+                     [](StructureRecord& r) {
+                       r.series[2][0] = 500000;
+                       r.series[2][13] = 500000;
+                     },
+                     "<西郊区教育局(差额拨款)>的会计系列合计数超出了数据的宽度，不能继续！"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lanshan::poststructure::testing
