@@ -20,7 +20,7 @@ default the install/ folder beside this script) and writes, under --out
   demo/CODE/ENDDATE.txt,       applicants and recognised persons with their
   demo/CODE/ZC_FDATE.txt,      document numbers and dates, the counter, the
   demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
-  demo/CODE/PRZC1.txt          the certificate counter, seeded
+  demo/CODE/PRZC1.txt          the certificate counter at the last certificate
   demo/DEGREE/PERB.txt
   demo/DBF/ST_DATA.txt         the post-structure records of five departments,
   demo/A/ST_RPT81.txt,         entered at the district, and the report of the
@@ -876,6 +876,20 @@ def notice_type(t, p):
     return "P"
 
 
+# Certificate numbers go with the documents, in the order issued: the
+# applicants department by department, then the recognised persons.
+CERTIFICATES = []
+
+
+def next_certificate():
+    CERTIFICATES.append(len(CERTIFICATES) + 1)
+    return CERTIFICATES[-1]
+
+
+def certificate(serial):
+    return "A" + OWN_UNIT + DOCUMENT_YEAR + "4" + "%05d" % serial
+
+
 def issue_documents(t, order):
     """The junior applicants of the initial committees numbered on receipt
     have passed their committee's vote (audited), except every fourth; those
@@ -902,6 +916,7 @@ def issue_documents(t, order):
         kinds = set()
         for p in by_dept[dept]:
             p["ZC_FILENO"], p["ZC_FDATE"], p["ZC_FID"] = fileno, SIGNED, "104"
+            p["ZC_MID"] = certificate(next_certificate())
             kinds.add(notice_type(t, p))
         numbers.append((fileno, kinds, sorted({p["SPECGRP"] for p in by_dept[dept]})))
     return numbers
@@ -943,7 +958,7 @@ def recognised_rows(t, numbers_used):
                    GRADDATE1=("2022/07" if cls == "1" else "2005/07"), COLLEGE1=college, SSPEC1=subject,
                    EDUC1="21")
         if doc is not None:
-            row.update(ZC_FILENO=letters[doc], ZC_FDATE=SIGNED)
+            row.update(ZC_FILENO=letters[doc], ZC_FDATE=SIGNED, ZC_MID=certificate(next_certificate()))
         rows.append(row)
     return rows, letters
 
@@ -965,10 +980,10 @@ def write_documents(t, kit, out, numbers):
                 [[f, SIGNED, ASSESSED] for f, kinds, _ in numbers if "K" in kinds])
     write_table(os.path.join(out, "demo/CODE/SETFILE.txt"), [head + "the document parameters."],
                 ["TITLE C 20", "FOOT C 60", "ZGB C 60"], [[PREFIX, AUTHORITY, ISSUER]])
-    # The certificate counter as the first issuing run seeds it: nothing issued yet.
+    # The certificate counter at the last certificate issued with the documents.
     write_table(os.path.join(out, "demo/CODE/PRZC1.txt"), [head + "the certificate counter."],
                 ["NAME C 40", "CODE C 9", "CODE1 C 5", "CODE2 C 5"],
-                [["A" + OWN_UNIT + DOCUMENT_YEAR + "X00000", "", "", ""]])
+                [["A" + OWN_UNIT + DOCUMENT_YEAR + "X%05d" % len(CERTIFICATES), "", "", ""]])
     lines = [head + "the recognised persons: graduates, officers and",
              "# persons transferred in reported by the departments, most with documents."]
     lines += ["FIELD " + " ".join(f) for f in fields]

@@ -5,6 +5,8 @@
 #include "evaluation/db_combo.h"
 #include "evaluation/pgpy_combo.h"
 #include "evaluation/ps_combo.h"
+#include "evaluation/ylb_combo.h"
+#include "evaluation/zhb_combo.h"
 
 namespace lanshan::evaluation {
 
@@ -35,6 +37,19 @@ void openPsCombo(ui::Context& ctx, const char* mode, QWidget* parent) {
   dialog.run();
 }
 
+void openZhbCombo(ui::Context& ctx, const char* mode, QWidget* parent, ZcFileReceiver receiver) {
+  const auto m = ZhbCombo::modeOf(mode);
+  if (!m) return;
+  ZhbCombo dialog(ctx, *m, parent);
+  dialog.setReceiver(std::move(receiver));
+  dialog.run();
+}
+
+void openYlbCombo(ui::Context& ctx, QWidget* parent) {
+  YlbCombo dialog(ctx, parent);
+  dialog.run();
+}
+
 void maintainTestResultsBar(ui::Context& ctx, QWidget* parent) {
   const QString year = QDate::currentDate().toString(QStringLiteral("yyyy"));
   if (ctx.interaction.message(parent, yearQuestion(year), QStringLiteral("系统提示"),
@@ -58,6 +73,11 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   for (const char* mode : {"INPUT", "CHECK", "PRINT"})
     actions.add(actionId("PS_COMBO", mode),
                 [&ctx, parent, mode] { openPsCombo(ctx, mode, parent); });
+  // "ZC_FILE" is opened by the documents' FWSELECT, which gives the receiver.
+  for (const char* mode : {"PGPY", "PSB", "PS", "ZC_PRINT"})
+    actions.add(actionId("ZHB_COMBO", mode),
+                [&ctx, parent, mode] { openZhbCombo(ctx, mode, parent); });
+  actions.add(actionId("YLB_COMBO"), [&ctx, parent] { openYlbCombo(ctx, parent); });
 }
 
 }  // namespace lanshan::evaluation
