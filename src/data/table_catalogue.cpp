@@ -17,7 +17,8 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kFileno, C::kPrzc1, C::kEnddate, C::kZcFdate, C::kSetfile,
       C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1,
       C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
-      C::kDbmd, C::kPgpy, C::kPerb, C::kDegreeScratch};
+      C::kDbmd, C::kPgpy, C::kPerb, C::kDegreeScratch,
+      C::kCmtspecgrp, C::kPolitic, C::kExpert1, C::kExpert2};
   return tables;
 }
 
@@ -34,6 +35,7 @@ const char* TableCatalogue::folderName(TableFolder folder) {
     case TableFolder::Temp: return "TEMP";
     case TableFolder::Print: return "PRINT";
     case TableFolder::Degree: return "DEGREE";
+    case TableFolder::Exp: return "EXP";
   }
   return "";
 }
@@ -45,6 +47,7 @@ const std::string& TableCatalogue::folderPath(const FolderSettings& folders, Tab
     case TableFolder::Temp: return folders.temp_path;
     case TableFolder::Print: return folders.print_path;
     case TableFolder::Degree: return folders.degree_path;
+    case TableFolder::Exp: return folders.exp_path;
   }
   return folders.code_path;
 }

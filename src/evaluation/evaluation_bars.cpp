@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "evaluation/db_combo.h"
+#include "evaluation/member_bars.h"
 #include "evaluation/pgpy_combo.h"
 
 namespace lanshan::evaluation {
@@ -47,6 +48,7 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   for (const char* mode : {"INPUT", "CHECK", "PRINTT"})
     actions.add(actionId("PGPY_COMBO", mode),
                 [&ctx, parent, mode] { openPgpyCombo(ctx, mode, parent); });
+  registerMemberBars(actions, host);
 }
 
 }  // namespace lanshan::evaluation
