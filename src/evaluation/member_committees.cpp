@@ -1,9 +1,9 @@
 #include "evaluation/member_committees.h"
 
+#include <QString>
 #include <utility>
 
 #include "data/code_lists.h"
-#include "text/gbk.h"
 #include "evaluation/member_specialty.h"
 #include "text/strings.h"
 
@@ -37,11 +37,12 @@ data::CodeList MemberCommittee::panels() const {
 }
 
 std::vector<std::string> MemberCommittee::titleCodes() const {
-  // By the bytes the table holds: a separator may be a two-byte character.
-  const std::string gbk = text::toGbk(pwproff).value_or(pwproff);
+  // By characters: a separator an office typed full-width takes one place
+  // as a comma does.
+  const QString all = QString::fromStdString(pwproff);
   std::vector<std::string> out;
-  for (std::size_t at = 0; at < gbk.size() && out.size() < MemberCommittees::kTitles; at += 4) {
-    const std::string code = text::trim(text::fromGbk(gbk.substr(at, 3)).value_or(std::string()));
+  for (qsizetype at = 0; at < all.size() && out.size() < MemberCommittees::kTitles; at += 4) {
+    const std::string code = text::trim(all.mid(at, 3).toStdString());
     if (!code.empty()) out.push_back(code);
   }
   return out;
