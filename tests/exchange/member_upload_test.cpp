@@ -10,6 +10,8 @@
 
 #include "data/exchange_folder.h"
 #include "exchange/toflpy4.h"
+#include "exchange/upload_bars.h"
+#include "ui/action_registry.h"
 #include "exchange/toflpy4_upload.h"
 #include "exchange/upload_fixture.h"
 #include "support/command.h"
@@ -249,6 +251,22 @@ TEST_F(MemberUploadTest, TheOwnWorkCopyGoesWithTheOpening) {
   }
   for (const auto& e : fs::directory_iterator(inst.root() / "TEMP"))
     EXPECT_EQ(e.path().filename().string().find("EXPERT2_"), std::string::npos) << e.path();
+}
+
+TEST_F(MemberUploadTest, TheBarRefusesWithoutMembersAndOpensTheFormOtherwise) {
+  ui::ActionRegistry actions;
+  registerUploadBars(actions, ui::BarHost{ctx, nullptr, {}, {}});
+  QStringList opened;
+  ctx.forms().runModal = [&](QDialog& d) {
+    opened << d.objectName();
+    return 0;
+  };
+  ASSERT_TRUE(actions.run(ui::actionId("TOFLPY4")));
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("系统中没有评委数据上报！")});
+  member("123001", "甲");
+  ASSERT_TRUE(actions.run(ui::actionId("TOFLPY4")));
+  EXPECT_EQ(opened, QStringList{"TOFLPY4"});
 }
 
 }  // namespace
