@@ -75,6 +75,7 @@ CmtCombo::CmtCombo(ui::Context& ctx, MemberMode mode, QWidget* parent)
   rows->addWidget(committee_, 0, 1, Qt::AlignLeft);
   rows->addWidget(new QLabel(QStringLiteral("级别"), this), 1, 0);
   rows->addWidget(level_, 1, 1, Qt::AlignLeft);
+  rows->setRowStretch(2, 1);
   auto* side = new QVBoxLayout;
   side->addWidget(new QLabel(QStringLiteral("系统"), this));
   side->addWidget(new QLabel(QStringLiteral("提示"), this));

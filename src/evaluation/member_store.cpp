@@ -22,6 +22,10 @@ bool ofCommittee(const table::Record& r, std::string_view committee) {
 MemberStore::MemberStore(const platform::Places& places, const data::FolderSettings& folders)
     : places_(places), folders_(folders) {}
 
+table::Table MemberStore::open(table::Access access) const {
+  return data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kExpert1, access);
+}
+
 std::filesystem::path MemberStore::path() const {
   return data::TableCatalogue::path(places_, folders_, data::TableCatalogue::kExpert1);
 }
@@ -45,7 +49,7 @@ std::string MemberStore::codeOf(std::string_view committee, int serial) {
 }
 
 std::optional<std::string> MemberStore::nextCode(std::string_view committee) const {
-  const table::Table t = table::Table::open(path(), table::Access::Shared);
+  const table::Table t = open(table::Access::Shared);
   const int serial = lastSerial(t, committee) + 1;
   if (serial > kLastSerial) return std::nullopt;
   return codeOf(committee, serial);
@@ -53,7 +57,7 @@ std::optional<std::string> MemberStore::nextCode(std::string_view committee) con
 
 std::vector<MemberRow> MemberStore::members(std::string_view committee,
                                             std::string_view level) const {
-  const table::Table t = table::Table::open(path(), table::Access::Shared);
+  const table::Table t = open(table::Access::Shared);
   std::vector<MemberRow> out;
   const std::string wanted = text::trim(level);
   t.forEach([&](const table::Record& r) {
@@ -72,7 +76,7 @@ std::optional<std::uint32_t> MemberStore::locate(const table::Table& expert1,
 }
 
 std::optional<MemberDraft> MemberStore::find(std::string_view code) const {
-  const table::Table t = table::Table::open(path(), table::Access::Shared);
+  const table::Table t = open(table::Access::Shared);
   const auto recno = locate(t, code);
   if (!recno) return std::nullopt;
   return MemberDraft::of(t.read(*recno));
@@ -84,7 +88,7 @@ MemberOutcome MemberStore::add(const MemberDraft& draft, std::string_view commit
   try {
     data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_),
                                 "登记评委");
-    table::Table t = table::Table::open(path(), table::Access::Shared);
+    table::Table t = open(table::Access::Shared);
     const int serial = lastSerial(t, committee) + 1;
     if (serial > kLastSerial) return {MemberOutcome::Kind::Full, "", kFull};
     const std::string code = codeOf(committee, serial);
@@ -104,7 +108,7 @@ MemberOutcome MemberStore::add(const MemberDraft& draft, std::string_view commit
 
 MemberOutcome MemberStore::rewrite(std::string_view code, const MemberDraft& draft,
                                    const std::string& usercode, const text::Date& today) const {
-  table::Table t = table::Table::open(path(), table::Access::Shared);
+  table::Table t = open(table::Access::Shared);
   const auto recno = locate(t, code);
   if (!recno) return {MemberOutcome::Kind::Gone, std::string(code), kGoneOnSave};
   table::Record r = t.read(*recno);
@@ -116,7 +120,7 @@ MemberOutcome MemberStore::rewrite(std::string_view code, const MemberDraft& dra
 MemberOutcome MemberStore::remove(std::string_view code) const {
   std::optional<table::Table> t;
   try {
-    t.emplace(table::Table::open(path(), table::Access::Exclusive));
+    t.emplace(open(table::Access::Exclusive));
   } catch (const table::TableError& e) {
     if (e.kind() != table::ErrorKind::Locked) throw;
     return {MemberOutcome::Kind::Busy, std::string(code), kHeld};

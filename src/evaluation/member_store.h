@@ -86,6 +86,7 @@ class MemberStore {
   std::filesystem::path path() const;
 
  private:
+  table::Table open(table::Access access) const;
   static std::optional<std::uint32_t> locate(const table::Table& expert1, std::string_view code);
 
   const platform::Places& places_;
