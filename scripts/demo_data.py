@@ -20,7 +20,7 @@ default the install/ folder beside this script) and writes, under --out
   demo/CODE/ENDDATE.txt,       applicants and recognised persons with their
   demo/CODE/ZC_FDATE.txt,      document numbers and dates, the counter, the
   demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
-  demo/CODE/PRZC1.txt          the certificate counter, seeded
+  demo/CODE/PRZC1.txt          the certificate counter at the last certificate
   demo/DEGREE/PERB.txt
   demo/EXP/EXPERT1.txt         the committee members (see write_members)
 
@@ -872,6 +872,20 @@ def notice_type(t, p):
     return "P"
 
 
+# Certificate numbers go with the documents, in the order issued: the
+# applicants department by department, then the recognised persons.
+CERTIFICATES = []
+
+
+def next_certificate():
+    CERTIFICATES.append(len(CERTIFICATES) + 1)
+    return CERTIFICATES[-1]
+
+
+def certificate(serial):
+    return "A" + OWN_UNIT + DOCUMENT_YEAR + "4" + "%05d" % serial
+
+
 def issue_documents(t, order):
     """The junior applicants of the initial committees numbered on receipt
     have passed their committee's vote (audited), except every fourth; those
@@ -898,6 +912,7 @@ def issue_documents(t, order):
         kinds = set()
         for p in by_dept[dept]:
             p["ZC_FILENO"], p["ZC_FDATE"], p["ZC_FID"] = fileno, SIGNED, "104"
+            p["ZC_MID"] = certificate(next_certificate())
             kinds.add(notice_type(t, p))
         numbers.append((fileno, kinds, sorted({p["SPECGRP"] for p in by_dept[dept]})))
     return numbers
@@ -939,7 +954,7 @@ def recognised_rows(t, numbers_used):
                    GRADDATE1=("2022/07" if cls == "1" else "2005/07"), COLLEGE1=college, SSPEC1=subject,
                    EDUC1="21")
         if doc is not None:
-            row.update(ZC_FILENO=letters[doc], ZC_FDATE=SIGNED)
+            row.update(ZC_FILENO=letters[doc], ZC_FDATE=SIGNED, ZC_MID=certificate(next_certificate()))
         rows.append(row)
     return rows, letters
 
@@ -961,10 +976,10 @@ def write_documents(t, kit, out, numbers):
                 [[f, SIGNED, ASSESSED] for f, kinds, _ in numbers if "K" in kinds])
     write_table(os.path.join(out, "demo/CODE/SETFILE.txt"), [head + "the document parameters."],
                 ["TITLE C 20", "FOOT C 60", "ZGB C 60"], [[PREFIX, AUTHORITY, ISSUER]])
-    # The certificate counter as the first issuing run seeds it: nothing issued yet.
+    # The certificate counter at the last certificate issued with the documents.
     write_table(os.path.join(out, "demo/CODE/PRZC1.txt"), [head + "the certificate counter."],
                 ["NAME C 40", "CODE C 9", "CODE1 C 5", "CODE2 C 5"],
-                [["A" + OWN_UNIT + DOCUMENT_YEAR + "X00000", "", "", ""]])
+                [["A" + OWN_UNIT + DOCUMENT_YEAR + "X%05d" % len(CERTIFICATES), "", "", ""]])
     lines = [head + "the recognised persons: graduates, officers and",
              "# persons transferred in reported by the departments, most with documents."]
     lines += ["FIELD " + " ".join(f) for f in fields]
@@ -1198,6 +1213,23 @@ def add_results(order):
             p["PGCHECK"] = "104"
 
 
+def add_votes(order):
+    """The votes still open on the demo: of the numbered junior applicants of
+    the initial committees that have not passed, every third is left to be
+    entered, the others carry a vote that did not reach two thirds, entered
+    by 103, every other one of them audited by 104. Nothing here draws from
+    the seed."""
+    open_votes = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE")
+                  and p["LEVEL"] == "03" and "_refused" not in p and not p.get("TPRESULT")]
+    for n, p in enumerate(open_votes):
+        if n % 3 == 2:
+            continue
+        p["PWNO"], p["PASSNO"], p["FAILNO"], p["NONENO"] = "9", str(5 - n % 2), "3", str(1 + n % 2)
+        p["TPRESULT"], p["TPINPUT"] = "2", "103"
+        if n % 3 == 1:
+            p["TPCHECK"] = "104"
+
+
 def write_table(path, comments, fields, rows):
     lines = comments + ["FIELD " + f for f in fields] + ["ROWS"]
     lines += ["|".join(escape(v) for v in row) for row in rows]
@@ -1222,6 +1254,7 @@ def main():
     order, counters, chosen = make_year(t)
     add_results(order)
     numbers = issue_documents(t, order)
+    add_votes(order)
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)
     write_photos(out, chosen)

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/certificate_tables.h"
 #include "data/document_tables.h"
 #include "data/initial_committee_tables.h"
 #include "data/installation_tables.h"
@@ -26,6 +27,7 @@
 #include "data/post_structure_tables.h"
 #include "data/print_tables.h"
 #include "data/recognition_tables.h"
+#include "data/result_print_tables.h"
 #include "platform/places.h"
 #include "table/table.h"
 
@@ -143,6 +145,15 @@ struct TableCatalogue {
                                        &PrintTables::dbmdStructure};
   static constexpr CatalogueTable kPgpy{TableFolder::Print, "PGPY.DBF",
                                        &PrintTables::pgpyStructure};
+  // The ballot of the committee vote.
+  static constexpr CatalogueTable kPs{TableFolder::Print, "PS.DBF", &PrintTables::psStructure};
+  // The comprehensive tables, the passed list and the results overview.
+  static constexpr CatalogueTable kZhbPs{TableFolder::Print, ResultPrintTables::kZhbPs,
+                                         &ResultPrintTables::zhbPs};
+  static constexpr CatalogueTable kZcPs{TableFolder::Print, ResultPrintTables::kZcPs,
+                                        &ResultPrintTables::zcPs};
+  static constexpr CatalogueTable kPsjgylb{TableFolder::Print, ResultPrintTables::kPsjgylb,
+                                           &ResultPrintTables::psjgylb};
   // PRINT: the work tables of the notices.
   static constexpr CatalogueTable kFileChk{TableFolder::Print, NoticeTables::kFileChk,
                                            &NoticeTables::persons};
@@ -156,6 +167,14 @@ struct TableCatalogue {
                                            &NoticeTables::pages};
   static constexpr CatalogueTable kRzfile{TableFolder::Print, NoticeTables::kRzfile,
                                           &NoticeTables::pages};
+  // PRINT: the work tables of the junior certificates and their roster.
+  static constexpr CatalogueTable kPrzs1{TableFolder::Print, CertificateTables::kPrzs1,
+                                         &CertificateTables::certificates};
+  static constexpr CatalogueTable kPrzs3{TableFolder::Print, CertificateTables::kPrzs3,
+                                         &CertificateTables::roster};
+  static constexpr CatalogueTable kPrzs0{TableFolder::Print, CertificateTables::kPrzs0};
+  static constexpr CatalogueTable kPrzs{TableFolder::Print, CertificateTables::kPrzs,
+                                        &CertificateTables::olderCertificates};
 
   // Exchange files at a place (A:\, EMAIL\): the one a basic unit writes,
   // whatever its code. The names made from unit codes are in
