@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -199,6 +200,7 @@ void MemberForm::bindFields() {
   for (ui::MemoEditor* m : {academic, score}) {
     fields().add(*m);
     binding_.bind(*m);
+    m->onUnencodable = [this] { fields().notice(ui::TextEditor::unencodableComplaint()); };
   }
 
   politic->setList(politics_);
@@ -262,8 +264,16 @@ void MemberForm::layOut() {
   quit_->setObjectName("cmdQuit");
   quit_->setAutoDefault(false);
   fields().addPassThrough(quit_);
+  // The form tests no field; the line tells of a refused key (a character
+  // that GBK cannot hold).
+  auto* panel = new QPlainTextEdit(this);
+  panel->setObjectName(QStringLiteral("MESSAGE"));
+  panel->setReadOnly(true);
+  panel->setFocusPolicy(Qt::NoFocus);
+  panel->setMaximumHeight(panel->fontMetrics().lineSpacing() * 2 + 12);
+  fields().setPanel(panel);
   auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
+  buttons->addWidget(panel, 1);
   buttons->addWidget(save_);
   if (input) {
     clear_ = new QPushButton(QStringLiteral("清除"), this);
@@ -273,7 +283,6 @@ void MemberForm::layOut() {
     connect(clear_, &QPushButton::clicked, this, &MemberForm::clearFields);
   }
   buttons->addWidget(quit_);
-  buttons->addStretch();
   connect(save_, &QPushButton::clicked, this, &MemberForm::save);
   connect(quit_, &QPushButton::clicked, this, [this] { leave(); });
   fields().guardButtons();

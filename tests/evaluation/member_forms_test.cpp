@@ -15,6 +15,7 @@
 #include "evaluation/member_fixture.h"
 #include "support/typing.h"
 #include "ui/code_list_editor.h"
+#include "ui/text_editor.h"
 
 namespace lanshan::evaluation {
 namespace {
@@ -263,6 +264,21 @@ TEST_F(MemberFormsTest, TheEntrySavesWhatIsTypedWithWhatTheIdGives) {
   EXPECT_EQ(r.text("ACADEMIC"), "一九九八年入会\n理事");
   EXPECT_EQ(r.text("USERID"), "101");
   EXPECT_EQ(r.text("DEALDATE"), "20261227");
+}
+
+TEST_F(MemberFormsTest, ACharacterGbkCannotHoldIsRefusedAndSaid) {
+  auto f = entry();
+  type(f.get(), "NAME", QStringLiteral("王\U0001F600一"));
+  EXPECT_EQ(box(f.get(), "NAME")->text(), QStringLiteral("王一"));
+  auto* score = child<QPlainTextEdit>(f.get(), "SCORE");
+  enter(score);
+  lanshan::testing::typeText(score, QStringLiteral("论\U0001F600文"));
+  EXPECT_EQ(score->toPlainText(), QStringLiteral("论文"));
+  EXPECT_EQ(panelText(f.get()), ui::TextEditor::unencodableComplaint());
+  EXPECT_GE(interaction.bells(), 2);
+  click(f.get(), "cmdSave");
+  const auto t = table::Table::open(expert1());
+  EXPECT_EQ(t.read(1).text("SCORE"), "论文");
 }
 
 TEST_F(MemberFormsTest, TwoEntriesOpenAtOnceSaveUnderDistinctCodes) {
