@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 #include <system_error>
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 #include "data/exchange_folder.h"
@@ -19,6 +21,24 @@ namespace {
 using data::TableCatalogue;
 
 std::atomic<int> openings{0};
+constexpr const char* kOwnPrefix = "EXPERT2_";
+
+// The own copies of openings whose program has ended (a crash, a power
+// cut): "EXPERT2_<pid>_<n>" with its memo file, in TEMP.
+void removeAbandoned(const fs::path& folder) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kOwnPrefix, 0) != 0) continue;
+    const std::string rest = name.substr(std::string(kOwnPrefix).size());
+    const std::size_t cut = rest.find('_');
+    if (cut == std::string::npos || !text::isAllDigits(rest.substr(0, cut))) continue;
+    const long pid = std::stol(rest.substr(0, cut));
+    if (pid <= 0 || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    fs::remove(entry.path(), ec);
+  }
+}
 
 fs::path memoOf(const fs::path& table) {
   fs::path memo = table;
@@ -68,9 +88,10 @@ std::string MemberUpload::endMessage(const std::string& file) {
 }
 
 MemberUploadList MemberUpload::open() {
-  const std::string own = "EXPERT2_" + std::to_string(::getpid()) + "_" +
+  const std::string own = kOwnPrefix + std::to_string(::getpid()) + "_" +
                           std::to_string(++openings) + ".DBF";
   own_ = TableCatalogue::path(places_, folders_, data::TableFolder::Temp, own);
+  removeAbandoned(own_.parent_path());
   {
     const table::Table members =
         TableCatalogue::open(places_, folders_, TableCatalogue::kExpert1, table::Access::Shared);

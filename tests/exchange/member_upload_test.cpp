@@ -245,12 +245,18 @@ TEST_F(MemberUploadTest, AnEmailFolderThatTakesNoFileIsNamed) {
 
 TEST_F(MemberUploadTest, TheOwnWorkCopyGoesWithTheOpening) {
   member("123001", "甲");
+  // Left by a program that ended without closing the form; the user's
+  // receipt list beside it is not touched.
+  std::ofstream(inst.root() / "TEMP" / "EXPERT2_999999999_1.DBF") << "x";
+  std::ofstream(inst.root() / "TEMP" / "EXPERT2_999999999_1.FPT") << "x";
+  std::ofstream(inst.root() / "TEMP" / "101.DBF") << "x";
   {
     MemberUpload upload(inst.places(), state.folders, "123");
     upload.open();
   }
   for (const auto& e : fs::directory_iterator(inst.root() / "TEMP"))
     EXPECT_EQ(e.path().filename().string().find("EXPERT2_"), std::string::npos) << e.path();
+  EXPECT_TRUE(fs::exists(inst.root() / "TEMP" / "101.DBF"));
 }
 
 TEST_F(MemberUploadTest, TheBarRefusesWithoutMembersAndOpensTheFormOtherwise) {
