@@ -1,6 +1,7 @@
 #include "documents/document_bars.h"
 
 #include "documents/del_file.h"
+#include "documents/fwselect.h"
 #include "documents/int_file.h"
 #include "documents/setfile.h"
 #include "ui/context.h"
@@ -20,6 +21,11 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
       delete form;
       return;
     }
+    ctx.forms().show(form);
+  });
+  actions.add(ui::actionId("FWSELECT"), [&ctx, &actions, parent] {
+    auto* form = new Fwselect(
+        ctx, [&actions] { actions.run(ui::actionId("ZHB_COMBO", "ZC_FILE")); }, parent);
     ctx.forms().show(form);
   });
   actions.add(ui::actionId("DEL_FILE"), [&ctx, parent] {
