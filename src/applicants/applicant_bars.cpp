@@ -1,6 +1,7 @@
 #include "applicants/applicant_bars.h"
 
 #include "applicants/applicant_selection.h"
+#include "applicants/delete_all_bar.h"
 #include "applicants/pinput_bar.h"
 #include "applicants/selection_bars.h"
 #include "ui/context.h"
@@ -17,6 +18,7 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   actions.add(actionId("F_COMBO", "DELETE"), [&ctx, parent] { deleteUnnumberedBar(ctx, parent); });
   actions.add(actionId("F_COMBO", "DEL_FIRST_ONE"),
               [&ctx, parent] { deleteNumberedBar(ctx, parent); });
+  actions.add(kDeleteAllApplicantsAction, [&ctx, parent] { deleteAllApplicantsBar(ctx, parent); });
   actions.add(actionId("F_ID"), [&ctx, parent] { findApplicantById(ctx, parent); });
   for (const char* mode : {"SHOW_JC", "SHOW_ZG", "QUERY"})
     actions.add(actionId("F_COMBO", mode),

@@ -20,6 +20,7 @@ const table::Structure& RecognitionTables::perb() {
       {"SSPEC2", FieldType::Character, 24},   {"EDUC2", FieldType::Character, 2},
       {"POSITION", FieldType::Character, 20}, {"ZC_FILENO", FieldType::Character, 8},
       {"ZC_FDATE", FieldType::Date, 8},       {"ZC_MID", FieldType::Character, 14},
+      {"PBMEMO", FieldType::Memo, 10},
   };
   return s;
 }
@@ -33,6 +34,15 @@ const table::Structure& RecognitionTables::dgclass() {
 const table::Structure& RecognitionTables::dglevel() {
   static const table::Structure s = {{"CODE", FieldType::Character, 1},
                                      {"NAME", FieldType::Character, 10}};
+  return s;
+}
+
+const table::Structure& RecognitionTables::dggrp() {
+  static const table::Structure s = {
+      {"CODE", FieldType::Character, 3},       {"NAME", FieldType::Character, 24},
+      {"STARTPROFF", FieldType::Character, 3}, {"ENDPROFF", FieldType::Character, 3},
+      {"STARTSPEC", FieldType::Character, 3},  {"ENDSPEC", FieldType::Character, 3},
+  };
   return s;
 }
 

@@ -13,11 +13,12 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kRcvlock, C::kFirstgrp, C::kPointer,
       C::kSpecgrp, C::kSpefield, C::kProff, C::kProff1, C::kLevel, C::kClass, C::kOwner, C::kEduc,
       C::kEnglish, C::kComputer, C::kNoans, C::kCheck, C::kTj1, C::kTj2, C::kSyshelp,
-      C::kSecondarySpecialties, C::kDgclass, C::kDglevel,
+      C::kSecondarySpecialties, C::kDgclass, C::kDglevel, C::kDggrp,
       C::kFileno, C::kPrzc1, C::kEnddate, C::kZcFdate, C::kSetfile,
       C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1,
       C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
-      C::kDbmd, C::kPgpy, C::kPerb, C::kDegreeScratch};
+      C::kDbmd, C::kPgpy, C::kPerb, C::kDegreeScratch,
+      C::kStData, C::kItems, C::kStcode, C::kDatatable, C::kStprint1, C::kStprint2};
   return tables;
 }
 

@@ -22,6 +22,7 @@
 #include "data/login_state.h"
 #include "data/notice_tables.h"
 #include "data/perbase.h"
+#include "data/post_structure_tables.h"
 #include "data/print_tables.h"
 #include "data/recognition_tables.h"
 #include "platform/places.h"
@@ -77,11 +78,13 @@ struct TableCatalogue {
   static constexpr CatalogueTable kTj2{TableFolder::Code, "TJ2.DBF"};
   static constexpr CatalogueTable kSyshelp{TableFolder::Code, "SYSHELP.DBF"};
   static constexpr CatalogueTable kSecondarySpecialties{TableFolder::Code, "2021中职专业表.DBF"};
-  // CODE: the recognition's class and level names.
+  // CODE: the recognition's classes, levels and series.
   static constexpr CatalogueTable kDgclass{TableFolder::Code, RecognitionTables::kDgclass,
                                            &RecognitionTables::dgclass};
   static constexpr CatalogueTable kDglevel{TableFolder::Code, RecognitionTables::kDglevel,
                                            &RecognitionTables::dglevel};
+  static constexpr CatalogueTable kDggrp{TableFolder::Code, RecognitionTables::kDggrp,
+                                         &RecognitionTables::dggrp};
   // CODE: the document and certificate counters, the dates of documents, the document parameters.
   static constexpr CatalogueTable kFileno{TableFolder::Code, DocumentTables::kFileno,
                                           &DocumentTables::fileno};
@@ -100,6 +103,21 @@ struct TableCatalogue {
                                                  &NoticeTables::degreeScratch};
   // DBF: the applicants.
   static constexpr CatalogueTable kPerbase{TableFolder::Dbf, "PERBASE.DBF", &Perbase::structure};
+  // DBF: the units' post-structure records.
+  static constexpr CatalogueTable kStData{TableFolder::Dbf, PostStructureTables::kStData,
+                                          &PostStructureTables::stData};
+  // CODE: the series and unit types of the post-structure report.
+  static constexpr CatalogueTable kItems{TableFolder::Code, PostStructureTables::kItems,
+                                         &PostStructureTables::items};
+  static constexpr CatalogueTable kStcode{TableFolder::Code, PostStructureTables::kStcode,
+                                          &PostStructureTables::stcode};
+  // PRINT: the blank data-collection form and the work tables of the annual forms.
+  static constexpr CatalogueTable kDatatable{TableFolder::Print, PostStructureTables::kDatatable,
+                                             &PostStructureTables::datatable};
+  static constexpr CatalogueTable kStprint1{TableFolder::Print, PostStructureTables::kStprint1,
+                                            &PostStructureTables::stprint1};
+  static constexpr CatalogueTable kStprint2{TableFolder::Print, PostStructureTables::kStprint2,
+                                            &PostStructureTables::stprint2};
   // TEMP: the empty list each user's receipt and password lists are copied from.
   static constexpr CatalogueTable kListTemplate{TableFolder::Temp, "000.DBF"};
   // TEMP: each user's receipt list, named by the trimmed user code ("101.DBF");
