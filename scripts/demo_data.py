@@ -1102,6 +1102,23 @@ def add_results(order):
             p["PGCHECK"] = "104"
 
 
+def add_votes(order):
+    """The votes still open on the demo: of the numbered junior applicants of
+    the initial committees that have not passed, every third is left to be
+    entered, the others carry a vote that did not reach two thirds, entered
+    by 103, every other one of them audited by 104. Nothing here draws from
+    the seed."""
+    open_votes = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE")
+                  and p["LEVEL"] == "03" and "_refused" not in p and not p.get("TPRESULT")]
+    for n, p in enumerate(open_votes):
+        if n % 3 == 2:
+            continue
+        p["PWNO"], p["PASSNO"], p["FAILNO"], p["NONENO"] = "9", str(5 - n % 2), "3", str(1 + n % 2)
+        p["TPRESULT"], p["TPINPUT"] = "2", "103"
+        if n % 3 == 1:
+            p["TPCHECK"] = "104"
+
+
 def write_table(path, comments, fields, rows):
     lines = comments + ["FIELD " + f for f in fields] + ["ROWS"]
     lines += ["|".join(escape(v) for v in row) for row in rows]
@@ -1126,6 +1143,7 @@ def main():
     order, counters, chosen = make_year(t)
     add_results(order)
     numbers = issue_documents(t, order)
+    add_votes(order)
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)
     write_photos(out, chosen)

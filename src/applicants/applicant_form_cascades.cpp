@@ -3,6 +3,7 @@
 #include "applicants/applicant_form.h"
 #include "applicants/applicant_form_internal.h"
 #include "applicants/applicant_form_widgets.h"
+#include "applicants/course_choice.h"
 #include "applicants/entry_checks.h"
 #include "applicants/entry_save.h"
 #include "applicants/entry_save_store.h"
@@ -289,8 +290,10 @@ void ApplicantForm::enterSpecialtyName() {
 }
 
 void ApplicantForm::chooseCourse() {
-  if (lists_.courses.empty()) return;  // an empty list could not be left
-  if (!pickers_->course(context(), lists_.courses, dspec432_token, dspec432_token1, this)) return;
+  const auto chosen = CourseChoice::choose(*pickers_, context(), lists_.courses, this);
+  if (!chosen) return;
+  dspec432_token = chosen->token;
+  dspec432_token1 = chosen->token1;
   const std::string name = text::trim(dspec432_token);
   w_->dspec1->setValue(name);
   qualifier() = dspec432_token1;

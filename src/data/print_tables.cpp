@@ -41,4 +41,14 @@ const table::Structure& PrintTables::pgpyStructure() {
   return fields;
 }
 
+const table::Structure& PrintTables::psStructure() {
+  static const table::Structure fields = {
+      {"BAGNO", FieldType::Character, 4},
+      {"NAME", FieldType::Character, 8},
+      {"PGRESULT", FieldType::Character, 6},
+      {"DBRESULT", FieldType::Character, 10},
+  };
+  return fields;
+}
+
 }  // namespace lanshan::data

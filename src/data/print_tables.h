@@ -27,6 +27,10 @@ struct PrintTables {
   // PGPY.DBF, the ballot of the exceptional review: the 4-character bag
   // number and the name.
   static const table::Structure& pgpyStructure();
+  // PS.DBF, the ballot of the committee vote: the bag number, the name and
+  // the exceptional review and ability test as worded on the ballot
+  // ("未通过", "2021合格").
+  static const table::Structure& psStructure();
 };
 
 }  // namespace lanshan::data

@@ -32,6 +32,11 @@ std::optional<table::Record> RecognitionStore::live(std::uint32_t recno) const {
   return record;
 }
 
+bool RecognitionStore::holds(std::uint32_t recno, const std::string& id) const {
+  const auto record = live(recno);
+  return record && text::sameIdentity(record->text("ID"), id);
+}
+
 std::optional<RecognisedUnit> RecognitionStore::lastUnit() const {
   const auto perb = TableCatalogue::open(places_, folders_, TableCatalogue::kPerb);
   for (std::uint32_t n = perb.recordCount(); n >= 1; --n) {

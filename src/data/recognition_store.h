@@ -46,6 +46,8 @@ class RecognitionStore {
   // The record when it is there and not deleted; nullopt otherwise.
   // Throws table::TableError when the table cannot be read.
   std::optional<table::Record> live(std::uint32_t recno) const;
+  // Whether record `recno` is live and holds the identity number `id`.
+  bool holds(std::uint32_t recno, const std::string& id) const;
   // The work unit and its nature of the last live record in stored order;
   // nullopt for an empty table.
   std::optional<RecognisedUnit> lastUnit() const;

@@ -134,6 +134,8 @@ struct TableCatalogue {
                                        &PrintTables::dbmdStructure};
   static constexpr CatalogueTable kPgpy{TableFolder::Print, "PGPY.DBF",
                                        &PrintTables::pgpyStructure};
+  // The ballot of the committee vote.
+  static constexpr CatalogueTable kPs{TableFolder::Print, "PS.DBF", &PrintTables::psStructure};
   // PRINT: the work tables of the notices.
   static constexpr CatalogueTable kFileChk{TableFolder::Print, NoticeTables::kFileChk,
                                            &NoticeTables::persons};

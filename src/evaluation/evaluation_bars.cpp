@@ -4,6 +4,7 @@
 
 #include "evaluation/db_combo.h"
 #include "evaluation/pgpy_combo.h"
+#include "evaluation/ps_combo.h"
 
 namespace lanshan::evaluation {
 
@@ -27,6 +28,13 @@ void openPgpyCombo(ui::Context& ctx, const char* mode, QWidget* parent) {
   dialog.run();
 }
 
+void openPsCombo(ui::Context& ctx, const char* mode, QWidget* parent) {
+  const auto m = PsCombo::modeOf(mode);
+  if (!m) return;
+  PsCombo dialog(ctx, *m, parent);
+  dialog.run();
+}
+
 void maintainTestResultsBar(ui::Context& ctx, QWidget* parent) {
   const QString year = QDate::currentDate().toString(QStringLiteral("yyyy"));
   if (ctx.interaction.message(parent, yearQuestion(year), QStringLiteral("系统提示"),
@@ -47,6 +55,9 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   for (const char* mode : {"INPUT", "CHECK", "PRINTT"})
     actions.add(actionId("PGPY_COMBO", mode),
                 [&ctx, parent, mode] { openPgpyCombo(ctx, mode, parent); });
+  for (const char* mode : {"INPUT", "CHECK", "PRINT"})
+    actions.add(actionId("PS_COMBO", mode),
+                [&ctx, parent, mode] { openPsCombo(ctx, mode, parent); });
 }
 
 }  // namespace lanshan::evaluation

@@ -1,7 +1,8 @@
 #pragma once
 // The bars of the evaluation results: the ability test's maintenance
 // (after the question on the year of the results), audit and object list,
-// and the exceptional review's maintenance, audit and ballot. Their rights
+// the exceptional review's maintenance, audit and ballot, and the committee
+// vote's maintenance, audit and ballot. Their rights
 // and help topics are the menu table's.
 #include <QString>
 
@@ -18,6 +19,7 @@ QString yearQuestion(const QString& year);
 // The bars themselves: a mode word neither dialog knows opens nothing.
 void openDbCombo(ui::Context& ctx, const char* mode, QWidget* parent);
 void openPgpyCombo(ui::Context& ctx, const char* mode, QWidget* parent);
+void openPsCombo(ui::Context& ctx, const char* mode, QWidget* parent);
 // 评审 → "水平能力测试结果维护": the year question, then DB_COMBO "INPUT".
 void maintainTestResultsBar(ui::Context& ctx, QWidget* parent);
 

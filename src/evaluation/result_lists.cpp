@@ -9,6 +9,7 @@
 #include "data/table_catalogue.h"
 #include "evaluation/bag_number.h"
 #include "evaluation/object_list_specialty.h"
+#include "evaluation/ps_ballot.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -70,6 +71,10 @@ std::filesystem::path ResultLists::ballotPath() const {
   return data::TableCatalogue::path(places_, folders_, data::TableCatalogue::kPgpy);
 }
 
+std::filesystem::path ResultLists::voteBallotPath() const {
+  return data::TableCatalogue::path(places_, folders_, data::TableCatalogue::kPs);
+}
+
 std::string ResultLists::busyMessage(const std::string& file) {
   return "打印工作表" + file + "正由其他用户使用，请稍后再打印！";
 }
@@ -113,6 +118,16 @@ ListFill ResultLists::fillBallot(const ResultCondition& condition) const {
   for (const table::Record& a : found)
     rows.push_back({{"BAGNO", bagNumber(a.raw("CODE"))}, {"NAME", a.text("NAME")}});
   return refill(places_, folders_, data::TableCatalogue::kPgpy, rows);
+}
+
+ListFill ResultLists::fillVoteBallot(const ResultCondition& condition) const {
+  const auto found = applicants(
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase), condition, {});
+  if (found.empty()) return {};
+  std::vector<Row> rows;
+  rows.reserve(found.size());
+  for (const table::Record& a : found) rows.push_back(PsBallot::row(a));
+  return refill(places_, folders_, data::TableCatalogue::kPs, rows);
 }
 
 }  // namespace lanshan::evaluation

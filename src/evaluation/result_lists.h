@@ -2,8 +2,9 @@
 // The printed lists of the results, filled into their print work tables of
 // the PRINT folder before their templates run: the object list of the
 // ability test (DBMD.DBF, template DBMD) in the order DBMDSTR and the
-// ballot of the exceptional review (PGPY.DBF, template PGPYTPB) in record
-// order, one row per applicant that meets the dialog's condition.
+// ballots of the exceptional review (PGPY.DBF, template PGPYTPB) and of the
+// committee vote (PS.DBF, template PSTPB) in record order, one row per
+// applicant that meets the dialog's condition.
 //
 // PERBASE.DBF and SPEFIELD.DBF are each read once. A fill with no
 // applicant touches no work table; otherwise the work table is opened for
@@ -33,15 +34,20 @@ class ResultLists {
   static constexpr const char* kObjectListTemplate = "DBMD";
   static constexpr const char* kBallot = data::TableCatalogue::kPgpy.file;
   static constexpr const char* kBallotTemplate = "PGPYTPB";
+  static constexpr const char* kVoteBallot = data::TableCatalogue::kPs.file;
+  static constexpr const char* kVoteBallotTemplate = "PSTPB";
 
   ResultLists(const platform::Places& places, const data::FolderSettings& folders);
 
   std::filesystem::path objectListPath() const;
   std::filesystem::path ballotPath() const;
+  std::filesystem::path voteBallotPath() const;
 
   // Throw table::TableError for a table that cannot be read or written.
   ListFill fillObjectList(const ResultCondition& condition) const;
   ListFill fillBallot(const ResultCondition& condition) const;
+  // The committee's vote ballot (PS.DBF), in record order.
+  ListFill fillVoteBallot(const ResultCondition& condition) const;
 
   // The message when a work table is held by another operator.
   static std::string busyMessage(const std::string& file);

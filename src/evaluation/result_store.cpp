@@ -73,11 +73,18 @@ std::optional<table::Record> ResultStore::live(std::uint32_t recno) const {
 
 bool ResultStore::replace(std::uint32_t recno,
                           const std::vector<std::pair<std::string, std::string>>& fields) const {
+  return replace(recno, fields, {});
+}
+
+bool ResultStore::replace(std::uint32_t recno,
+                          const std::vector<std::pair<std::string, std::string>>& texts,
+                          const std::vector<std::pair<std::string, double>>& numbers) const {
   auto t = perbase();
   if (recno < 1 || recno > t.recordCount()) return false;
   auto r = t.read(recno);
   if (r.deleted()) return false;
-  for (const auto& [field, value] : fields) r.setText(field, value);
+  for (const auto& [field, value] : texts) r.setText(field, value);
+  for (const auto& [field, value] : numbers) r.setNumber(field, value);
   t.write(r);
   return true;
 }

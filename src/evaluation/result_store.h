@@ -47,6 +47,9 @@ class ResultStore {
   // nothing written) when the record is gone or deleted.
   bool replace(std::uint32_t recno,
                const std::vector<std::pair<std::string, std::string>>& fields) const;
+  // The same, with numeric fields beside the text ones, in one write.
+  bool replace(std::uint32_t recno, const std::vector<std::pair<std::string, std::string>>& texts,
+               const std::vector<std::pair<std::string, double>>& numbers) const;
 
   // The NAME of the first SPEFIELD.DBF row whose code equals `dspec`.
   std::optional<std::string> specialtyName(const std::string& dspec) const;

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "applicants/applicant_form_fixture.h"
+#include "applicants/course_choice.h"
 #include "applicants/pinput_bar.h"
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
@@ -240,6 +241,25 @@ TEST_F(PinputTest, CourseListLeftWithQuitKeepsNameAndQualifier) {
   EXPECT_EQ(pickers->courses, 2);
   EXPECT_EQ(name->text(), QStringLiteral("计算机应用"));
   EXPECT_EQ(text::trimRight(state.dspec_1), "710201计算机应用");
+}
+
+// An empty course table could not be left: it is not opened, and the
+// operator is told why.
+TEST_F(PinputTest, EmptyCourseListIsNotOpened) {
+  table::Table::open(data::TableCatalogue::path(inst.places(), state.folders,
+                                                data::TableCatalogue::kSecondarySpecialties),
+                     table::Access::Exclusive)
+      .zap();
+  auto f = open();
+  choose(f.get(), "LEVEL", QStringLiteral("高级"));
+  choose(f.get(), "SPECGRP", QStringLiteral("中专教师高级评委会"));
+  choose(f.get(), "DSPEC", QStringLiteral("中职专业课"));
+  enter(child<QLineEdit>(f.get(), "DAGE"));
+  QApplication::processEvents();
+  EXPECT_EQ(pickers->courses, 0);
+  ASSERT_NE(interaction.lastMessage(), nullptr);
+  EXPECT_EQ(interaction.lastMessage()->text, QString::fromUtf8(CourseChoice::kNoCourses));
+  EXPECT_EQ(textOf(f.get(), "DSPEC1"), "");
 }
 
 TEST_F(PinputTest, CommitteeWithoutAListOfItsOwnGetsAnEmptyOne) {

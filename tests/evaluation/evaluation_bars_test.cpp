@@ -52,6 +52,9 @@ TEST_F(EvaluationBarsTest, EachBarOpensItsDialog) {
       {ui::actionId("PGPY_COMBO", "INPUT"), "PGPY_COMBO|破格评议人员选择条件(投票结果维护)"},
       {ui::actionId("PGPY_COMBO", "CHECK"), "PGPY_COMBO|破格评议人员选择条件(投票结果审核)"},
       {ui::actionId("PGPY_COMBO", "PRINTT"), "PGPY_COMBO|破格评议人员选择条件(投票表打印)"},
+      {ui::actionId("PS_COMBO", "INPUT"), "PS_COMBO|评审人员选择条件(投票结果维护)"},
+      {ui::actionId("PS_COMBO", "CHECK"), "PS_COMBO|评审人员选择条件(投票结果审核)"},
+      {ui::actionId("PS_COMBO", "PRINT"), "PS_COMBO|评审人员选择条件(投票表打印)"},
   };
   for (const auto& [id, form] : cases) {
     opened.clear();

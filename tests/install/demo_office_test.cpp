@@ -25,6 +25,7 @@
 #include "data/applicant_draft.h"
 #include "data/applicant_record.h"
 #include "data/code_lists.h"
+#include "evaluation/vote_rule.h"
 #include "data/code_names.h"
 #include "data/initial_committee_tables.h"
 #include "data/login_state.h"
@@ -241,8 +242,9 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
   // The results the district maintains itself (checked by the test below).
   const std::set<std::string> resultFields{"DBRESULT", "DBINPUT", "DBCHECK",
                                            "PGRESULT", "PGINPUT", "PGCHECK"};
-  const std::set<std::string> laterFields{"PWNO",    "PASSNO",    "FAILNO",   "NONENO", "TPRESULT",
-                                          "TPINPUT", "TPCHECK",   "ZC_FILENO", "ZC_FDATE", "ZC_FID"};
+  const std::set<std::string> voteFields{"PWNO",     "PASSNO",  "FAILNO", "NONENO",
+                                         "TPRESULT", "TPINPUT", "TPCHECK"};
+  const std::set<std::string> documentFields{"ZC_FILENO", "ZC_FDATE", "ZC_FID"};
   std::size_t entered = 0, received = 0;
   for (const auto& stored : applicants()) {
     SCOPED_TRACE(stored.text("ID"));
@@ -250,13 +252,20 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
     EntrySave::compose(composed, inputOf(stored), '.');
     for (const auto& field : entryFields) EXPECT_EQ(composed.raw(field), stored.raw(field)) << field;
     const bool wasReceived = !stored.text("USERID").empty();
-    // A passed applicant also carries its audited vote and, once issued, its
-    // document: the vote holds the two-thirds rule, a document only a passed one.
+    // An applicant voted on carries counts that add up and the result of the
+    // two-thirds rule; a passed one its audited vote and, once issued, its
+    // document: a document only a passed one.
+    const bool voted = !stored.text("TPINPUT").empty();
     const bool passed = stored.text("TPRESULT") == "1";
+    if (voted) {
+      const evaluation::VoteCounts counts{
+          static_cast<int>(stored.number("PWNO")), static_cast<int>(stored.number("PASSNO")),
+          static_cast<int>(stored.number("FAILNO")), static_cast<int>(stored.number("NONENO"))};
+      EXPECT_TRUE(counts.addsUp());
+      EXPECT_EQ(stored.text("TPRESULT"), evaluation::VoteRule::result(counts));
+    }
     if (passed) {
-      EXPECT_GE(3 * stored.number("PASSNO"), 2 * stored.number("PWNO"));
-      EXPECT_EQ(stored.number("PASSNO") + stored.number("FAILNO") + stored.number("NONENO"),
-                stored.number("PWNO"));
+      EXPECT_TRUE(voted);
       EXPECT_FALSE(stored.text("TPCHECK").empty());
     }
     for (const auto& f : stored.fields()) {
@@ -265,7 +274,8 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
       if (wasReceived && receiptFields.count(name)) continue;
       if (name == printid) continue;
       if (resultFields.count(name)) continue;
-      if (passed && laterFields.count(name)) continue;
+      if (voted && voteFields.count(name)) continue;
+      if (passed && documentFields.count(name)) continue;
       EXPECT_TRUE(stored.isBlank(name)) << name << " is written by neither the entry nor the receipt";
     }
     if (!wasReceived) {

@@ -1,0 +1,182 @@
+#include "evaluation/vote_navigator.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "data/perbase.h"
+#include "ui/display_boxes.h"
+#include "ui/grid_rows.h"
+#include "ui/table_error.h"
+#include "ui/text_editor.h"
+#include "ui/tick_editor.h"
+
+namespace lanshan::evaluation {
+namespace {
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+QPushButton* button(QWidget* form, const char* caption, const char* name) {
+  auto* b = new QPushButton(q(caption), form);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setAutoDefault(false);
+  return b;
+}
+
+constexpr std::array<const char*, 4> kCountCaptions = {"评委会总人数", "赞成人数", "反对人数",
+                                                       "弃权人数"};
+
+}  // namespace
+
+VoteNavigator::VoteNavigator(ui::Context& ctx, const char* formName, const char* title,
+                             VoteNavigation::Role role, const ResultCondition& condition,
+                             std::uint32_t total, QWidget* parent)
+    : SystemForm(ctx, {formName, q(title), {}}, parent), store_(ctx.places, ctx.state.folders) {
+  navigation_ = std::make_unique<VoteNavigation>(
+      store_, VoteNavigation::Setup{role, condition, total, ctx.state.usercode});
+  build();
+  bool any = false;
+  setLoaded(ui::guarded(ctx.interaction, this, [&] { any = navigation_->open(); }) && any);
+  if (loaded()) showApplicant();
+}
+
+VoteNavigator::~VoteNavigator() = default;
+
+void VoteNavigator::build() {
+  const bool audit = navigation_->role() == VoteNavigation::Role::Audit;
+  const ui::DisplayBoxes box(this);
+  auto* grid = new QGridLayout;
+  ui::GridRows rows(grid);
+
+  serial_ = box.sized("SERIALNO", 4, "");
+  binding_.bind(*serial_);
+  total_ = new QLabel(this);
+  total_->setObjectName(QStringLiteral("TOTAL"));
+  auto* serialRow = new QWidget(this);
+  auto* serialLayout = new QHBoxLayout(serialRow);
+  serialLayout->setContentsMargins(0, 0, 0, 0);
+  serialLayout->addWidget(serial_);
+  serialLayout->addWidget(total_);
+  serialLayout->addStretch();
+  rows.put({box.label("序号"), serialRow});
+
+  struct Shown {
+    const char* name;
+    const char* caption;
+    int bytes;
+  };
+  for (const Shown& s : {Shown{"BAGNO", "袋号", 4}, Shown{"NAME", "姓名", data::Perbase::width("NAME")},
+                         Shown{"PGRESULT", "破格结论", 6}, Shown{"DBRESULT", "测试成绩", 10}}) {
+    auto* b = box.sized(s.name, s.bytes, "");
+    binding_.bind(*b);
+    rows.put({box.label(s.caption), b});
+  }
+  audited_ = box.tick("AUDITED", "", false);
+  binding_.bind(*audited_);
+  rows.put({box.label("是否已审核"), audited_});
+
+  for (std::size_t i = 0; i < counts_.size(); ++i) {
+    auto* b = new ui::TextEditor(QString::fromLatin1(VoteNavigation::kCountFields[i]), 2,
+                                 ui::TextEditor::Kind::Digits, this);
+    if (audit) {
+      b->makeDisplay();
+    } else {
+      fields().add(*b);
+      connect(b, &QLineEdit::textEdited, this,
+              [this, i](const QString& text) { navigation_->type(i, text.toStdString()); });
+    }
+    binding_.bind(*b);
+    counts_[i] = b;
+    rows.put({box.label(kCountCaptions[i]), b});
+  }
+  if (audit) {
+    auto* verdict = box.sized("TPRESULT", 6, "");
+    binding_.bind(*verdict);
+    rows.put({box.label("评审结论"), verdict});
+  }
+  rows.end();
+
+  previous_ = button(this, "前一位", "cmdPrev");
+  next_ = button(this, "后一位", "cmdNext");
+  quit_ = button(this, "退出", "cmdQuit");
+  fields().addPassThrough(quit_);
+  connect(previous_, &QPushButton::clicked, this,
+          [this] { step([this] { return navigation_->back(); }); });
+  connect(next_, &QPushButton::clicked, this,
+          [this] { step([this] { return navigation_->forward(); }); });
+  connect(quit_, &QPushButton::clicked, this,
+          [this] { step([this] { return navigation_->quit(); }); });
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(previous_);
+  buttons->addWidget(next_);
+  if (audit) {
+    audit_ = button(this, "审核确认", "cmdCheck");
+    connect(audit_, &QPushButton::clicked, this, [this] {
+      step([this] {
+        navigation_->toggleAudit();
+        return VoteNavigation::Step::Shown;
+      });
+    });
+    buttons->addWidget(audit_);
+  }
+  buttons->addWidget(quit_);
+  buttons->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(grid);
+  layout->addLayout(buttons);
+
+  std::vector<QWidget*> order;
+  if (!audit)
+    for (auto* b : counts_) order.push_back(b);
+  order.push_back(previous_);
+  order.push_back(next_);
+  if (audit_) order.push_back(audit_);
+  order.push_back(quit_);
+  ui::FieldFocus::tabOrder(order);
+}
+
+void VoteNavigator::showApplicant() {
+  const VoteNavigation& nav = *navigation_;
+  binding_.load(ShownVote::of(nav));
+  total_->setText(QStringLiteral("/ ") + QString::number(nav.total()));
+  const bool editable = nav.editable();
+  if (nav.role() == VoteNavigation::Role::Maintain)
+    for (auto* b : counts_) b->setEnabled(editable);
+  previous_->setEnabled(nav.canGoBack());
+  if (audit_) audit_->setText(q(nav.audited() ? "消除审核" : "审核确认"));
+  // The counts of each applicant are typed from the total on; past an
+  // applicant whose counts cannot be changed the focus stays on the buttons.
+  QWidget* focus = focusWidget();
+  if (editable)
+    counts_[0]->setFocus();
+  else if (!focus || !focus->isEnabled() || std::find(counts_.begin(), counts_.end(), focus) !=
+                                                 counts_.end())
+    next_->setFocus();
+}
+
+template <class Step>
+void VoteNavigator::step(Step&& work) {
+  VoteNavigation::Step result = VoteNavigation::Step::Shown;
+  if (!ui::guarded(context().interaction, this, [&] { result = work(); })) {
+    leave(QDialog::Rejected);
+    return;
+  }
+  if (result == VoteNavigation::Step::Refused)
+    context().interaction.stop(this, q(kWrongCounts), QStringLiteral("系统提示"));
+  if (navigation_->closed()) {
+    leave(QDialog::Accepted);
+    return;
+  }
+  if (result == VoteNavigation::Step::Refused) {
+    if (navigation_->editable()) counts_[0]->setFocus();
+    return;  // the typed values stay
+  }
+  showApplicant();
+}
+
+}  // namespace lanshan::evaluation
