@@ -48,5 +48,29 @@ TEST(DocumentBars, EachBarOpensItsForm) {
   EXPECT_TRUE(interaction.messages().empty());
 }
 
+TEST(DocumentBars, FwselectOpensBesideTheMenuAndHandsPassedApplicantsOn) {
+  lanshan::testing::qtApp();
+  lanshan::testing::Installation inst;
+  data::LoginState state;
+  state.usercode = "104";
+  ui::ScriptedInteraction interaction;
+  ui::Context ctx{state, inst.places(), interaction};
+  QWidget window;
+  ui::ActionRegistry actions;
+  registerBars(actions, ui::BarHost{ctx, &window, {}, {}});
+  int handedOn = 0;
+  actions.add(ui::actionId("ZHB_COMBO", "ZC_FILE"), [&] { ++handedOn; });
+
+  ASSERT_TRUE(actions.run(ui::actionId("FWSELECT")));
+  QWidget* form = ctx.forms().find("FWSELECT");
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->isModal());
+  form->findChild<QPushButton*>("cmdOk")->click();  // 区局评审人员, preselected
+  EXPECT_EQ(handedOn, 1);
+  EXPECT_EQ(ctx.forms().find("FWSELECT"), nullptr);
+  EXPECT_TRUE(interaction.messages().empty());
+}
+
 }  // namespace
 }  // namespace lanshan::documents

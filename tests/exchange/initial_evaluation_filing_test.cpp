@@ -6,6 +6,8 @@
 
 #include "exchange/initial_evaluation_filing.h"
 #include "exchange/toflpy3.h"
+#include "exchange/upload_bars.h"
+#include "ui/action_registry.h"
 #include "ui/multi_select_list.h"
 #include "upload_fixture.h"
 
@@ -73,6 +75,26 @@ TEST_F(FilingTest, PrechecksInTheirOrder) {
   EXPECT_EQ(check(), "主管部门数据不全，不能继续！");
   setOwnUnit("123");
   EXPECT_EQ(check(), std::nullopt);
+}
+
+TEST_F(FilingTest, TheBarRefusesBeforeTheFormOpens) {
+  QWidget window;
+  ui::ActionRegistry actions;
+  registerUploadBars(actions, ui::BarHost{ctx, &window, {}, {}});
+  QStringList opened;
+  ctx.forms().runModal = [&](QDialog& d) {
+    opened << d.objectName();
+    return int(QDialog::Rejected);
+  };
+  ASSERT_TRUE(actions.run(ui::actionId("TOFLPY3")));
+  EXPECT_TRUE(opened.isEmpty());
+  EXPECT_EQ(interaction.texts(), (QStringList{"系统无初评会设置，不能继续！"}));
+  addCommittee();
+  addIssued("甲", "110101199001010011", "1014010001");
+  interaction.clear();
+  ASSERT_TRUE(actions.run(ui::actionId("TOFLPY3")));
+  EXPECT_EQ(opened, (QStringList{"TOFLPY3"}));
+  EXPECT_TRUE(interaction.texts().isEmpty());
 }
 
 TEST_F(FilingTest, WritesTheThreeFilesWithTheFilingFields) {
