@@ -17,7 +17,7 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kFileno, C::kPrzc1, C::kEnddate, C::kZcFdate, C::kSetfile,
       C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1,
       C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
-      C::kDbmd, C::kPgpy, C::kPs, C::kPerb, C::kDegreeScratch,
+      C::kDbmd, C::kPgpy, C::kPs, C::kZhbPs, C::kZcPs, C::kPsjgylb, C::kPerb, C::kDegreeScratch,
       C::kStData, C::kItems, C::kStcode, C::kDatatable, C::kStprint1, C::kStprint2};
   return tables;
 }

@@ -25,6 +25,7 @@
 #include "data/post_structure_tables.h"
 #include "data/print_tables.h"
 #include "data/recognition_tables.h"
+#include "data/result_print_tables.h"
 #include "platform/places.h"
 #include "table/table.h"
 
@@ -136,6 +137,13 @@ struct TableCatalogue {
                                        &PrintTables::pgpyStructure};
   // The ballot of the committee vote.
   static constexpr CatalogueTable kPs{TableFolder::Print, "PS.DBF", &PrintTables::psStructure};
+  // The comprehensive tables, the passed list and the results overview.
+  static constexpr CatalogueTable kZhbPs{TableFolder::Print, ResultPrintTables::kZhbPs,
+                                         &ResultPrintTables::zhbPs};
+  static constexpr CatalogueTable kZcPs{TableFolder::Print, ResultPrintTables::kZcPs,
+                                        &ResultPrintTables::zcPs};
+  static constexpr CatalogueTable kPsjgylb{TableFolder::Print, ResultPrintTables::kPsjgylb,
+                                           &ResultPrintTables::psjgylb};
   // PRINT: the work tables of the notices.
   static constexpr CatalogueTable kFileChk{TableFolder::Print, NoticeTables::kFileChk,
                                            &NoticeTables::persons};

@@ -5,6 +5,8 @@
 #include "evaluation/db_combo.h"
 #include "evaluation/pgpy_combo.h"
 #include "evaluation/ps_combo.h"
+#include "evaluation/ylb_combo.h"
+#include "evaluation/zhb_combo.h"
 
 namespace lanshan::evaluation {
 
@@ -32,6 +34,16 @@ void openPsCombo(ui::Context& ctx, const char* mode, QWidget* parent) {
   const auto m = PsCombo::modeOf(mode);
   if (!m) return;
   PsCombo dialog(ctx, *m, parent);
+void openZhbCombo(ui::Context& ctx, const char* mode, QWidget* parent, ZcFileReceiver receiver) {
+  const auto m = ZhbCombo::modeOf(mode);
+  if (!m) return;
+  ZhbCombo dialog(ctx, *m, parent);
+  dialog.setReceiver(std::move(receiver));
+  dialog.run();
+}
+
+void openYlbCombo(ui::Context& ctx, QWidget* parent) {
+  YlbCombo dialog(ctx, parent);
   dialog.run();
 }
 
@@ -58,6 +70,11 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   for (const char* mode : {"INPUT", "CHECK", "PRINT"})
     actions.add(actionId("PS_COMBO", mode),
                 [&ctx, parent, mode] { openPsCombo(ctx, mode, parent); });
+  // "ZC_FILE" is opened by the documents' FWSELECT, which gives the receiver.
+  for (const char* mode : {"PGPY", "PSB", "PS", "ZC_PRINT"})
+    actions.add(actionId("ZHB_COMBO", mode),
+                [&ctx, parent, mode] { openZhbCombo(ctx, mode, parent); });
+  actions.add(actionId("YLB_COMBO"), [&ctx, parent] { openYlbCombo(ctx, parent); });
 }
 
 }  // namespace lanshan::evaluation

@@ -27,7 +27,14 @@ ResultCombo::ResultCombo(ui::Context& ctx, const ResultDialogMode& mode, QWidget
       store_(ctx.places, ctx.state.folders) {
   setLoaded(ui::guarded(ctx.interaction, this,
                         [&] { lists_ = ResultDialogLists::load(ctx.places, ctx.state.folders); }));
-  setLevels(lists_.levels);
+  if (mode.juniorOnly()) {
+    data::CodeList junior;
+    junior.add("03", "初级");
+    junior.setNameWidth(lists_.levels.nameWidth());
+    setLevels(junior);
+  } else {
+    setLevels(lists_.levels);
+  }
   setCommittees([this](const std::string& level) -> const data::CodeList& {
     return lists_.committeesOf(level);
   });
@@ -45,7 +52,7 @@ void ResultCombo::confirmed() {
   }
   ResultChoice choice;
   choice.condition = mode_.condition(levelCode(), committeeCode());
-  choice.levelname = lists_.levelName(levelCode());
+  choice.levelname = mode_.printedLevel(lists_.levelName(levelCode()));
   choice.specgrpname = lists_.committeeName(committeeCode());
   act(choice);
 }
@@ -58,6 +65,27 @@ void ResultCombo::tellNobody() {
 void ResultCombo::printFilled(const ResultChoice& choice, const QString& templateName,
                               const std::filesystem::path& workTable, const char* workTableName,
                               const std::function<ListFill()>& fill) {
+  fillAndRun(choice, workTable, workTableName, fill,
+             [&](const table::Table& rows, const report::ReportVariables& vars) {
+               report::ReportRunner runner(context().interaction);
+               runner.print(templateName, context().places.installation(), rows, vars, this,
+                            printer_);
+             });
+}
+
+void ResultCombo::previewFilled(const ResultChoice& choice, const QString& templateName,
+                                const std::filesystem::path& workTable, const char* workTableName,
+                                const std::function<ListFill()>& fill) {
+  fillAndRun(choice, workTable, workTableName, fill,
+             [&](const table::Table& rows, const report::ReportVariables& vars) {
+               preview_.run(context().interaction, templateName, context().places.installation(),
+                            rows, vars, this);
+             });
+}
+
+void ResultCombo::fillAndRun(const ResultChoice& choice, const std::filesystem::path& workTable,
+                             const char* workTableName, const std::function<ListFill()>& fill,
+                             const Output& output) {
   ListFill filled;
   if (!ui::guarded(context().interaction, this, [&] { filled = fill(); })) return;
   if (filled.kind == ListFill::Kind::Nobody) return tellNobody();
@@ -74,8 +102,7 @@ void ResultCombo::printFilled(const ResultChoice& choice, const QString& templat
   if (!ui::guarded(context().interaction, this,
                    [&] { rows.emplace(data::TableCatalogue::openFile(workTable)); }))
     return;
-  report::ReportRunner runner(context().interaction);
-  runner.print(templateName, context().places.installation(), *rows, vars, this, printer_);
+  output(*rows, vars);
 }
 
 }  // namespace lanshan::evaluation

@@ -15,6 +15,8 @@
 #include "evaluation/result_dialog_mode.h"
 #include "evaluation/result_lists.h"
 #include "evaluation/result_store.h"
+#include "report/report_output.h"
+#include "report/report_variables.h"
 #include "ui/condition_dialog.h"
 #include "ui/table_error.h"
 
@@ -39,6 +41,9 @@ class ResultCombo : public ui::ConditionDialog {
   const ResultDialogMode& mode() const { return mode_; }
   // Where the prints go: the printer dialog's printer, or (tests) this one.
   void setPrinter(QPrinter* printer) { printer_ = printer; }
+  // Where the prints with a preview go: the preview, from which the
+  // operator prints, or (tests) a PDF file.
+  void setPreviewOutput(report::ReportOutput output) { preview_ = std::move(output); }
 
  protected:
   void confirmed() override;
@@ -58,12 +63,22 @@ class ResultCombo : public ui::ConditionDialog {
   void printFilled(const ResultChoice& choice, const QString& templateName,
                    const std::filesystem::path& workTable, const char* workTableName,
                    const std::function<ListFill()>& fill);
+  // The same, shown as a preview from which the operator prints.
+  void previewFilled(const ResultChoice& choice, const QString& templateName,
+                     const std::filesystem::path& workTable, const char* workTableName,
+                     const std::function<ListFill()>& fill);
 
  private:
+  using Output = std::function<void(const table::Table& rows, const report::ReportVariables& vars)>;
+  void fillAndRun(const ResultChoice& choice, const std::filesystem::path& workTable,
+                  const char* workTableName, const std::function<ListFill()>& fill,
+                  const Output& output);
+
   ResultDialogMode mode_;
   ResultDialogLists lists_;
   ResultStore store_;
   QPrinter* printer_ = nullptr;
+  report::ReportOutput preview_ = report::ReportOutput::preview();
 };
 
 template <class Navigator>

@@ -86,6 +86,18 @@ std::string ResultDialogMode::caption() const {
   return {};
 }
 
+bool ResultDialogMode::juniorOnly() const {
+  return member_ == Member::Zhb && mode_ == Mode::ZcFile;
+}
+
+std::string ResultDialogMode::printedLevel(std::string_view levelName) const {
+  std::string name = text::trim(levelName);
+  if (member_ != Member::Zhb) return name;
+  if (mode_ == Mode::Pgpy) return name + " （破格类）";
+  if (mode_ == Mode::Psb) return name + " （所有类，按材料袋号顺序）";
+  return name + "  （所有类，按专业顺序）";
+}
+
 bool ResultDialogMode::numberRequired(std::string_view level, std::string_view committee) const {
   switch (member_) {
     case Member::Db:

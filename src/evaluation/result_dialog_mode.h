@@ -32,6 +32,13 @@ class ResultDialogMode {
   const char* formName() const;
   std::string caption() const;
 
+  // Whether the level list offers the junior level alone (ZHB_COMBO's
+  // "ZC_FILE": documents are issued here to junior applicants only).
+  bool juniorOnly() const;
+  // The level as the mode prints it and hands it on: the level's name,
+  // for ZHB_COMBO followed by the kind and order of the applicants listed.
+  std::string printedLevel(std::string_view levelName) const;
+
   // Whether the applicant number must be set for an applicant to be chosen.
   bool numberRequired(std::string_view level, std::string_view committee) const;
   // Level, committee, the member's clauses, then the applicant number.

@@ -9,6 +9,13 @@ StageRule StageRule::teacherTitles() {
   }};
 }
 
+StageRule StageRule::comprehensiveTables() {
+  return {[](std::string_view nproff, std::string_view committee) {
+    const std::string title = text::trim(nproff);
+    return (title == "149" && text::trim(committee) == "123") || title == "249";
+  }};
+}
+
 std::string StageSuffix::of(std::string_view dspec1) {
   if (dspec1.starts_with("1")) return "(高中)";
   if (dspec1.starts_with("2")) return "(初中)";

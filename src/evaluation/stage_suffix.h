@@ -21,6 +21,9 @@ struct StageRule {
   // The object list of the ability test: titles beginning "149" or "249",
   // any committee.
   static StageRule teacherTitles();
+  // The comprehensive tables and the passed list: the title "149" at the
+  // committee "123", and the title "249" at every committee.
+  static StageRule comprehensiveTables();
 };
 
 struct StageApplicant {

@@ -103,7 +103,8 @@ TEST(ProgramActions, BarsOfBuiltFormsAreRegistered) {
                          "FIRSTCHOI/SHOW", "ADDUSER", "USERCHOI/DELETE", "USERCHOI/MODIFY",
                          "USERCHOI/SHOW", "PASSMODI", kActionReprintReceipts, "DB_COMBO/INPUT",
                          "DB_COMBO/CHECK", "DB_COMBO/PRINT", "PGPY_COMBO/INPUT",
-                         "PGPY_COMBO/CHECK", "PGPY_COMBO/PRINTT", "DGINPUT/INPUT"})
+                         "PGPY_COMBO/CHECK", "PGPY_COMBO/PRINTT", "ZHB_COMBO/PGPY",
+                         "ZHB_COMBO/PSB", "ZHB_COMBO/PS", "ZHB_COMBO/ZC_PRINT", "YLB_COMBO", "DGINPUT/INPUT"})
     EXPECT_TRUE(program.actions().has(id)) << id;
   // Registered ids are ids of real bars.
   for (const auto& id : program.actions().ids()) {

@@ -55,12 +55,26 @@ TEST_F(EvaluationBarsTest, EachBarOpensItsDialog) {
       {ui::actionId("PS_COMBO", "INPUT"), "PS_COMBO|评审人员选择条件(投票结果维护)"},
       {ui::actionId("PS_COMBO", "CHECK"), "PS_COMBO|评审人员选择条件(投票结果审核)"},
       {ui::actionId("PS_COMBO", "PRINT"), "PS_COMBO|评审人员选择条件(投票表打印)"},
+      {ui::actionId("ZHB_COMBO", "PGPY"), "ZHB_COMBO|申报人员选择条件(破格评议用)"},
+      {ui::actionId("ZHB_COMBO", "PSB"), "ZHB_COMBO|申报人员选择条件(评审用,按袋号)"},
+      {ui::actionId("ZHB_COMBO", "PS"), "ZHB_COMBO|申报人员选择条件(评审用,按从事专业)"},
+      {ui::actionId("ZHB_COMBO", "ZC_PRINT"), "ZHB_COMBO|评审通过人员选择条件"},
+      {ui::actionId("YLB_COMBO"), "YLB_COMBO|评审结果一览表人员选择条件"},
   };
   for (const auto& [id, form] : cases) {
     opened.clear();
     ASSERT_TRUE(actions.run(id)) << id;
     EXPECT_EQ(opened, QStringList{form}) << id;
   }
+}
+
+TEST_F(EvaluationBarsTest, ZcFileIsNoBarAndOpensWithItsReceiver) {
+  EXPECT_FALSE(actions.has(ui::actionId("ZHB_COMBO", "ZC_FILE")));
+  openZhbCombo(ctx, "ZC_FILE", nullptr, [](const ZcFileHandOver&, QWidget*) {});
+  EXPECT_EQ(opened, QStringList{QStringLiteral("ZHB_COMBO|评审通过人员选择条件")});
+  opened.clear();
+  openZhbCombo(ctx, "ZC_FILE2", nullptr);
+  EXPECT_TRUE(opened.isEmpty()) << "ZHB_COMBO knows its words whole";
 }
 
 }  // namespace
