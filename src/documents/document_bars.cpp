@@ -2,6 +2,7 @@
 
 #include "documents/del_file.h"
 #include "documents/fwselect.h"
+#include "documents/passed_applicant_road.h"
 #include "documents/int_file.h"
 #include "documents/setfile.h"
 #include "ui/context.h"
@@ -23,9 +24,8 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
     }
     ctx.forms().show(form);
   });
-  actions.add(ui::actionId("FWSELECT"), [&ctx, &actions, parent] {
-    auto* form = new Fwselect(
-        ctx, [&actions] { actions.run(ui::actionId("ZHB_COMBO", "ZC_FILE")); }, parent);
+  actions.add(ui::actionId("FWSELECT"), [&ctx, parent] {
+    auto* form = new Fwselect(ctx, [&ctx, parent] { PassedApplicantRoad::open(ctx, parent); }, parent);
     ctx.forms().show(form);
   });
   actions.add(ui::actionId("DEL_FILE"), [&ctx, parent] {

@@ -34,6 +34,9 @@ void openPsCombo(ui::Context& ctx, const char* mode, QWidget* parent) {
   const auto m = PsCombo::modeOf(mode);
   if (!m) return;
   PsCombo dialog(ctx, *m, parent);
+  dialog.run();
+}
+
 void openZhbCombo(ui::Context& ctx, const char* mode, QWidget* parent, ZcFileReceiver receiver) {
   const auto m = ZhbCombo::modeOf(mode);
   if (!m) return;

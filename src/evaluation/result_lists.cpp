@@ -76,8 +76,8 @@ ListFill ResultLists::fillBallot(const ResultCondition& condition) const {
 }
 
 ListFill ResultLists::fillVoteBallot(const ResultCondition& condition) const {
-  const auto found = applicants(
-      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase), condition, {});
+  const auto found = PrintWorkTable::chosen(
+      data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kPerbase), condition);
   if (found.empty()) return {};
   std::vector<Row> rows;
   rows.reserve(found.size());

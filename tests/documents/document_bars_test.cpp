@@ -1,6 +1,7 @@
 // The bars 初始化文号, 文件参数设定 and 文号删除 open their forms: the two
 // dialogs modal, SETFILE modeless beside the menu.
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -58,8 +59,11 @@ TEST(DocumentBars, FwselectOpensBesideTheMenuAndHandsPassedApplicantsOn) {
   QWidget window;
   ui::ActionRegistry actions;
   registerBars(actions, ui::BarHost{ctx, &window, {}, {}});
-  int handedOn = 0;
-  actions.add(ui::actionId("ZHB_COMBO", "ZC_FILE"), [&] { ++handedOn; });
+  QStringList opened;
+  ctx.forms().runModal = [&](QDialog& d) {
+    opened << d.objectName() + " " + d.windowTitle();
+    return int(QDialog::Rejected);
+  };
 
   ASSERT_TRUE(actions.run(ui::actionId("FWSELECT")));
   QWidget* form = ctx.forms().find("FWSELECT");
@@ -67,7 +71,7 @@ TEST(DocumentBars, FwselectOpensBesideTheMenuAndHandsPassedApplicantsOn) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->isModal());
   form->findChild<QPushButton*>("cmdOk")->click();  // 区局评审人员, preselected
-  EXPECT_EQ(handedOn, 1);
+  EXPECT_EQ(opened, QStringList{"ZHB_COMBO 评审通过人员选择条件"}) << "the results dialog in ZC_FILE";
   EXPECT_EQ(ctx.forms().find("FWSELECT"), nullptr);
   EXPECT_TRUE(interaction.messages().empty());
 }

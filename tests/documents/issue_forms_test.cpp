@@ -19,6 +19,7 @@
 #include "documents/fwcmpy.h"
 #include "documents/fwlist.h"
 #include "documents/fwselect.h"
+#include "documents/passed_applicant_road.h"
 #include "documents/toprn.h"
 #include "issue_fixture.h"
 #include "support/qt_app.h"
@@ -207,6 +208,27 @@ TEST_F(IssueForms, ToprnChangedMeanwhileIssuesNothing) {
   EXPECT_EQ(ui_.messages().back().title, "系统提示");
   EXPECT_EQ(field(TableCatalogue::kPerbase, a, "ZC_FILENO"), "");
   EXPECT_EQ(counter(), "20260001");
+}
+
+TEST_F(IssueForms, TheResultsDialogsHandOverOpensToprnOverIt) {
+  add(Applicant{"1014010001", "甲", "110101199001010011"});
+  add(Applicant{"", "乙", "110101199001010021"});
+  add(Applicant{"1014020001", "丙", "110101199001010031", "设计院", "301", "402"});
+  QString caption;
+  int rows = -1;
+  answers_["TOPRN"] = [&](QDialog& d) {
+    auto& list = static_cast<Toprn&>(d);
+    caption = list.windowTitle();
+    rows = static_cast<int>(list.selection()->size());
+    d.findChild<QPushButton*>("cmdQuit")->click();
+  };
+  QWidget dialog;
+  PassedApplicantRoad::receive(ctx_, {condition("401"), 2, "初级  （所有类，按专业顺序）", "东城区工程初评会"},
+                               &dialog);
+  EXPECT_EQ(opened_, (QStringList{"TOPRN"}));
+  EXPECT_EQ(caption, "审定下文人员选择(初级  （所有类，按专业顺序） , 东城区工程初评会)");
+  EXPECT_EQ(rows, 2) << "the committee's passed applicants, unnumbered ones too";
+  EXPECT_EQ(ToprnHandOver::committeeOf(condition("401")), "401");
 }
 
 TEST_F(IssueForms, FwselectChoices) {
