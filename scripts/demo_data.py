@@ -20,7 +20,7 @@ default the install/ folder beside this script) and writes, under --out
   demo/CODE/ENDDATE.txt,       applicants and recognised persons with their
   demo/CODE/ZC_FDATE.txt,      document numbers and dates, the counter, the
   demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
-  demo/CODE/PRZC1.txt          the certificate counter, seeded
+  demo/CODE/PRZC1.txt          the certificate counter at the last certificate
   demo/DEGREE/PERB.txt
 
 Every applicant is written as the installation's own save would store it:
@@ -851,6 +851,9 @@ SIGNED = "20260915"          # the signing date of the documents issued
 EVALUATED = {"401": "20260828", "402": "20260829", "403": "20260826", "404": "20260827", "405": "20260825"}
 ASSESSED = "20260830"        # the day the test-and-assessment qualifications are obtained
 AWAITING_DEPARTMENT = "006"  # its passed applicants still await their document
+# The department whose last passed applicants still await their document,
+# and how many: a newcomer issues theirs (下文 › 初级各类人员发文).
+AWAITING_IN = ("004", 2)
 AUTHORITY = "西郊区职称改革工作领导小组办公室"
 PREFIX = "西职任"
 # The body named on the junior certificates as their issuer.
@@ -871,11 +874,26 @@ def notice_type(t, p):
     return "P"
 
 
+# Certificate numbers go with the documents, in the order issued: the
+# applicants department by department, then the recognised persons.
+CERTIFICATES = []
+
+
+def next_certificate():
+    CERTIFICATES.append(len(CERTIFICATES) + 1)
+    return CERTIFICATES[-1]
+
+
+def certificate(serial):
+    return "A" + OWN_UNIT + DOCUMENT_YEAR + "4" + "%05d" % serial
+
+
 def issue_documents(t, order):
     """The junior applicants of the initial committees numbered on receipt
     have passed their committee's vote (audited), except every fourth; those
     of each department but one carry the document number of their
-    department, in department order, signed on SIGNED. Returns the numbers
+    department, in department order, signed on SIGNED, except the last of
+    AWAITING_IN, who still await theirs. Returns the numbers
     and, per number, whether it holds evaluation and test-and-assessment
     persons. Nothing here draws from the seed."""
     passed = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE") and p["LEVEL"] == "03"
@@ -895,10 +913,14 @@ def issue_documents(t, order):
         serial += 1
         fileno = DOCUMENT_YEAR + "%04d" % serial
         kinds = set()
-        for p in by_dept[dept]:
+        issued = by_dept[dept]
+        if dept == AWAITING_IN[0]:
+            issued = issued[:-AWAITING_IN[1]]
+        for p in issued:
             p["ZC_FILENO"], p["ZC_FDATE"], p["ZC_FID"] = fileno, SIGNED, "104"
+            p["ZC_MID"] = certificate(next_certificate())
             kinds.add(notice_type(t, p))
-        numbers.append((fileno, kinds, sorted({p["SPECGRP"] for p in by_dept[dept]})))
+        numbers.append((fileno, kinds, sorted({p["SPECGRP"] for p in issued})))
     return numbers
 
 
@@ -940,7 +962,7 @@ def recognised_rows(t, numbers_used):
                    GRADDATE1=("2022/07" if cls == "1" else "2005/07"), COLLEGE1=college, SSPEC1=subject,
                    EDUC1="21")
         if doc is not None:
-            row.update(ZC_FILENO=letters[doc], ZC_FDATE=SIGNED)
+            row.update(ZC_FILENO=letters[doc], ZC_FDATE=SIGNED, ZC_MID=certificate(next_certificate()))
         rows.append(row)
     return rows, letters
 
@@ -962,10 +984,10 @@ def write_documents(t, kit, out, numbers):
                 [[f, SIGNED, ASSESSED] for f, kinds, _ in numbers if "K" in kinds])
     write_table(os.path.join(out, "demo/CODE/SETFILE.txt"), [head + "the document parameters."],
                 ["TITLE C 20", "FOOT C 60", "ZGB C 60"], [[PREFIX, AUTHORITY, ISSUER]])
-    # The certificate counter as the first issuing run seeds it: nothing issued yet.
+    # The certificate counter at the last certificate issued with the documents.
     write_table(os.path.join(out, "demo/CODE/PRZC1.txt"), [head + "the certificate counter."],
                 ["NAME C 40", "CODE C 9", "CODE1 C 5", "CODE2 C 5"],
-                [["A" + OWN_UNIT + DOCUMENT_YEAR + "X00000", "", "", ""]])
+                [["A" + OWN_UNIT + DOCUMENT_YEAR + "X%05d" % len(CERTIFICATES), "", "", ""]])
     lines = [head + "the recognised persons: graduates, officers and",
              "# persons transferred in reported by the departments, most with documents."]
     lines += ["FIELD " + " ".join(f) for f in fields]

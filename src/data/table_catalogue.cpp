@@ -18,7 +18,8 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kPerbase, C::kListTemplate, C::kPerbase0, C::kDegree, C::kDegree1,
       C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
       C::kDbmd, C::kPgpy, C::kPs, C::kZhbPs, C::kZcPs, C::kPsjgylb, C::kPerb, C::kDegreeScratch,
-      C::kStData, C::kItems, C::kStcode, C::kDatatable, C::kStprint1, C::kStprint2};
+      C::kStData, C::kItems, C::kStcode, C::kDatatable, C::kStprint1, C::kStprint2,
+      C::kPrzs1, C::kPrzs3, C::kPrzs0, C::kPrzs};
   return tables;
 }
 

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/certificate_tables.h"
 #include "data/document_tables.h"
 #include "data/initial_committee_tables.h"
 #include "data/installation_tables.h"
@@ -157,6 +158,14 @@ struct TableCatalogue {
                                            &NoticeTables::pages};
   static constexpr CatalogueTable kRzfile{TableFolder::Print, NoticeTables::kRzfile,
                                           &NoticeTables::pages};
+  // PRINT: the work tables of the junior certificates and their roster.
+  static constexpr CatalogueTable kPrzs1{TableFolder::Print, CertificateTables::kPrzs1,
+                                         &CertificateTables::certificates};
+  static constexpr CatalogueTable kPrzs3{TableFolder::Print, CertificateTables::kPrzs3,
+                                         &CertificateTables::roster};
+  static constexpr CatalogueTable kPrzs0{TableFolder::Print, CertificateTables::kPrzs0};
+  static constexpr CatalogueTable kPrzs{TableFolder::Print, CertificateTables::kPrzs,
+                                        &CertificateTables::olderCertificates};
 
   // Exchange files at a place (A:\, EMAIL\): the one a basic unit writes,
   // whatever its code. The names made from unit codes are in

@@ -20,7 +20,9 @@ namespace lanshan::documents {
 Fwcmpy::Fwcmpy(ui::Context& ctx, std::string cls, std::vector<data::SubordinateUnit> departments,
                QWidget* parent)
     : SystemForm(ctx,
-                 {"FWCMPY", QStringLiteral("选择待下文人员所在主管部门和认定级别"), {.modal = false}},
+                 {"FWCMPY",
+                  QStringLiteral("选择待下文人员所在主管部门和认定级别"),
+                  {.modal = false, .holdsTables = true}},
                  parent),
       cls_(std::move(cls)),
       departments_(std::move(departments)) {

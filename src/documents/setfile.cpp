@@ -21,6 +21,7 @@ namespace {
 ui::SystemForm::Options options() {
   ui::SystemForm::Behaviour b;
   b.modal = false;
+  b.holdsTables = true;
   return {"SETFILE", QStringLiteral("文件参数设定"), b};
 }
 

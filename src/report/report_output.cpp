@@ -1,5 +1,7 @@
 #include "report/report_output.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "report/report_runner.h"
@@ -21,6 +23,28 @@ ReportOutput ReportOutput::pdf(std::filesystem::path file, RenderOptions options
                                         const ReportVariables& vars, QWidget* parent) {
         return ReportRunner(ui, options).toPdf(name, folder, t, vars, file, parent);
       });
+}
+
+ReportOutput ReportOutput::previewThenPrint(RenderOptions options) {
+  return ReportOutput([options](ui::Interaction& ui, const QString& name,
+                                const std::filesystem::path& folder, const table::Table& t,
+                                const ReportVariables& vars, QWidget* parent) {
+    ReportRunner runner(ui, options);
+    return runner.preview(name, folder, t, vars, parent) &&
+           runner.print(name, folder, t, vars, parent);
+  });
+}
+
+ReportOutput ReportOutput::pdfSeries(std::filesystem::path stem, RenderOptions options) {
+  auto count = std::make_shared<int>(0);
+  return ReportOutput([stem = std::move(stem), options, count](
+                          ui::Interaction& ui, const QString& name,
+                          const std::filesystem::path& folder, const table::Table& t,
+                          const ReportVariables& vars, QWidget* parent) {
+    std::filesystem::path file = stem;
+    file += "-" + std::to_string(++*count) + ".pdf";
+    return ReportRunner(ui, options).toPdf(name, folder, t, vars, file, parent);
+  });
 }
 
 bool ReportOutput::run(ui::Interaction& interaction, const QString& name,

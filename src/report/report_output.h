@@ -26,6 +26,11 @@ class ReportOutput {
  public:
   static ReportOutput preview(RenderOptions options = {});
   static ReportOutput pdf(std::filesystem::path file, RenderOptions options = {});
+  // The preview first and then, when it is closed, the printer dialog and
+  // the printer: for prints that go straight on loaded paper.
+  static ReportOutput previewThenPrint(RenderOptions options = {});
+  // A PDF file per run: the n-th run writes `stem` + "-n.pdf" (n from 1).
+  static ReportOutput pdfSeries(std::filesystem::path stem, RenderOptions options = {});
 
   // Runs the template NAME of the program folder over the work table; a
   // failure has been shown to the operator when it returns false.

@@ -1,5 +1,7 @@
 #include "ui/form_runner.h"
 
+#include "ui/system_form.h"
+
 #include <QDialog>
 #include <QTimer>
 #include <algorithm>
@@ -44,6 +46,20 @@ void FormRunner::closeAll() {
       w->close();
   }
   prune();
+}
+
+bool FormRunner::leaveTableHolders() {
+  prune();
+  std::vector<QPointer<SystemForm>> holders;
+  for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+    auto* form = qobject_cast<SystemForm*>(it->data());
+    if (form && form->isVisible() && !form->isModal() && form->holdsTables())
+      holders.emplace_back(form);
+  }
+  for (const auto& form : holders)
+    if (form && !form->leaving() && !form->leaveOnRequest()) return false;
+  prune();
+  return true;
 }
 
 std::vector<QWidget*> FormRunner::openForms() const {

@@ -22,6 +22,10 @@ class FormRunner {
   // Closes every form opened through the runner, innermost first.
   void closeAll();
   std::vector<QWidget*> openForms() const;
+  // Asks every open modeless form that holds tables of its own to leave, the
+  // latest first, each as its own way out asks; false (the rest left open)
+  // as soon as the operator keeps one open.
+  bool leaveTableHolders();
   // The open form of that name, or null.
   QWidget* find(const QString& name) const;
 

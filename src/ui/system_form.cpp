@@ -148,6 +148,11 @@ void SystemForm::leave(int result) {
   done(result);
 }
 
+bool SystemForm::leaveOnRequest() {
+  leave(QDialog::Rejected);
+  return true;
+}
+
 void SystemForm::done(int result) {
   // Whatever closes the window (leave(), or the program ending the
   // operator's session) closes it the same way.

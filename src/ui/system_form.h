@@ -30,6 +30,9 @@ class SystemForm : public QDialog {
     std::string helpTopic;    // set while the form is open; empty: left alone
     bool maximised = false;
     bool modal = true;
+    // A modeless form that works on tables of its own: a procedure that
+    // closes every table asks it to leave first (FormRunner::leaveTableHolders).
+    bool holdsTables = false;
   };
   struct Options {
     const char* name;  // the form's name, its objectName
@@ -53,6 +56,11 @@ class SystemForm : public QDialog {
   // The one way a form is left.
   void leave(int result = QDialog::Accepted);
   bool leaving() const { return leaving_; }
+  // Asked by a procedure that needs the form gone: the form leaves as its
+  // own way out leaves, asking what that asks about unsaved input; false
+  // when the operator keeps it open. Leaves at once unless a form says more.
+  virtual bool leaveOnRequest();
+  bool holdsTables() const { return behaviour_.holdsTables; }
 
  public slots:
   void reject() override {}  // Esc does nothing

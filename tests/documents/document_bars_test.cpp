@@ -7,12 +7,16 @@
 #include <gtest/gtest.h>
 
 #include "documents/document_bars.h"
+#include "documents/fwselect.h"
 #include "data/login_state.h"
 #include "support/installation.h"
 #include "ui/context.h"
 #include "support/qt_app.h"
 #include "ui/action_registry.h"
 #include "ui/scripted_interaction.h"
+#include "data/table_catalogue.h"
+#include "documents/zsno.h"
+#include "table/table.h"
 
 namespace lanshan::documents {
 namespace {
@@ -74,6 +78,73 @@ TEST(DocumentBars, FwselectOpensBesideTheMenuAndHandsPassedApplicantsOn) {
   EXPECT_EQ(opened, QStringList{"ZHB_COMBO 评审通过人员选择条件"}) << "the results dialog in ZC_FILE";
   EXPECT_EQ(ctx.forms().find("FWSELECT"), nullptr);
   EXPECT_TRUE(interaction.messages().empty());
+}
+
+// Every bar's pre-check, and the certificates bar closing the modeless
+// forms that hold tables before it counts the certificates.
+class PrintBars : public ::testing::Test {
+ protected:
+  PrintBars() {
+    state_.usercode = "000";
+    registerBars(actions_, ui::BarHost{ctx_, &window_, {}, {}});
+    ctx_.forms().runModal = [this](QDialog& d) {
+      opened_ << d.objectName();
+      return int(QDialog::Rejected);
+    };
+  }
+  void emptyTable(const data::CatalogueTable& t) {
+    data::TableCatalogue::open(inst_.places(), state_.folders, t, table::Access::Exclusive).zap();
+  }
+
+  bool app_ = (lanshan::testing::qtApp(), true);  // before the window
+  lanshan::testing::Installation inst_{lanshan::testing::Installation::Tables::Demo};
+  data::LoginState state_;
+  ui::ScriptedInteraction ui_;
+  ui::Context ctx_{state_, inst_.places(), ui_};
+  QWidget window_;
+  ui::ActionRegistry actions_;
+  QStringList opened_;
+};
+
+TEST_F(PrintBars, TheRangePrintWaitsForTheDocumentParameters) {
+  ASSERT_TRUE(actions_.run(ui::actionId("B3ENO")));
+  EXPECT_EQ(opened_, QStringList{"B3ENO"});
+  EXPECT_TRUE(ui_.messages().empty());
+
+  opened_.clear();
+  emptyTable(data::TableCatalogue::kSetfile);
+  ASSERT_TRUE(actions_.run(ui::actionId("B3ENO")));
+  EXPECT_TRUE(opened_.isEmpty());
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  EXPECT_EQ(ui_.messages()[0].text, "下文的文件参数还未设定，不能打印文件！");
+}
+
+TEST_F(PrintBars, TheCertificatesBarClosesTheOpenDepartmentChoiceFirst) {
+  Fwselect::recognised(ctx_, "1", &window_);  // the demo's graduate of 001 awaits
+  ASSERT_NE(ctx_.forms().find("FWCMPY"), nullptr);
+  ASSERT_TRUE(actions_.run(ui::actionId("ZSNO")));
+  EXPECT_EQ(ctx_.forms().find("FWCMPY"), nullptr);
+}
+
+TEST_F(PrintBars, TheCertificatesBarClosesTheOpenParametersFormFirst) {
+  ASSERT_TRUE(actions_.run(ui::actionId("SETFILE")));
+  ASSERT_NE(ctx_.forms().find("SETFILE"), nullptr);
+  ASSERT_TRUE(actions_.run(ui::actionId("ZSNO")));
+  EXPECT_EQ(ctx_.forms().find("SETFILE"), nullptr) << "no form works on a table closed under it";
+  EXPECT_EQ(opened_, QStringList{"ZSNO"});
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
+TEST_F(PrintBars, TheCertificatesBarRefusesAnEmptyCounter) {
+  emptyTable(data::TableCatalogue::kPrzc1);
+  ASSERT_TRUE(actions_.run(ui::actionId("SETFILE")));
+  ASSERT_TRUE(actions_.run(ui::actionId("ZSNO")));
+  EXPECT_TRUE(opened_.isEmpty());
+  EXPECT_EQ(ctx_.forms().find("SETFILE"), nullptr);
+  ASSERT_EQ(ui_.messages().size(), 1u);
+  EXPECT_EQ(ui_.messages()[0].text, QString::fromUtf8(Zsno::kNone));
+  EXPECT_EQ(ui_.messages()[0].title, "系统提示");
+  EXPECT_EQ(ui_.messages()[0].icon, ui::Icon::None);
 }
 
 }  // namespace

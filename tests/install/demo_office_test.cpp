@@ -244,7 +244,7 @@ TEST_F(DemoOffice, EachApplicantIsStoredAsTheSaveOrTheReceiptWritesIt) {
                                            "PGRESULT", "PGINPUT", "PGCHECK"};
   const std::set<std::string> voteFields{"PWNO",     "PASSNO",  "FAILNO", "NONENO",
                                          "TPRESULT", "TPINPUT", "TPCHECK"};
-  const std::set<std::string> documentFields{"ZC_FILENO", "ZC_FDATE", "ZC_FID"};
+  const std::set<std::string> documentFields{"ZC_FILENO", "ZC_FDATE", "ZC_FID", "ZC_MID"};
   std::size_t entered = 0, received = 0;
   for (const auto& stored : applicants()) {
     SCOPED_TRACE(stored.text("ID"));
