@@ -72,9 +72,7 @@ Toprn::Toprn(ui::Context& ctx, ToprnHandOver handOver, QWidget* parent)
 void Toprn::confirm() {
   if (list_->chosen().empty()) return;
   try {
-    if (!ui::guarded(context().interaction, this, [&] { issue(); })) {
-      // the operator has been told
-    }
+    ui::guarded(context().interaction, this, [&] { issue(); });
   } catch (const data::InstallationBusy& busy) {
     context().interaction.stop(this, q(busy.what()), QString::fromUtf8(ui::kSystemInfo));
   }
