@@ -943,6 +943,40 @@ RECOGNISED = [
 ]
 
 
+# Recognised persons of the other classes and levels, awaiting no document
+# (documents go to level 4 alone), for trying the entry and the modification:
+# entered here (unit part "810" and blanks) or received from a department.
+# Each: name, the first 17 digits of the ID, sex, the unit part, and the
+# fields as the entry stores them.
+RECOGNISED_MORE = [
+    ("孙磊", "39010219780512301", "T", "810   ",
+     dict(COMPANY="西郊区建筑设计院", OWNER="02", CLASS="2", LEVEL="3", SPECGRP="201", NPROFF="201",
+          EDATE="2012/09/15", OSPECGRP="某军区工程技术评审委员会", DSPEC="101", DAGE="12",
+          GRADDATE1="2000/07", COLLEGE1="东岭理工大学", SSPEC1="土木工程", EDUC1="06",
+          GRADDATE2="2006/06", COLLEGE2="东岭大学", SSPEC2="结构工程", EDUC2="02")),
+    ("宋佳", "39010319830726282", "F", "810   ",
+     dict(COMPANY="西郊区职业中专", OWNER="02", CLASS="3", LEVEL="3", SPECGRP="222", NPROFF="240",
+          EDATE="2017/12/20", OSPECGRP="东岭市中专教师中级评委会", DSPEC="432", DSPEC1="现代农艺技术",
+          DAGE="10", GRADDATE1="2005/07", COLLEGE1="东岭农业大学", SSPEC1="农学", EDUC1="06")),
+    ("白雪", "39011119750308246", "F", "810002",
+     dict(COMPANY="西郊区人民医院", OWNER="02", CLASS="4", LEVEL="1", SPECGRP="003", NPROFF="120",
+          EDATE="2021/05/10", OSPECGRP="东岭英才计划", DSPEC="601", DAGE="25",
+          GRADDATE1="1998/07", COLLEGE1="东岭医科大学", SSPEC1="临床医学", EDUC1="01")),
+    ("方宁", "39010520030214155", "T", "810   ",
+     dict(COMPANY="东岭精工机械有限公司", OWNER="04", CLASS="1", LEVEL="5", SPECGRP="301", NPROFF="302",
+          DSPEC="102", DAGE="1", GRADDATE1="2024/07", COLLEGE1="东岭工业职业技术学院",
+          SSPEC1="机电一体化技术", EDUC1="07")),
+    ("邱敏", "39011219791119262", "F", "810001",
+     dict(COMPANY="西郊区第一中学", OWNER="02", CLASS="3", LEVEL="2", SPECGRP="123", NPROFF="149",
+          EDATE="2016/08/30", OSPECGRP="外省中小学教师高级评委会", DSPEC="716", DSPEC1="书法",
+          DAGE="20", GRADDATE1="2001/07", COLLEGE1="东岭师范学院", SSPEC1="汉语言文学", EDUC1="06")),
+    ("江涛", "39012119860623371", "T", "810   ",
+     dict(COMPANY="西郊区自来水公司", OWNER="03", CLASS="2", LEVEL="5", SPECGRP="301", NPROFF="302",
+          EDATE="2010/06/01", OSPECGRP="某部工程技术评审委员会", DSPEC="103", DAGE="12",
+          GRADDATE1="2006/07", COLLEGE1="东岭工业职业技术学院", SSPEC1="机电一体化技术", EDUC1="07")),
+]
+
+
 # The specialty, school and subject of each kind of title (by its first two digits).
 RECOGNISED_STUDIES = {"32": ("701", "东岭师范学院", "汉语言文学"), "31": ("601", "东岭医科大学", "临床医学"),
                       "30": ("101", "东岭大学", "土木工程"), "33": ("201", "东岭农业大学", "农学")}
@@ -957,14 +991,42 @@ def recognised_rows(t, numbers_used):
         if doc is not None and doc not in letters:
             letters[doc] = DOCUMENT_YEAR + "%04d" % (numbers_used + len(letters) + 1)
         row = dict(CODE=OWN_UNIT + dept + cls + "4", NAME=name, ID=first17 + check_digit(first17), SEX=sex,
-                   BIRTHDATE=born, COMPANY=company, OWNER="10", CLASS=cls, LEVEL="4", SPECGRP="3" + nproff[1:],
+                   BIRTHDATE=born, COMPANY=company, OWNER="02", CLASS=cls, LEVEL="4", SPECGRP="3" + nproff[1:],
                    NPROFF=nproff, EDATE=edate, OSPECGRP=body, DSPEC=field, DAGE="2" if cls == "1" else "8",
                    GRADDATE1=("2022/07" if cls == "1" else "2005/07"), COLLEGE1=college, SSPEC1=subject,
-                   EDUC1="21")
+                   EDUC1="06")
         if doc is not None:
             row.update(ZC_FILENO=letters[doc], ZC_FDATE=SIGNED, ZC_MID=certificate(next_certificate()))
         rows.append(row)
+    for name, first17, sex, unit, fields in RECOGNISED_MORE:
+        row = dict(CODE=unit + fields["CLASS"] + fields["LEVEL"], NAME=name, ID=first17 + check_digit(first17),
+                   SEX=sex, BIRTHDATE=first17[6:10] + "/" + first17[10:12] + "/" + first17[12:14], **fields)
+        rows.append(row)
+    for row in rows:
+        problems = recognition_problems(row)
+        if problems:
+            sys.exit("demo_data: recognised person %s would be refused: %s" % (row["NAME"], problems))
     return rows, letters
+
+
+def recognition_problems(r, year=REFERENCE_YEAR):
+    """The save checks of the recognition entry that demo rows could fail."""
+    born = int(r["BIRTHDATE"][:4])
+    male = r["SEX"] == "T"
+    problems = []
+    if gbk_width(r["NAME"]) < 4 or len(r["ID"]) not in (15, 18):
+        problems.append("name or ID")
+    if (male and born < year - 60) or (not male and born < year - 55) or born > year - 16:
+        problems.append("age")
+    if r["CLASS"] > "1" and not (born + 16 <= int(r["EDATE"][:4]) <= year and r.get("OSPECGRP")):
+        problems.append("date or committee")
+    if not 0 < int(r["DAGE"]) <= year - born - 10:
+        problems.append("years in the specialty")
+    if not born + 10 <= int(r["GRADDATE1"][:4]) <= year:
+        problems.append("first graduation")
+    if r.get("EDUC2") and not born + 15 <= int(r["GRADDATE2"][:4]) <= year:
+        problems.append("second graduation")
+    return problems
 
 
 def write_documents(t, kit, out, numbers):
@@ -989,7 +1051,8 @@ def write_documents(t, kit, out, numbers):
                 ["NAME C 40", "CODE C 9", "CODE1 C 5", "CODE2 C 5"],
                 [["A" + OWN_UNIT + DOCUMENT_YEAR + "X%05d" % len(CERTIFICATES), "", "", ""]])
     lines = [head + "the recognised persons: graduates, officers and",
-             "# persons transferred in reported by the departments, most with documents."]
+             "# persons transferred in reported by the departments, most with documents,",
+             "# and persons of the other classes and levels, entered here or received."]
     lines += ["FIELD " + " ".join(f) for f in fields]
     lines.append("ROWS")
     for r in rows:

@@ -79,11 +79,12 @@ void VoteNavigator::build() {
   rows.put({box.label("是否已审核"), audited_});
 
   for (std::size_t i = 0; i < counts_.size(); ++i) {
-    auto* b = new ui::TextEditor(QString::fromLatin1(VoteNavigation::kCountFields[i]), 2,
-                                 ui::TextEditor::Kind::Digits, this);
+    const char* count = VoteNavigation::kCountFields[i];
+    ui::TextEditor* b = nullptr;
     if (audit) {
-      b->makeDisplay();
+      b = box.sized(count, data::Perbase::width(count), "");
     } else {
+      b = new ui::TextEditor(data::Perbase::structure(), count, ui::TextEditor::Kind::Digits, this);
       fields().add(*b);
       connect(b, &QLineEdit::textEdited, this,
               [this, i](const QString& text) { navigation_->type(i, text.toStdString()); });

@@ -2,6 +2,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "data/recognition_fields.h"
 #include "data/recognition_tables.h"
 #include "recognition/dginput.h"
 #include "recognition/recognition_cascade.h"
@@ -19,8 +20,9 @@ using Kind = ui::TextEditor::Kind;
 void Dginput::build() {
   auto& w = *w_;
   const table::Structure& perb = data::RecognitionTables::perb();
-  auto text = [&](const char* field, Kind kind, const char* guidance) {
-    auto* f = new ui::TextEditor(perb, field, kind, this);
+  // Each box takes its kind of input and its width from its field.
+  auto text = [&](const char* field, const char* guidance) {
+    auto* f = new ui::TextEditor(perb, data::RecognitionFields::of(field), this);
     fields().add(*f);
     if (guidance) f->setGuidance(q(guidance));
     return f;
@@ -39,14 +41,14 @@ void Dginput::build() {
     return d;
   };
 
-  w.name = text("NAME", Kind::Text,
+  w.name = text("NAME",
                 "请输入认定人员姓名，最少2个汉字，最多可输入4个汉字，汉字之间不留空格！");
-  w.id = text("ID", Kind::Id, "请用半角方式输入认定人员的身份证号码，15位或18位均可！");
+  w.id = text("ID", "请用半角方式输入认定人员的身份证号码，15位或18位均可！");
   w.sex = new ui::TextEditor(QStringLiteral("SEX"), 2, Kind::Text, this);
   w.sex->makeDisplay();
   w.birth = new ui::YearMonthEditor(QStringLiteral("BIRTHDATE"), true, this);
   w.birth->makeDisplay();
-  w.company = text("COMPANY", Kind::Text,
+  w.company = text("COMPANY",
                    "请输入认定人员目前所在的工作单位的名称（最多可输入11个汉字）！");
   w.owner = code("OWNER", "请在列表中选择认定人员工作单位的性质！");
   w.klass = code("CLASS", "请在列表中选择认定的类型！");
@@ -69,12 +71,12 @@ void Dginput::build() {
   w.edate->day()->guidance = dateHint;
   w.ospecgrpCaption = new QLabel(q("原评委会名称"), this);
   w.ospecgrpCaption->setObjectName("OSPECGRP_CAPTION");
-  w.ospecgrp = text("OSPECGRP", Kind::Text, nullptr);
+  w.ospecgrp = text("OSPECGRP", nullptr);
   w.ospecgrp->guidance = [this] { return q(RecognitionCascade::committeeHint(draft_.classcode)); };
   w.dspec = code("DSPEC", "请在列表中选择认定人员所人事的专业！");
-  w.dspec1 = text("DSPEC1", Kind::Text, "请输入认定人员从事专业的具体名称（最多可输入8个汉字）！");
+  w.dspec1 = text("DSPEC1", "请输入认定人员从事专业的具体名称（最多可输入8个汉字）！");
   w.dspec1->setEnabled(false);
-  w.dage = text("DAGE", Kind::DigitsOrBlank, "请用半角方式输入认定人员担任现职的年限（2位）！");
+  w.dage = text("DAGE", "请用半角方式输入认定人员担任现职的年限（2位）！");
 
   w.educ1Tick = new ui::TickEditor(QStringLiteral("EDUC1_TICK"), q("第一学历"), this);
   w.educ1Tick->setChecked(true);
@@ -107,8 +109,8 @@ void Dginput::build() {
     grad = date(("GRADDATE" + d).c_str(), false);
     grad->year()->setGuidance(q(t.year));
     grad->month()->setGuidance(q(t.month));
-    college = text(("COLLEGE" + d).c_str(), Kind::Text, t.college);
-    subject = text(("SSPEC" + d).c_str(), Kind::Text, t.subject);
+    college = text(("COLLEGE" + d).c_str(), t.college);
+    subject = text(("SSPEC" + d).c_str(), t.subject);
     educ = code(("EDUC" + d).c_str(), t.level);
   };
   education(1, first, w.grad1, w.college1, w.sspec1, w.educ1);

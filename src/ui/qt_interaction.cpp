@@ -134,6 +134,8 @@ void QtInteraction::pause(double seconds, bool ringBell) {
   QEventLoop loop;
   QTimer pause;
   pause.setSingleShot(true);
+  // A coarse timer may end up to 5% early: the pause is a full second.
+  pause.setTimerType(Qt::PreciseTimer);
   QObject::connect(&pause, &QTimer::timeout, &loop, &QEventLoop::quit);
   PauseWatcher watcher(loop, pause, *this);
   qApp->installEventFilter(&watcher);

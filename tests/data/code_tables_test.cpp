@@ -106,6 +106,20 @@ std::vector<KitCase> kitCases() {
        {"TJ2.DBF", "CODE", ".", Holds::Some, "TJ2013", "."}});
 
   add({{"2021中职专业表.DBF", "CODE1", ".", Holds::Some, "NAME", "."}});
+  // The recognition's classes, levels (in stored order "1" to "5") and
+  // series (by the first character of the code, and the secondary
+  // vocational school teachers with "22" in characters 2-3).
+  add({{"DGCLASS.DBF", "CODE", "^1$", Holds::First, "NAME", "^毕业生考核认定$"},
+       {"DGLEVEL.DBF", "CODE", "^1$", Holds::First},
+       {"DGLEVEL.DBF", "CODE", "^4$", Holds::Every, "NAME", "^初级$"},
+       {"DGGRP.DBF", "CODE", "^0[0-9][0-9]$"},
+       {"DGGRP.DBF", "CODE", "^1[0-9][0-9]$"},
+       {"DGGRP.DBF", "CODE", "^2[0-9][0-9]$"},
+       {"DGGRP.DBF", "CODE", "^3[0-9][0-9]$"},
+       {"DGGRP.DBF", "CODE", "^5[0-9][0-9]$"},
+       {"DGGRP.DBF", "CODE", "^.22$"}});
+  add(codes("DGCLASS.DBF", {"2", "3", "4"}));
+  add(codes("DGLEVEL.DBF", {"2", "3", "5"}));
   return cases;
 }
 

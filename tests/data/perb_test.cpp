@@ -6,6 +6,7 @@
 
 #include "data/code_lists.h"
 #include "data/login_state.h"
+#include "data/recognition_fields.h"
 #include "data/recognition_store.h"
 #include "data/table_catalogue.h"
 #include "support/installation.h"
@@ -236,6 +237,37 @@ TEST_F(RecognitionStoreTest, UnitPartIsTheFirstSixCharactersPadded) {
     company.append(r);
   }
   EXPECT_EQ(store.unitPart(), "810   ");
+}
+
+}  // namespace
+}  // namespace lanshan::data
+
+namespace lanshan::data {
+namespace {
+
+// The constraints name fields of PERB.DBF and say what the entry and the
+// receipt refuse alike.
+TEST(RecognitionFieldsTest, ConstraintsOfTheFields) {
+  for (const auto& c : RecognitionFields::all()) EXPECT_GT(RecognitionFields::width(c.name), 0u);
+  struct Case {
+    const char* field;
+    const char* value;
+    FieldFault fault;
+  };
+  const std::vector<Case> cases = {
+      {"NAME", "", FieldFault::Missing},
+      {"NAME", "欧阳明月", FieldFault::None},
+      {"NAME", "欧阳明月华", FieldFault::TooWide},
+      {"ID", "39010219800311101", FieldFault::IdLength},
+      {"ID", "390102198003111015", FieldFault::None},
+      {"DAGE", "1a", FieldFault::NotDigits},
+      {"DAGE", " 8", FieldFault::None},
+      {"OSPECGRP", "", FieldFault::None},
+      {"EDUC2", "", FieldFault::None},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RecognitionFields::fault(c.field, c.value), c.fault) << c.field << " " << c.value;
+  EXPECT_THROW(RecognitionFields::of("POSITION"), std::logic_error);
 }
 
 }  // namespace

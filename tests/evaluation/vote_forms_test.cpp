@@ -123,6 +123,25 @@ TEST_F(VoteFormsTest, EntryShowsTheApplicantAndSavesTypedCounts) {
   EXPECT_TRUE(f->isVisible()) << "the dialog stays open";
 }
 
+TEST_F(VoteFormsTest, ACountBoxTakesTwoDigitsOnly) {
+  const auto a = applicant({{"CODE", "8103010007"}});
+  QStringList typed;
+  onNavigator([&](VoteNavigator& n) {
+    type(n, "PWNO", "1x23");
+    type(n, "PASSNO", "-9");
+    typed << box(&n, "PWNO") << box(&n, "PASSNO");
+    type(n, "PASSNO", "8");
+    type(n, "FAILNO", "4");
+    click(&n, "cmdQuit");
+  });
+  auto f = open("INPUT");
+  confirm(*f);
+  EXPECT_EQ(typed, (QStringList{"12", "9"}));
+  EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("\n").toStdString();
+  EXPECT_EQ(stored(a).number("PWNO"), 12);
+  EXPECT_EQ(field(a, "TPRESULT"), "1");
+}
+
 TEST_F(VoteFormsTest, CountsThatDoNotAddUpAreRefusedWithTheTypedValuesKept) {
   const auto a = applicant({{"CODE", "8103010007"}});
   applicant({{"CODE", "8103010008"}});
@@ -177,7 +196,8 @@ TEST_F(VoteFormsTest, TheAuditShowsTheVerdictAndTogglesTheMark) {
   const auto b = applicant({{"CODE", "8103010008"}});
   QStringList shown;
   onNavigator([&](VoteNavigator& n) {
-    EXPECT_TRUE(child<QLineEdit>(&n, "PWNO")->isReadOnly());
+    for (const char* count : {"PWNO", "PASSNO", "FAILNO", "NONENO"})
+      EXPECT_FALSE(child<QLineEdit>(&n, count)->isEnabled()) << count;
     shown << box(&n, "TPRESULT") << box(&n, "PGRESULT") << box(&n, "NONENO")
           << n.auditButton()->text();
     click(&n, "cmdCheck");

@@ -117,6 +117,23 @@ TEST_F(VoteNavigationTest, CountsThatDoNotAddUpKeepTheApplicant) {
   EXPECT_EQ(field(a, "TPRESULT"), "2");
 }
 
+TEST_F(VoteNavigationTest, BackIsRefusedLikeForward) {
+  const auto a = numbered("8103010001");
+  const auto b = numbered("8103010002");
+  auto n = navigator(Role::Maintain);
+  EXPECT_EQ(n->forward(), Step::Shown);
+  typeAll(*n, {"5", "4", "", ""});
+  EXPECT_EQ(n->back(), Step::Refused);
+  EXPECT_EQ(n->serial(), 2u);
+  EXPECT_EQ(n->shownRecno(), b);
+  n->type(2, "1");
+  EXPECT_EQ(n->back(), Step::Shown);
+  EXPECT_EQ(n->shownRecno(), a);
+  EXPECT_FALSE(n->canGoBack());
+  EXPECT_EQ(field(b, "TPRESULT"), "1") << "4 of 5 is more than two thirds";
+  EXPECT_EQ(field(a, "TPINPUT"), "");
+}
+
 TEST_F(VoteNavigationTest, QuittingWithCountsThatDoNotAddUpLosesThem) {
   const auto a = numbered("8103010001");
   auto n = navigator(Role::Maintain);

@@ -456,6 +456,55 @@ TEST_F(DginputTest, ModificationOfARecordItselfIsNoDuplicate) {
   EXPECT_EQ(perb().read(n).text("COLLEGE1"), "东岭理工大学");
 }
 
+// Passing through the specialty list empties the stored detail; for the
+// course specialty the picker opens again.
+TEST_F(DginputTest, ModificationThroughTheSpecialtyListAsksForTheCourseAgain) {
+  const auto n = addPerson("宋佳", "390103198307262821");
+  {
+    auto t = perb();
+    auto r = t.read(n);
+    r.setText("CLASS", "3");
+    r.setText("LEVEL", "3");
+    r.setText("SPECGRP", "222");
+    r.setText("NPROFF", "240");
+    r.setText("DSPEC", "432");
+    r.setText("DSPEC1", "旧的课程");
+    t.write(r);
+  }
+  pickers->confirm = false;
+  auto f = open(Dginput::Mode::Modify, n);
+  EXPECT_EQ(textOf(f.get(), "DSPEC1"), QStringLiteral("旧的课程"));
+  EXPECT_TRUE(child<QLineEdit>(f.get(), "DSPEC1")->isEnabled());
+  enter(child<QWidget>(f.get(), "DSPEC"));
+  enter(child<QWidget>(f.get(), "DAGE"));
+  EXPECT_EQ(pickers->opened, 1);
+  EXPECT_EQ(textOf(f.get(), "DSPEC1"), "");
+  save(f.get());
+  EXPECT_FALSE(f->isVisible()) << panel(f.get()).toStdString();
+  EXPECT_EQ(perb().read(n).text("DSPEC1"), "");
+  EXPECT_EQ(perb().read(n).text("DSPEC"), "432");
+}
+
+// 清除 empties everything, the work unit and its nature included.
+TEST_F(DginputTest, ClearEmptiesTheWorkUnitToo) {
+  addPerson("冯涛", "390112198004032937");
+  auto f = open();
+  EXPECT_EQ(textOf(f.get(), "COMPANY"), QStringLiteral("西郊区第一中学"));
+  EXPECT_EQ(child<QComboBox>(f.get(), "OWNER")->currentText(), QStringLiteral("事业单位"));
+  type(f.get(), "NAME", QStringLiteral("罗斌"));
+  choose(f.get(), "CLASS", QStringLiteral("高层次人才"));
+  enter(child<QWidget>(f.get(), "LEVEL"));
+  EXPECT_EQ(child<QLabel>(f.get(), "EDATE_CAPTION")->text(), QStringLiteral("何时入选"));
+  QTest::mouseClick(child<QPushButton>(f.get(), "cmdClear"), Qt::LeftButton);
+  EXPECT_EQ(textOf(f.get(), "NAME"), "");
+  EXPECT_EQ(textOf(f.get(), "COMPANY"), "");
+  EXPECT_EQ(child<QComboBox>(f.get(), "OWNER")->currentIndex(), -1);
+  EXPECT_EQ(child<QComboBox>(f.get(), "CLASS")->currentIndex(), -1);
+  EXPECT_EQ(child<QLabel>(f.get(), "EDATE_CAPTION")->text(), QStringLiteral("评审时间"));
+  EXPECT_EQ(f->draft().ownercode, "");
+  EXPECT_EQ(focused(), child<QWidget>(f.get(), "NAME"));
+}
+
 TEST_F(DginputTest, SecondEducationTickEmptiesAndSwitchesItsRow) {
   auto f = open();
   auto* tick = child<QCheckBox>(f.get(), "EDUC2_TICK");

@@ -172,6 +172,7 @@ def main():
         focus(window("^评审结果审核$", log))
         keys("space")         # 后一位
         keys("Tab", "space")  # 审核确认
+        shot("pscheck")
         keys("Tab", "space")  # 退出
         gone("^评审结果审核$", log)
         keys("Tab", "space")
