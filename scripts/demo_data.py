@@ -22,6 +22,8 @@ default the install/ folder beside this script) and writes, under --out
   demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
   demo/CODE/PRZC1.txt          the certificate counter at the last certificate
   demo/DEGREE/PERB.txt
+  demo/A/PERBRT.txt            a department's report of recognised persons
+                               waiting in A (see write_recognition_report)
 
 Every applicant is written as the installation's own save would store it:
 the entry's 35 fields for those entered here, and the receipt's fields too
@@ -924,6 +926,34 @@ def issue_documents(t, order):
     return numbers
 
 
+def add_exceptional_city_applicants(order):
+    """One applicant of the senior committee 133 and one of the intermediate
+    committee 501 (committees the city authorises, whose numbers come in the
+    city's return) apply as exceptional (type "04"), each with at least one
+    excellent year and the ability test to sit, so that the comprehensive table of the exceptional
+    review (打印 › 申报人员综合表(破格评议用)) lists them once the city's
+    numbers are received. Nothing here draws from the seed."""
+    for committee in ("133", "501"):
+        p = next(p for p in order if p["SPECGRP"] == committee and p["CLASS"] == "01"
+                 and int(p["EXCELLENT"]) >= 1 and "_refused" not in p)
+        p["CLASS"], p["NOEDUC"] = "04", "01"  # an exceptional applicant sits the ability test
+
+
+def add_passed_awaiting(order):
+    """A numbered junior applicant of an initial committee whom the committee
+    passed after the documents were issued: of those still without a vote
+    (add_votes), every other one from the first carries an audited pass (9
+    members, 7 for, 1 against, 1 abstention) and no document number, so that
+    the list of passed applicants (下文 › 区局自评通过人员名单打印) and the
+    issue of documents have someone to list. Nothing here draws from the
+    seed."""
+    unvoted = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE") and p["LEVEL"] == "03"
+               and "_refused" not in p and not p.get("TPINPUT")]
+    for p in unvoted[::2]:
+        p["PWNO"], p["PASSNO"], p["FAILNO"], p["NONENO"] = "9", "7", "1", "1"
+        p["TPRESULT"], p["TPINPUT"], p["TPCHECK"] = "1", "103", "104"
+
+
 # Recognised persons: name, ID (first 17), sex, unit, class, title, earlier
 # date and body (classes 2 and 3), the department that reported them, and
 # the document (None: awaiting one).
@@ -1058,6 +1088,38 @@ def write_documents(t, kit, out, numbers):
     for r in rows:
         lines.append("|".join(escape(r.get(f[0], "")) for f in fields))
     write(os.path.join(out, "demo/DEGREE/PERB.txt"), lines)
+    write_recognition_report(out, fields, rows)
+
+
+# The persons the education department 810001 reports upward: two new ones,
+# one whose CODE a sender with a widened unit field shifted three places,
+# and one the district holds already (the receipt can only refuse him).
+REPORTED = [
+    ("孙雅婷", "39010219990514202", "F", "西郊区第一中学", "1", "4", "320", "81000114"),
+    ("何俊杰", "39011119990822151", "T", "西郊区实验小学", "1", "4", "321", "810001   1"),
+]
+
+
+def write_recognition_report(out, fields, held):
+    rows = []
+    for name, first17, sex, company, cls, level, nproff, code in REPORTED:
+        field, college, subject = RECOGNISED_STUDIES[nproff[:2]]
+        rows.append(dict(CODE=code, NAME=name, ID=first17 + check_digit(first17), SEX=sex,
+                         BIRTHDATE=first17[6:10] + "/" + first17[10:12] + "/" + first17[12:14],
+                         COMPANY=company, OWNER="02", CLASS=cls, LEVEL=level, SPECGRP="3" + nproff[1:],
+                         NPROFF=nproff, DSPEC=field, DAGE="2", GRADDATE1="2022/07", COLLEGE1=college,
+                         SSPEC1=subject, EDUC1="06"))
+    again = dict(next(r for r in held if r["CODE"].startswith(OWN_UNIT + "001")))
+    for f in ("ZC_FILENO", "ZC_FDATE", "ZC_MID"):
+        again.pop(f, None)
+    rows.append(again)
+    lines = ["# Made by scripts/demo_data.py: the recognised persons the education department",
+             "# 810001 reports upward, waiting in A for the district's receipt (数据接收 → 认定人员数据接收)."]
+    lines += ["FIELD " + " ".join(f) for f in fields]
+    lines.append("ROWS")
+    for r in rows:
+        lines.append("|".join(escape(r.get(f[0], "")) for f in fields))
+    write(os.path.join(out, "demo/A/PERBRT.txt"), lines)
 
 
 # ---- the city's returns -------------------------------------------------------
@@ -1226,9 +1288,11 @@ def main():
     out = os.path.normpath(args.out or kit)
     t = Tables(kit)
     order, counters, chosen = make_year(t)
+    add_exceptional_city_applicants(order)
     add_results(order)
     numbers = issue_documents(t, order)
     add_votes(order)
+    add_passed_awaiting(order)
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)
     write_photos(out, chosen)

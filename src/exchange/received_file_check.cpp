@@ -25,16 +25,18 @@ bool carries(FieldType wanted, FieldType found) {
   }
 }
 
-const table::FieldSpec& declared(const std::string& name) {
-  for (const auto& f : data::Perbase::structure())
+const table::FieldSpec& declared(const table::Structure& ours, const std::string& name) {
+  for (const auto& f : ours)
     if (f.name == name) return f;
-  throw std::logic_error("PERBASE.DBF has no field " + name);
+  throw std::logic_error("no declared field " + name);
 }
 
 std::string fileNameOf(const table::Table& file) { return file.path().filename().string(); }
 
-std::optional<std::string> valueFault(const table::Record& r, int index,
-                                      const table::FieldSpec& want) {
+}  // namespace
+
+std::optional<std::string> ReceivedFileCheck::valueFault(const table::Record& r, int index,
+                                                         const table::FieldSpec& want) {
   if (want.type == FieldType::Character) {
     if (auto what = data::ReceivedValue::textFault(r, index)) return what;
     if (text::gbkWidth(r.text(index)) > static_cast<std::size_t>(want.length))
@@ -58,15 +60,25 @@ std::optional<std::string> valueFault(const table::Record& r, int index,
   return std::nullopt;
 }
 
-}  // namespace
 
 std::optional<std::string> ReceivedFileCheck::structureFault(const table::Table& file) {
-  for (const std::string& name : data::Perbase::entryFields()) {
+  return structureFault(file, data::Perbase::entryFields(), data::Perbase::structure());
+}
+
+std::vector<ReceivedFieldFault> ReceivedFileCheck::recordFaults(const table::Record& r,
+                                                                const std::string& fileName) {
+  return recordFaults(r, fileName, data::Perbase::entryFields(), data::Perbase::structure());
+}
+
+std::optional<std::string> ReceivedFileCheck::structureFault(
+    const table::Table& file, const std::vector<std::string>& fields,
+    const table::Structure& ours) {
+  for (const std::string& name : fields) {
     const int index = file.fieldIndex(name);
     if (index < 0)
       return "接收的数据文件“" + fileNameOf(file) + "”缺少字段" + name + "，不能接收！";
     const table::Field& found = file.fields()[static_cast<std::size_t>(index)];
-    const table::FieldSpec& want = declared(name);
+    const table::FieldSpec& want = declared(ours, name);
     if (!carries(want.type, found.type))
       return "接收的数据文件“" + fileNameOf(file) + "”的字段" + name + "类型不对，不能接收！";
     if (data::ReceivedValue::narrower(want, found))
@@ -77,16 +89,17 @@ std::optional<std::string> ReceivedFileCheck::structureFault(const table::Table&
   return std::nullopt;
 }
 
-std::vector<ReceivedFieldFault> ReceivedFileCheck::recordFaults(const table::Record& r,
-                                                                const std::string& fileName) {
+std::vector<ReceivedFieldFault> ReceivedFileCheck::recordFaults(
+    const table::Record& r, const std::string& fileName, const std::vector<std::string>& fields,
+    const table::Structure& ours) {
   std::vector<ReceivedFieldFault> out;
-  for (const std::string& name : data::Perbase::entryFields()) {
+  for (const std::string& name : fields) {
     const int index = r.fieldIndex(name);
     if (index < 0) {
       out.push_back({index, "接收的数据文件“" + fileName + "”缺少字段" + name + "，不能接收！"});
       continue;
     }
-    if (auto what = valueFault(r, index, declared(name)))
+    if (auto what = valueFault(r, index, declared(ours, name)))
       out.push_back({index, "接收的数据文件“" + fileName + "”第" + std::to_string(r.recno()) +
                                 "条记录的字段" + name + *what + "，不能接收！"});
   }

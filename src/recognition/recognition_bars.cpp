@@ -1,6 +1,7 @@
 #include "recognition/recognition_bars.h"
 
 #include "recognition/dginput.h"
+#include "recognition/receipt_bar.h"
 #include "ui/context.h"
 
 namespace lanshan::recognition {
@@ -12,6 +13,7 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
     Dginput form(ctx, Dginput::Mode::Input, 0, nullptr, parent);
     form.run();
   });
+  actions.add(ui::actionId("RCVDIR"), [&ctx, parent] { receiveRecognisedBar(ctx, parent); });
 }
 
 }  // namespace lanshan::recognition
