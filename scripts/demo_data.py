@@ -853,9 +853,6 @@ SIGNED = "20260915"          # the signing date of the documents issued
 EVALUATED = {"401": "20260828", "402": "20260829", "403": "20260826", "404": "20260827", "405": "20260825"}
 ASSESSED = "20260830"        # the day the test-and-assessment qualifications are obtained
 AWAITING_DEPARTMENT = "006"  # its passed applicants still await their document
-# The department whose last passed applicants still await their document,
-# and how many: a newcomer issues theirs (下文 › 初级各类人员发文).
-AWAITING_IN = ("004", 2)
 AUTHORITY = "西郊区职称改革工作领导小组办公室"
 PREFIX = "西职任"
 # The body named on the junior certificates as their issuer.
@@ -894,8 +891,7 @@ def issue_documents(t, order):
     """The junior applicants of the initial committees numbered on receipt
     have passed their committee's vote (audited), except every fourth; those
     of each department but one carry the document number of their
-    department, in department order, signed on SIGNED, except the last of
-    AWAITING_IN, who still await theirs. Returns the numbers
+    department, in department order, signed on SIGNED. Returns the numbers
     and, per number, whether it holds evaluation and test-and-assessment
     persons. Nothing here draws from the seed."""
     passed = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE") and p["LEVEL"] == "03"
@@ -915,14 +911,11 @@ def issue_documents(t, order):
         serial += 1
         fileno = DOCUMENT_YEAR + "%04d" % serial
         kinds = set()
-        issued = by_dept[dept]
-        if dept == AWAITING_IN[0]:
-            issued = issued[:-AWAITING_IN[1]]
-        for p in issued:
+        for p in by_dept[dept]:
             p["ZC_FILENO"], p["ZC_FDATE"], p["ZC_FID"] = fileno, SIGNED, "104"
             p["ZC_MID"] = certificate(next_certificate())
             kinds.add(notice_type(t, p))
-        numbers.append((fileno, kinds, sorted({p["SPECGRP"] for p in issued})))
+        numbers.append((fileno, kinds, sorted({p["SPECGRP"] for p in by_dept[dept]})))
     return numbers
 
 
