@@ -24,6 +24,11 @@ default the install/ folder beside this script) and writes, under --out
   demo/DEGREE/PERB.txt
   demo/A/PERBRT.txt            a department's report of recognised persons
                                waiting in A (see write_recognition_report)
+  demo/DBF/ST_DATA.txt         the post-structure records of five departments,
+  demo/A/ST_RPT81.txt,         entered at the district, and the report of the
+  demo/A/ST_RPT82.txt,         sixth (西郊区教育局, its three schools) waiting
+  demo/A/SUBCOMP.txt,          in A (see write_post_structure)
+  demo/A/SSUBCOMP.txt
 
 Every applicant is written as the installation's own save would store it:
 the entry's 35 fields for those entered here, and the receipt's fields too
@@ -1242,6 +1247,82 @@ def add_results(order):
             p["PGCHECK"] = "104"
 
 
+ST_FIELDS = (["COMPCODE C 9", "FDATE D 8", "TEL C 20", "PCOUNT1 N 6", "PCOUNT2 N 6", "PCOUNT3 N 6",
+              "COMPCLASS C 2", "FUND C 1"] + ["DATA%02d C 84" % n for n in range(1, 26)]
+             + ["CORRECT L 1"])
+ST_SCHOOLS = [("810001001", "西郊区第一中学"), ("810001002", "西郊区第二中学"),
+              ("810001003", "西郊区实验小学")]
+
+
+def st_unit(rng, code, fund, compclass, series_used, doubtful=False):
+    """One unit's post-structure record that passes the entry's level rules."""
+    figures = [[0] * 13 for _ in range(25)]
+    for s in series_used:
+        c = figures[s - 1]
+        for level, (posts, qualified, appointed) in enumerate([(0, 1, 2), (3, 4, 5), (6, 7, 8)]):
+            c[qualified] = rng.randint(0, 3 + 3 * level)
+            c[appointed] = rng.randint(0, c[qualified])
+            c[posts] = c[appointed] + rng.randint(0, 2)
+        c[10] = rng.randint(1, 8)
+        c[11] = rng.randint(0, c[10])
+        c[12] = rng.randint(0, c[10] - c[11])
+        c[9] = c[11] + c[12] + rng.randint(0, 2)
+    qualified = sum(c[1] + c[4] + c[7] + c[10] for c in figures)
+    pcount3 = qualified + rng.randint(0, 6)
+    pcount2 = pcount3 + rng.randint(4, 20)
+    if doubtful:
+        pcount2 = pcount3 - 2  # more specialists than staff: stored after the override
+    pcount1 = pcount2 + rng.randint(0, 8)
+    tel = [rng.randint(0, 2), rng.randint(0, 3), rng.randint(0, 2), rng.randint(0, 4), rng.randint(0, 5)]
+    return {"code": code, "fund": fund, "class": compclass, "figures": figures,
+            "pcount": [pcount1, pcount2, pcount3], "tel": tel, "correct": not doubtful}
+
+
+def st_row(u, date):
+    series = ["".join("%6d" % n for n in c + [sum(c)]) if len(c) == 13 else "".join("%6d" % n for n in c)
+              for c in u["figures"]]
+    return ([u["code"], date, "".join("%04d" % n for n in u["tel"])] + [str(n) for n in u["pcount"]]
+            + [u["class"], u["fund"]] + series + ["T" if u["correct"] else "F"])
+
+
+def write_post_structure(out):
+    """The district's own post-structure records and a department's report in A."""
+    rng = random.Random(SEED + 32)
+    head = ["# Made by scripts/demo_data.py: "]
+    own = [st_unit(rng, "810002", "1", "2", [2, 25]),
+           st_unit(rng, "810003", "1", "5", [9, 10]),
+           st_unit(rng, "810004", "3", "11", [1]),
+           st_unit(rng, "810005", "2", "12", [1, 11], doubtful=True),
+           st_unit(rng, "810006", "3", "4", [20, 22])]
+    write_table(os.path.join(out, "demo/DBF/ST_DATA.txt"),
+                [head[0] + "the post-structure records the district entered for five",
+                 "# of its departments (西郊区财政局 stored after the head-count override)."],
+                ST_FIELDS, [st_row(u, "20261205") for u in own])
+    schools = [st_unit(rng, "810001001", "1", "1", [6, 11]),
+               st_unit(rng, "810001002", "1", "1", [6]),
+               st_unit(rng, "810001003", "3", "1", [7, 25])]
+    write_table(os.path.join(out, "demo/A/ST_RPT81.txt"),
+                [head[0] + "the post-structure report of 西郊区教育局 (810001): its three",
+                 "# schools, waiting in A to be received."],
+                ST_FIELDS, [st_row(u, "20261210") for u in schools])
+    sums = []
+    for fund in ("1", "3", "2"):
+        kind = [u for u in schools if u["fund"] == fund]
+        figures = [[sum(u["figures"][s][k] for u in kind) for k in range(13)] for s in range(25)]
+        sums.append({"code": "810001", "fund": fund, "class": "", "figures": figures,
+                     "pcount": [sum(u["pcount"][k] for u in kind) for k in range(3)],
+                     "tel": [sum(u["tel"][k] for u in kind) for k in range(5)], "correct": False})
+    write_table(os.path.join(out, "demo/A/ST_RPT82.txt"),
+                [head[0] + "the three summary records of the report, in the order 1, 3, 2."],
+                ST_FIELDS, [st_row(u, "20261220") for u in sums])
+    write_table(os.path.join(out, "demo/A/SUBCOMP.txt"),
+                [head[0] + "the reporting department's list of departments (none)."],
+                ["CODE C 6", "NAME C 24"], [])
+    write_table(os.path.join(out, "demo/A/SSUBCOMP.txt"),
+                [head[0] + "the reporting department's level-3 units."],
+                ["CODE C 9", "NAME C 24"], [list(s) for s in ST_SCHOOLS])
+
+
 def add_votes(order):
     """The votes still open on the demo: of the numbered junior applicants of
     the initial committees that have not passed, every third is left to be
@@ -1291,6 +1372,7 @@ def main():
     write_photos(out, chosen)
     write_city_returns(out, order)
     write_documents(t, kit, out, numbers)
+    write_post_structure(out)
     numbered = sum(1 for p in order if p.get("CODE"))
     received = sum(1 for p in order if "_received" in p)
     print("demo_data: %d applicants (%d received, %d numbered, %d refused), %d photos"
