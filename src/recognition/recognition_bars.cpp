@@ -1,5 +1,6 @@
 #include "recognition/recognition_bars.h"
 
+#include "recognition/delete_all_recognised_bar.h"
 #include "recognition/dginput.h"
 #include "recognition/dgreport.h"
 #include "recognition/dgselect.h"
@@ -43,6 +44,8 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
     Dginput form(ctx, Dginput::Mode::Modify, recnum, nullptr, parent);
     form.run();
   });
+  actions.add(kDeleteAllRecognisedAction,
+              [&ctx, parent] { deleteAllRecognisedBar(ctx, parent); });
   actions.add(ui::actionId("DGREPORT", ""), [&ctx, parent] {
     auto table = prepared(ctx, parent, RecognitionPreparation::Purpose::Report);
     if (!table) return;
