@@ -1,5 +1,6 @@
 #include "recognition/recognition_bars.h"
 
+#include "recognition/db_combo_degree.h"
 #include "recognition/delete_all_recognised_bar.h"
 #include "recognition/dginput.h"
 #include "recognition/dgreport.h"
@@ -46,6 +47,10 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   });
   actions.add(kDeleteAllRecognisedAction,
               [&ctx, parent] { deleteAllRecognisedBar(ctx, parent); });
+  actions.add(ui::actionId("DB_COMBO", "DEGREE"), [&ctx, parent] {
+    DbComboDegree dialog(ctx, parent);
+    dialog.run();
+  });
   actions.add(ui::actionId("DGREPORT", ""), [&ctx, parent] {
     auto table = prepared(ctx, parent, RecognitionPreparation::Purpose::Report);
     if (!table) return;
