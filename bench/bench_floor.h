@@ -79,6 +79,16 @@ class Stopwatch {
                   .count();
     ++runs_;
   }
+  // For work timed in many pieces within one iteration: resume() and
+  // pause() add each piece; stop() then counts the iteration.
+  void resume() { t0_ = std::chrono::steady_clock::now(); }
+  void pause() {
+    total_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0_)
+                  .count();
+  }
+  void stop(bool counted) {
+    if (counted) ++runs_;
+  }
   double meanMs() const { return runs_ ? total_ / runs_ : 0; }
 
  private:

@@ -11,6 +11,7 @@
 //   reading PERBASE.DBF and the return.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "bench_floor.h"
@@ -62,6 +63,14 @@ void fillStored(table::Table& t, int count, const char* specgrp) {
   }
 }
 
+// An office's photo library, last changed days before the work timed (the
+// kit makes it moments before).
+void settledLibrary(lanshan::testing::Installation& inst, const data::FolderSettings& folders) {
+  const fs::path library = inst.path(folders.p_path);
+  fs::create_directories(library);
+  fs::last_write_time(library, fs::file_time_type::clock::now() - std::chrono::hours(72));
+}
+
 fs::path perbaseOf(lanshan::testing::Installation& inst, const data::FolderSettings& folders) {
   return data::TableCatalogue::path(inst.places(), folders, data::TableCatalogue::kPerbase);
 }
@@ -98,6 +107,7 @@ struct ReceiptOffice {
     keptReceived = inst.root() / "RECEIVED.KEPT";
     fs::copy_file(perbase, keptPerbase);
     fs::copy_file(received, keptReceived);
+    settledLibrary(inst, state.folders);
   }
   void reset() {
     fs::copy_file(keptPerbase, perbase, fs::copy_options::overwrite_existing);
@@ -108,26 +118,35 @@ struct ReceiptOffice {
 void BM_ReceiptOf10kInto100k(benchmark::State& state) {
   static ReceiptOffice o;
   const exchange::ReceiptMoment moment{text::Date{2026, 3, 9}, "14:05:09"};
-  Stopwatch watch;
+  Stopwatch watch, opening, showing, accepting;
   int received = 0;
   for (auto _ : state) {
     state.PauseTiming();
     o.reset();
     state.ResumeTiming();
     watch.start();
+    opening.start();
     exchange::ReceiptAudit audit(o.inst.places(), o.state, "NONE", o.received);
     if (audit.open().kind != exchange::AuditOpening::Kind::Ready) {
       state.SkipWithError("the audit did not open");
       break;
     }
+    opening.stop();
     received = 0;
     while (!audit.finished()) {
+      showing.resume();
       audit.show();
-      if (audit.accept(moment).kind == exchange::ReceiptOutcome::Kind::Received)
+      showing.pause();
+      accepting.resume();
+      const auto kind = audit.accept(moment).kind;
+      accepting.pause();
+      if (kind == exchange::ReceiptOutcome::Kind::Received)
         ++received;
       else
         audit.refuse();
     }
+    showing.stop(true);
+    accepting.stop(true);
     watch.stop();
   }
   if (received != kReceived) state.SkipWithError("not every record was received");
@@ -137,6 +156,9 @@ void BM_ReceiptOf10kInto100k(benchmark::State& state) {
   });
   lanshan::bench::reportAgainstFloor(state, watch.meanMs(), floor);
   state.counters["received"] = received;
+  state.counters["open_ms"] = opening.meanMs();
+  state.counters["show_ms"] = showing.meanMs();
+  state.counters["accept_ms"] = accepting.meanMs();
 }
 BENCHMARK(BM_ReceiptOf10kInto100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -166,7 +188,7 @@ struct UploadOffice {
     perbase = perbaseOf(inst, folders);
     auto t = data::TableCatalogue::openFile(perbase);
     fillStored(t, kUploaded, "501");
-    fs::create_directories(inst.path(folders.p_path));
+    settledLibrary(inst, folders);
   }
 };
 

@@ -22,6 +22,13 @@ default the install/ folder beside this script) and writes, under --out
   demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
   demo/CODE/PRZC1.txt          the certificate counter at the last certificate
   demo/DEGREE/PERB.txt
+  demo/A/PERBRT.txt            a department's report of recognised persons
+                               waiting in A (see write_recognition_report)
+  demo/DBF/ST_DATA.txt         the post-structure records of five departments,
+  demo/A/ST_RPT81.txt,         entered at the district, and the report of the
+  demo/A/ST_RPT82.txt,         sixth (西郊区教育局, its three schools) waiting
+  demo/A/SUBCOMP.txt,          in A (see write_post_structure)
+  demo/A/SSUBCOMP.txt
 
 Every applicant is written as the installation's own save would store it:
 the entry's 35 fields for those entered here, and the receipt's fields too
@@ -917,6 +924,34 @@ def issue_documents(t, order):
     return numbers
 
 
+def add_exceptional_city_applicants(order):
+    """One applicant of the senior committee 133 and one of the intermediate
+    committee 501 (committees the city authorises, whose numbers come in the
+    city's return) apply as exceptional (type "04"), each with at least one
+    excellent year and the ability test to sit, so that the comprehensive table of the exceptional
+    review (打印 › 申报人员综合表(破格评议用)) lists them once the city's
+    numbers are received. Nothing here draws from the seed."""
+    for committee in ("133", "501"):
+        p = next(p for p in order if p["SPECGRP"] == committee and p["CLASS"] == "01"
+                 and int(p["EXCELLENT"]) >= 1 and "_refused" not in p)
+        p["CLASS"], p["NOEDUC"] = "04", "01"  # an exceptional applicant sits the ability test
+
+
+def add_passed_awaiting(order):
+    """A numbered junior applicant of an initial committee whom the committee
+    passed after the documents were issued: of those still without a vote
+    (add_votes), every other one from the first carries an audited pass (9
+    members, 7 for, 1 against, 1 abstention) and no document number, so that
+    the list of passed applicants (下文 › 区局自评通过人员名单打印) and the
+    issue of documents have someone to list. Nothing here draws from the
+    seed."""
+    unvoted = [p for p in order if p["SPECGRP"].startswith("4") and p.get("CODE") and p["LEVEL"] == "03"
+               and "_refused" not in p and not p.get("TPINPUT")]
+    for p in unvoted[::2]:
+        p["PWNO"], p["PASSNO"], p["FAILNO"], p["NONENO"] = "9", "7", "1", "1"
+        p["TPRESULT"], p["TPINPUT"], p["TPCHECK"] = "1", "103", "104"
+
+
 # Recognised persons: name, ID (first 17), sex, unit, class, title, earlier
 # date and body (classes 2 and 3), the department that reported them, and
 # the document (None: awaiting one).
@@ -1049,6 +1084,38 @@ def write_documents(t, kit, out, numbers):
     for r in rows:
         lines.append("|".join(escape(r.get(f[0], "")) for f in fields))
     write(os.path.join(out, "demo/DEGREE/PERB.txt"), lines)
+    write_recognition_report(out, fields, rows)
+
+
+# The persons the education department 810001 reports upward: two new ones,
+# one whose CODE a sender with a widened unit field shifted three places,
+# and one the district holds already (the receipt can only refuse him).
+REPORTED = [
+    ("孙雅婷", "39010219990514202", "F", "西郊区第一中学", "1", "4", "320", "81000114"),
+    ("何俊杰", "39011119990822151", "T", "西郊区实验小学", "1", "4", "321", "810001   1"),
+]
+
+
+def write_recognition_report(out, fields, held):
+    rows = []
+    for name, first17, sex, company, cls, level, nproff, code in REPORTED:
+        field, college, subject = RECOGNISED_STUDIES[nproff[:2]]
+        rows.append(dict(CODE=code, NAME=name, ID=first17 + check_digit(first17), SEX=sex,
+                         BIRTHDATE=first17[6:10] + "/" + first17[10:12] + "/" + first17[12:14],
+                         COMPANY=company, OWNER="02", CLASS=cls, LEVEL=level, SPECGRP="3" + nproff[1:],
+                         NPROFF=nproff, DSPEC=field, DAGE="2", GRADDATE1="2022/07", COLLEGE1=college,
+                         SSPEC1=subject, EDUC1="06"))
+    again = dict(next(r for r in held if r["CODE"].startswith(OWN_UNIT + "001")))
+    for f in ("ZC_FILENO", "ZC_FDATE", "ZC_MID"):
+        again.pop(f, None)
+    rows.append(again)
+    lines = ["# Made by scripts/demo_data.py: the recognised persons the education department",
+             "# 810001 reports upward, waiting in A for the district's receipt (数据接收 → 认定人员数据接收)."]
+    lines += ["FIELD " + " ".join(f) for f in fields]
+    lines.append("ROWS")
+    for r in rows:
+        lines.append("|".join(escape(r.get(f[0], "")) for f in fields))
+    write(os.path.join(out, "demo/A/PERBRT.txt"), lines)
 
 
 # ---- the city's returns -------------------------------------------------------
@@ -1178,6 +1245,82 @@ def add_results(order):
             p["PGCHECK"] = "104"
 
 
+ST_FIELDS = (["COMPCODE C 9", "FDATE D 8", "TEL C 20", "PCOUNT1 N 6", "PCOUNT2 N 6", "PCOUNT3 N 6",
+              "COMPCLASS C 2", "FUND C 1"] + ["DATA%02d C 84" % n for n in range(1, 26)]
+             + ["CORRECT L 1"])
+ST_SCHOOLS = [("810001001", "西郊区第一中学"), ("810001002", "西郊区第二中学"),
+              ("810001003", "西郊区实验小学")]
+
+
+def st_unit(rng, code, fund, compclass, series_used, doubtful=False):
+    """One unit's post-structure record that passes the entry's level rules."""
+    figures = [[0] * 13 for _ in range(25)]
+    for s in series_used:
+        c = figures[s - 1]
+        for level, (posts, qualified, appointed) in enumerate([(0, 1, 2), (3, 4, 5), (6, 7, 8)]):
+            c[qualified] = rng.randint(0, 3 + 3 * level)
+            c[appointed] = rng.randint(0, c[qualified])
+            c[posts] = c[appointed] + rng.randint(0, 2)
+        c[10] = rng.randint(1, 8)
+        c[11] = rng.randint(0, c[10])
+        c[12] = rng.randint(0, c[10] - c[11])
+        c[9] = c[11] + c[12] + rng.randint(0, 2)
+    qualified = sum(c[1] + c[4] + c[7] + c[10] for c in figures)
+    pcount3 = qualified + rng.randint(0, 6)
+    pcount2 = pcount3 + rng.randint(4, 20)
+    if doubtful:
+        pcount2 = pcount3 - 2  # more specialists than staff: stored after the override
+    pcount1 = pcount2 + rng.randint(0, 8)
+    tel = [rng.randint(0, 2), rng.randint(0, 3), rng.randint(0, 2), rng.randint(0, 4), rng.randint(0, 5)]
+    return {"code": code, "fund": fund, "class": compclass, "figures": figures,
+            "pcount": [pcount1, pcount2, pcount3], "tel": tel, "correct": not doubtful}
+
+
+def st_row(u, date):
+    series = ["".join("%6d" % n for n in c + [sum(c)]) if len(c) == 13 else "".join("%6d" % n for n in c)
+              for c in u["figures"]]
+    return ([u["code"], date, "".join("%04d" % n for n in u["tel"])] + [str(n) for n in u["pcount"]]
+            + [u["class"], u["fund"]] + series + ["T" if u["correct"] else "F"])
+
+
+def write_post_structure(out):
+    """The district's own post-structure records and a department's report in A."""
+    rng = random.Random(SEED + 32)
+    head = ["# Made by scripts/demo_data.py: "]
+    own = [st_unit(rng, "810002", "1", "2", [2, 25]),
+           st_unit(rng, "810003", "1", "5", [9, 10]),
+           st_unit(rng, "810004", "3", "11", [1]),
+           st_unit(rng, "810005", "2", "12", [1, 11], doubtful=True),
+           st_unit(rng, "810006", "3", "4", [20, 22])]
+    write_table(os.path.join(out, "demo/DBF/ST_DATA.txt"),
+                [head[0] + "the post-structure records the district entered for five",
+                 "# of its departments (西郊区财政局 stored after the head-count override)."],
+                ST_FIELDS, [st_row(u, "20261205") for u in own])
+    schools = [st_unit(rng, "810001001", "1", "1", [6, 11]),
+               st_unit(rng, "810001002", "1", "1", [6]),
+               st_unit(rng, "810001003", "3", "1", [7, 25])]
+    write_table(os.path.join(out, "demo/A/ST_RPT81.txt"),
+                [head[0] + "the post-structure report of 西郊区教育局 (810001): its three",
+                 "# schools, waiting in A to be received."],
+                ST_FIELDS, [st_row(u, "20261210") for u in schools])
+    sums = []
+    for fund in ("1", "3", "2"):
+        kind = [u for u in schools if u["fund"] == fund]
+        figures = [[sum(u["figures"][s][k] for u in kind) for k in range(13)] for s in range(25)]
+        sums.append({"code": "810001", "fund": fund, "class": "", "figures": figures,
+                     "pcount": [sum(u["pcount"][k] for u in kind) for k in range(3)],
+                     "tel": [sum(u["tel"][k] for u in kind) for k in range(5)], "correct": False})
+    write_table(os.path.join(out, "demo/A/ST_RPT82.txt"),
+                [head[0] + "the three summary records of the report, in the order 1, 3, 2."],
+                ST_FIELDS, [st_row(u, "20261220") for u in sums])
+    write_table(os.path.join(out, "demo/A/SUBCOMP.txt"),
+                [head[0] + "the reporting department's list of departments (none)."],
+                ["CODE C 6", "NAME C 24"], [])
+    write_table(os.path.join(out, "demo/A/SSUBCOMP.txt"),
+                [head[0] + "the reporting department's level-3 units."],
+                ["CODE C 9", "NAME C 24"], [list(s) for s in ST_SCHOOLS])
+
+
 def add_votes(order):
     """The votes still open on the demo: of the numbered junior applicants of
     the initial committees that have not passed, every third is left to be
@@ -1217,14 +1360,17 @@ def main():
     out = os.path.normpath(args.out or kit)
     t = Tables(kit)
     order, counters, chosen = make_year(t)
+    add_exceptional_city_applicants(order)
     add_results(order)
     numbers = issue_documents(t, order)
     add_votes(order)
+    add_passed_awaiting(order)
     write_perbase(kit, out, order)
     write_pointer(t, out, counters)
     write_photos(out, chosen)
     write_city_returns(out, order)
     write_documents(t, kit, out, numbers)
+    write_post_structure(out)
     numbered = sum(1 for p in order if p.get("CODE"))
     received = sum(1 for p in order if "_received" in p)
     print("demo_data: %d applicants (%d received, %d numbered, %d refused), %d photos"

@@ -6,6 +6,7 @@
 #include "documents/document_bars.h"
 #include "evaluation/evaluation_bars.h"
 #include "exchange/exchange_bars.h"
+#include "poststructure/poststructure_bars.h"
 #include "recognition/recognition_bars.h"
 #include "app/menu_receiving_lock_store.h"
 #include "app/menu_table.h"
@@ -70,6 +71,7 @@ void Program::registerActions() {
   exchange::registerBars(actions_, host);
   documents::registerBars(actions_, host);
   evaluation::registerBars(actions_, host);
+  poststructure::registerBars(actions_, host);
   recognition::registerBars(actions_, host);
 }
 

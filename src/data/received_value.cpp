@@ -24,6 +24,11 @@ bool ReceivedValue::hasControl(const std::string& utf8) {
 
 std::optional<std::string> ReceivedValue::textFault(const table::Record& r, int index) {
   std::string value;
+  return textFault(r, index, value);
+}
+
+std::optional<std::string> ReceivedValue::textFault(const table::Record& r, int index,
+                                                    std::string& value) {
   try {
     value = r.text(index);
   } catch (const table::TableError& e) {

@@ -19,6 +19,9 @@ struct ReceivedValue {
   static bool narrower(const table::FieldSpec& ours, const table::Field& theirs);
   // Text (C or memo): nullopt when the text can be taken as it stands.
   static std::optional<std::string> textFault(const table::Record& r, int index);
+  // The same, keeping the text read in `text` when it can be read.
+  static std::optional<std::string> textFault(const table::Record& r, int index,
+                                              std::string& text);
   // Whether the text holds a character below the blank, or DEL.
   static bool hasControl(const std::string& utf8);
 };

@@ -30,7 +30,7 @@ table::Structure applicantColumns() {
 const table::Structure& ResultPrintTables::zhbPs() {
   static const table::Structure fields = [] {
     auto f = applicantColumns();
-    f.push_back(text("DBRESULT", 10));
+    f.push_back(text("DBRESULT", 14));
     f.push_back(text("FENLIU", 2));
     return f;
   }();
@@ -51,7 +51,7 @@ const table::Structure& ResultPrintTables::zcPs() {
 const table::Structure& ResultPrintTables::psjgylb() {
   static const table::Structure fields = {text("BAGNO", 10),   text("NAME", 8),
                                           text("COMPANY", 40), text("PGRESULT", 6),
-                                          text("DBRESULT", 10), text("TPRESULT", 6)};
+                                          text("DBRESULT", 12), text("TPRESULT", 6)};
   return fields;
 }
 

@@ -4,7 +4,8 @@
 // folder. Every field is text: codes are already turned into names and
 // numbers into their printed form. Each column is as wide as the longest
 // text it can be given (a code table's name with its suffix, the 36-byte
-// qualifier with a school stage).
+// qualifier with a school stage, a test result of four characters of any
+// kind followed by "年合格").
 #include "table/field.h"
 
 namespace lanshan::data {

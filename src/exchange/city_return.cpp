@@ -58,75 +58,160 @@ bool takenRow(CityReturnKind kind, const CityReturnRow& r) {
   return false;
 }
 
+// One text field of the file, found once: a value of plain ASCII (no
+// control characters) is taken from its bytes as they stand, which is what
+// reading it as text gives; anything else is read and checked as text.
+struct TextField {
+  int index = -1;
+  std::size_t offset = 0, width = 0;
+  TextField() = default;
+  TextField(const table::Table& t, const char* name) : index(t.fieldIndex(name)) {
+    if (index < 0) return;
+    const table::Field& f = t.fields()[static_cast<std::size_t>(index)];
+    offset = static_cast<std::size_t>(f.offset);
+    width = static_cast<std::size_t>(f.length);
+  }
+  // The stored bytes without the padding, when they are plain ASCII.
+  std::optional<std::string_view> plain(const table::Record& rec) const {
+    const std::string& all = rec.bytes();
+    if (index < 0 || all.size() < offset + width) return std::nullopt;
+    std::string_view v(all.data() + offset, width);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
+    for (const unsigned char c : v)
+      if (c < 0x20 || c >= 0x7F) return std::nullopt;
+    return v;
+  }
+  std::string text(const table::Record& rec) const {
+    if (const auto v = plain(rec)) return std::string(*v);
+    return rec.text(index);
+  }
+};
+
 class RowReader {
  public:
-  RowReader(std::string shownName, CityReturnKind kind, bool hasName)
-      : shownName_(std::move(shownName)), kind_(kind), hasName_(hasName) {}
+  RowReader(const table::Table& t, std::string shownName, CityReturnKind kind, bool hasName)
+      : shownName_(std::move(shownName)), kind_(kind), hasName_(hasName),
+        code_(t, "CODE"), id_(t, "ID"), specgrp_(t, "SPECGRP"), level_(t, "LEVEL"),
+        dbresult_(t, "DBRESULT"), tpresult_(t, "TPRESULT"), pgresult_(t, "PGRESULT"),
+        name_(t, "NAME"),
+        pwno_(t.fieldIndex("PWNO")), passno_(t.fieldIndex("PASSNO")),
+        failno_(t.fieldIndex("FAILNO")), noneno_(t.fieldIndex("NONENO")) {
+    for (const char* f : {"PWNO", "PASSNO", "FAILNO", "NONENO"})
+      widths_.emplace_back(f, data::Perbase::width(f));
+    texts_ = textsOf();
+  }
 
   CityReturnRow read(const table::Record& rec) const {
     CityReturnRow r;
     r.recno = rec.recno();
-    r.code = rec.text("CODE");
-    r.id = rec.text("ID");
-    r.specgrp = rec.text("SPECGRP");
-    if (kind_ != CityReturnKind::EvaluationResults) r.level = rec.text("LEVEL");
-    if (kind_ != CityReturnKind::Numbers) r.dbresult = rec.text("DBRESULT");
+    r.code = code_.text(rec);
+    r.id = id_.text(rec);
+    r.specgrp = specgrp_.text(rec);
+    if (kind_ != CityReturnKind::EvaluationResults) r.level = level_.text(rec);
+    if (kind_ != CityReturnKind::Numbers) r.dbresult = dbresult_.text(rec);
     if (kind_ == CityReturnKind::EvaluationResults) {
-      r.tpresult = rec.text("TPRESULT");
-      r.pgresult = rec.text("PGRESULT");
-      if (hasName_) r.name = rec.text("NAME");
+      r.tpresult = tpresult_.text(rec);
+      r.pgresult = pgresult_.text(rec);
+      if (hasName_) r.name = name_.text(rec);
     }
     return r;
   }
 
-  // The values the merge writes must fit PERBASE.DBF as they stand.
+  // The values the merge writes must fit PERBASE.DBF as they stand. Each
+  // text was read by read(), so it is GBK; what is left to see is whether it
+  // holds a control character.
   void check(const table::Record& rec, CityReturnRow& r) const {
-    for (const char* field : {"CODE", "ID", "SPECGRP", "LEVEL", "DBRESULT", "TPRESULT",
-                              "PGRESULT", "NAME"}) {
-      if (!readsText(field)) continue;
-      if (auto what = data::ReceivedValue::textFault(rec, rec.fieldIndex(field)))
-        throw ReceivedFileFault(where(r.recno, field) + *what + "，不能接收！");
-    }
-    fits(r.recno, "CODE", r.code);
-    fits(r.recno, "ID", r.id);
-    fits(r.recno, "SPECGRP", r.specgrp);
-    if (kind_ == CityReturnKind::Numbers) return;
-    fits(r.recno, "DBRESULT", r.dbresult);
+    // Each text the kind reads, checked in this order: none holds a
+    // control character, then each fits its width.
+    for (const Text& t : texts_)
+      if (data::ReceivedValue::hasControl(r.*t.member))
+        throw ReceivedFileFault(where(r.recno, t.name) + "含有控制字符，不能接收！");
+    for (const Text& t : texts_)
+      if (t.width > 0 && !within(r.*t.member, t.width))
+        throw ReceivedFileFault(where(r.recno, t.name) + "超过" + std::to_string(t.width) +
+                                "个字节，不能接收！");
     if (kind_ != CityReturnKind::EvaluationResults) return;
-    fits(r.recno, "TPRESULT", r.tpresult);
-    fits(r.recno, "PGRESULT", r.pgresult);
-    if (hasName_) fits(r.recno, "NAME", r.name);
-    r.pwno = count(rec, "PWNO");
-    r.passno = count(rec, "PASSNO");
-    r.failno = count(rec, "FAILNO");
-    r.noneno = count(rec, "NONENO");
+    r.pwno = count(rec, "PWNO", pwno_);
+    r.passno = count(rec, "PASSNO", passno_);
+    r.failno = count(rec, "FAILNO", failno_);
+    r.noneno = count(rec, "NONENO", noneno_);
   }
 
  private:
-  // The text fields read from a record of this kind.
-  bool readsText(std::string_view field) const {
-    if (field == "LEVEL") return kind_ != CityReturnKind::EvaluationResults;
-    if (field == "DBRESULT") return kind_ != CityReturnKind::Numbers;
-    if (field == "TPRESULT" || field == "PGRESULT") return kind_ == CityReturnKind::EvaluationResults;
-    if (field == "NAME") return hasName_;
-    return true;
+  struct Text {
+    const char* name;
+    std::string CityReturnRow::*member;
+    int width;  // checked against PERBASE.DBF's width when above 0
+  };
+
+  // The text fields read from a record of this kind, in the order of the
+  // checks; LEVEL is read but its width is not checked.
+  std::vector<Text> textsOf() const {
+    std::vector<Text> out = {{"CODE", &CityReturnRow::code, widthOf("CODE")},
+                             {"ID", &CityReturnRow::id, widthOf("ID")},
+                             {"SPECGRP", &CityReturnRow::specgrp, widthOf("SPECGRP")}};
+    if (kind_ != CityReturnKind::EvaluationResults)
+      out.push_back({"LEVEL", &CityReturnRow::level, 0});
+    if (kind_ != CityReturnKind::Numbers)
+      out.push_back({"DBRESULT", &CityReturnRow::dbresult, widthOf("DBRESULT")});
+    if (kind_ == CityReturnKind::EvaluationResults) {
+      out.push_back({"TPRESULT", &CityReturnRow::tpresult, widthOf("TPRESULT")});
+      out.push_back({"PGRESULT", &CityReturnRow::pgresult, widthOf("PGRESULT")});
+      if (hasName_) out.push_back({"NAME", &CityReturnRow::name, widthOf("NAME")});
+    }
+    return out;
   }
 
   std::string where(std::uint32_t recno, const char* field) const {
     return "数据文件" + shownName_ + "第" + std::to_string(recno) + "条记录的" + field;
   }
 
-  void fits(std::uint32_t recno, const char* field, const std::string& value) const {
-    const int width = data::Perbase::width(field);
-    if (text::gbkWidth(text::trim(value)) > static_cast<std::size_t>(width))
-      throw ReceivedFileFault(where(recno, field) + "超过" + std::to_string(width) +
-                              "个字节，不能接收！");
+  // Whether the value, without its blanks, is at most the field's width of
+  // PERBASE.DBF in GBK bytes.
+  static bool within(std::string_view value, int width) {
+    while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+    while (!value.empty() && value.front() == ' ') value.remove_prefix(1);
+    if (value.size() <= static_cast<std::size_t>(width)) return true;  // never wider in GBK
+    return text::gbkWidth(text::trim(value)) <= static_cast<std::size_t>(width);
   }
 
-  int count(const table::Record& rec, const char* field) const {
-    const int width = data::Perbase::width(field);
-    const double most = std::pow(10.0, width) - 1;
-    const auto read = rec.checkedNumber(field);
+  // The field's width in PERBASE.DBF.
+  int widthOf(const char* field) const {
+    for (const auto& [name, width] : widths_)
+      if (name == field) return width;
+    return data::Perbase::width(field);
+  }
+
+  // A count: digits alone are read as they stand; anything else as the
+  // checked reading of a number reads it.
+  static std::optional<double> numberOf(const table::Record& rec, int index) {
+    const table::Field& f = rec.fields()[static_cast<std::size_t>(index)];
+    if (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float) {
+      std::string_view v = rec.raw(index);
+      while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
+      while (!v.empty() && (v.front() == ' ' || v.front() == '\0')) v.remove_prefix(1);
+      if (!v.empty() && v.size() <= 9) {
+        int value = 0;
+        bool digits = true;
+        for (const char c : v) {
+          if (c < '0' || c > '9') {
+            digits = false;
+            break;
+          }
+          value = value * 10 + (c - '0');
+        }
+        if (digits) return value;
+      }
+    }
+    return rec.checkedNumber(index);
+  }
+
+  int count(const table::Record& rec, const char* field, int index) const {
+    const int width = widthOf(field);
+    double most = 1;
+    for (int i = 0; i < width; ++i) most *= 10;
+    most -= 1;
+    const auto read = numberOf(rec, index);
     if (!read) throw ReceivedFileFault(where(rec.recno(), field) + "不是数值，不能接收！");
     const double v = *read;
     if (!(v >= 0 && v <= most && v == std::floor(v)))
@@ -138,6 +223,10 @@ class RowReader {
   std::string shownName_;
   CityReturnKind kind_;
   bool hasName_;
+  TextField code_, id_, specgrp_, level_, dbresult_, tpresult_, pgresult_, name_;
+  int pwno_, passno_, failno_, noneno_;
+  std::vector<std::pair<std::string_view, int>> widths_;
+  std::vector<Text> texts_;
 };
 
 std::string levelLetters(const CityReturn& r) {
@@ -175,7 +264,8 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
                ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);
   if (r.hasName_) fields.push_back("NAME");
   ReceivedFields::requireAsPerbase(t, file.logical, fields);
-  const RowReader reader(file.logical, kind, r.hasName_);
+  r.taken_.reserve(t.recordCount());
+  const RowReader reader(t, file.logical, kind, r.hasName_);
   t.forEach([&](const table::Record& rec) {
     CityReturnRow row = reader.read(rec);
     if (!takenRow(kind, row)) return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
-#include <unordered_map>
+#include <functional>
 #include <vector>
 
 #include "data/installation_lock.h"
@@ -113,16 +113,25 @@ class Applicants {
  public:
   Applicants(table::Table& t, const Positions& p) : t_(t), p_(p), work_(t.blank()) {
     length_ = work_.bytes().size();
+    const table::Field& idField = t_.fields()[static_cast<std::size_t>(p_.id)];
+    idOffset_ = static_cast<std::size_t>(idField.offset);
+    idWidth_ = static_cast<std::size_t>(idField.length);
     const std::size_t count = t_.recordCount();
     bytes_.reserve(count * length_);
     entries_.reserve(count);
-    chains_.reserve(count);
-    t_.forEach([&](const Record& r) {
-      const std::string_view stored = r.raw(p_.id);
+    std::size_t room = 1024;
+    while (room < count * 2 + 2) room *= 2;
+    slots_.assign(room, Slot{});
+    t_.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
+      const std::string_view stored = bytes.substr(idOffset_, idWidth_);
       // An ID that is not GBK is refused as reading it as text refuses it.
-      if (!ascii(stored)) (void)r.text(p_.id);
+      if (!ascii(stored)) {
+        work_.assign(bytes, recno);
+        (void)work_.text(p_.id);
+      }
       const std::string_view id = trimBlanks(stored);
-      if (!id.empty()) add(id, r.recno(), r.bytes());
+      if (!id.empty()) add(id, recno, bytes);
+      return true;
     });
   }
 
@@ -137,9 +146,9 @@ class Applicants {
     } else {
       return std::nullopt;  // no stored ID holds a character GBK has not
     }
-    const auto it = chains_.find(gbk);
-    if (it == chains_.end()) return std::nullopt;
-    for (std::size_t at = it->second.first; at != kNone; at = entries_[at].next) {
+    const std::size_t chain = chainOf(gbk, hashOf(gbk));
+    if (chain == kNone) return std::nullopt;
+    for (std::size_t at = chains_[chain].first; at != kNone; at = entries_[at].next) {
       if (unnumberedOnly && !unnumbered(load(at), p_)) continue;
       return at;
     }
@@ -200,15 +209,55 @@ class Applicants {
   struct Chain {
     std::size_t first, last;
   };
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::size_t chain = kNone;
+  };
+
+  static std::uint64_t hashOf(std::string_view id) { return std::hash<std::string_view>{}(id); }
+
+  // The ID the applicant at `at` was found by.
+  std::string_view idAt(std::size_t at) const {
+    return trimBlanks(std::string_view(bytes_).substr(at * length_ + idOffset_, idWidth_));
+  }
+
+  // The chain of the ID, or kNone; its slot in `slot` (the free one where
+  // it would go when there is none).
+  std::size_t chainOf(std::string_view id, std::uint64_t hash, std::size_t* slot = nullptr) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = static_cast<std::size_t>(hash) & mask;
+    for (; slots_[at].chain != kNone; at = (at + 1) & mask)
+      if (slots_[at].hash == hash && idAt(chains_[slots_[at].chain].first) == id) break;
+    if (slot) *slot = at;
+    return slots_[at].chain;
+  }
 
   void add(std::string_view id, std::uint32_t recno, std::string_view bytes) {
     const std::size_t at = entries_.size();
     entries_.push_back({recno, kNone, false});
     bytes_.append(bytes);
-    const auto [it, fresh] = chains_.try_emplace(std::string(id), Chain{at, at});
-    if (!fresh) {
-      entries_[it->second.last].next = at;
-      it->second.last = at;
+    if ((chains_.size() + 1) * 2 > slots_.size()) grow();
+    const std::uint64_t hash = hashOf(id);
+    std::size_t slot = 0;
+    const std::size_t chain = chainOf(id, hash, &slot);
+    if (chain == kNone) {
+      slots_[slot] = {hash, chains_.size()};
+      chains_.push_back({at, at});
+      return;
+    }
+    entries_[chains_[chain].last].next = at;
+    chains_[chain].last = at;
+  }
+
+  void grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.size() * 2, Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (s.chain == kNone) continue;
+      std::size_t at = static_cast<std::size_t>(s.hash) & mask;
+      while (slots_[at].chain != kNone) at = (at + 1) & mask;
+      slots_[at] = s;
     }
   }
 
@@ -218,7 +267,11 @@ class Applicants {
   std::size_t length_ = 0;
   std::string bytes_;  // the applicants' records, one after the other
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, Chain> chains_;  // GBK ID -> its applicants, in table order
+  std::size_t idOffset_ = 0, idWidth_ = 0;
+  // Each ID's applicants, in table order, found through an open-addressed
+  // table of hashes (a power of two long) whose slots hold chain numbers.
+  std::vector<Chain> chains_;
+  std::vector<Slot> slots_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "exchange/held_ids.h"
 
-#include <sys/stat.h>
+#include <functional>
 
 #include "table/text_match.h"
 #include "text/gbk.h"
@@ -17,38 +17,65 @@ std::string_view trimBlanks(std::string_view s) {
 
 }  // namespace
 
-std::optional<HeldIds::FileState> HeldIds::stateOf(const table::Table& perbase) {
-  struct stat st {};
-  if (::stat(perbase.path().c_str(), &st) != 0) return std::nullopt;
-  return FileState{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-                   static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+std::uint64_t HeldIds::hashOf(std::string_view trimmedGbk) {
+  return std::hash<std::string_view>{}(trimmedGbk);
+}
+
+void HeldIds::add(std::uint64_t hash, std::uint32_t recno) {
+  if ((used_ + 1) * 2 > slots_.size()) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    used_ = 0;
+    for (const Slot& s : old)
+      if (s.recno != 0) add(s.hash, s.recno);
+  }
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = static_cast<std::size_t>(hash) & mask;
+  while (slots_[at].recno != 0) at = (at + 1) & mask;
+  slots_[at] = Slot{hash, recno};
+  ++used_;
+}
+
+std::vector<std::uint32_t> HeldIds::holding(std::uint64_t hash) const {
+  std::vector<std::uint32_t> out;
+  if (slots_.empty()) return out;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = static_cast<std::size_t>(hash) & mask; slots_[at].recno != 0;
+       at = (at + 1) & mask)
+    if (slots_[at].hash == hash) out.push_back(slots_[at].recno);
+  return out;
 }
 
 void HeldIds::readFrom(const table::Table& perbase, std::uint32_t after) {
-  const int id = perbase.fieldIndex("ID");
-  // locate walks every live record after `after` when the predicate never holds.
-  (void)perbase.locate(
-      [&](const table::Record& r) {
-        byId_[std::string(trimBlanks(r.raw(id)))].push_back(r.recno());
-        return false;
+  const table::Field& id = perbase.fields()[static_cast<std::size_t>(perbase.fieldIndex("ID"))];
+  const auto offset = static_cast<std::size_t>(id.offset);
+  const auto width = static_cast<std::size_t>(id.length);
+  perbase.scanBytes(
+      [&](std::string_view bytes, std::uint32_t recno) {
+        add(hashOf(trimBlanks(bytes.substr(offset, width))), recno);
+        return true;
       },
       after);
 }
 
 void HeldIds::readAll(const table::Table& perbase) {
-  byId_.clear();
+  slots_.clear();
+  used_ = 0;
   seen_ = 0;
-  state_ = stateOf(perbase);
+  state_ = perbase.stamp();
   const std::uint32_t count = perbase.recordCount();
+  // Room for the table as it is, so that the walk never rehashes.
+  std::size_t room = 1024;
+  while (room < std::size_t(count) * 2 + 2) room *= 2;
+  slots_.assign(room, Slot{});
   readFrom(perbase, 0);
   seen_ = count;
 }
 
 void HeldIds::catchUp(const table::Table& perbase) {
-  const auto now = stateOf(perbase);
+  const auto now = perbase.stamp();
   const std::uint32_t count = perbase.recordCount();
-  const bool replaced = !now || !state_ || now->device != state_->device ||
-                        now->inode != state_->inode;
+  const bool replaced = !now || !state_ || !now->sameFile(*state_);
   const bool changedInPlace = count == seen_ && now && state_ && !(*now == *state_);
   if (replaced || count < seen_ || changedInPlace) {
     readAll(perbase);
@@ -59,6 +86,17 @@ void HeldIds::catchUp(const table::Table& perbase) {
   state_ = now;
 }
 
+bool HeldIds::heldAfresh(const table::Table& perbase, std::uint64_t hash,
+                         const table::TextMatch& same) const {
+  const std::uint32_t count = perbase.recordCount();
+  for (std::uint32_t recno : holding(hash)) {
+    if (recno > count) continue;
+    const table::Record r = perbase.read(recno);
+    if (!r.deleted() && same(r)) return true;
+  }
+  return false;
+}
+
 bool HeldIds::taken(const table::Table& perbase, std::string_view id) {
   const std::string wanted = text::trim(id);
   if (wanted.empty() || !perbase.hasField("ID")) return false;
@@ -66,24 +104,19 @@ bool HeldIds::taken(const table::Table& perbase, std::string_view id) {
   if (!text::isGbkEncodable(wanted)) return false;
   const auto same = table::TextMatch::exact(perbase, "ID", wanted);
   catchUp(perbase);
-  const std::string key(trimBlanks(*text::toGbk(wanted)));
-  const auto it = byId_.find(key);
-  if (it == byId_.end()) return false;
-  for (std::uint32_t recno : it->second) {
-    if (recno > perbase.recordCount()) continue;
-    const table::Record r = perbase.read(recno);
-    if (!r.deleted() && same(r)) return true;
-  }
+  const std::uint64_t hash = hashOf(same.bytes());
+  if (holding(hash).empty()) return false;
+  if (heldAfresh(perbase, hash, same)) return true;
   // Deleted or changed since it was read: the table is read again, whole.
   readAll(perbase);
-  return byId_.contains(key);
+  return heldAfresh(perbase, hash, same);
 }
 
 void HeldIds::appended(const table::Table& perbase, std::uint32_t recno, std::string_view id) {
   const auto gbk = text::toGbk(text::trim(id));
-  if (gbk) byId_[std::string(trimBlanks(*gbk))].push_back(recno);
+  if (gbk) add(hashOf(trimBlanks(*gbk)), recno);
   if (recno == seen_ + 1) seen_ = recno;
-  state_ = stateOf(perbase);
+  state_ = perbase.stamp();
 }
 
 }  // namespace lanshan::exchange

@@ -8,14 +8,17 @@
 // an ID the set holds counts only when its record is read afresh and still
 // holds it, so a deletion or a changed ID since never refuses a record.
 // The comparison is the duplicate test's: exact, after trimming.
+//
+// The set keeps a hash of each ID with its record's number, not the ID:
+// every answer "taken" comes from a record read afresh, so two IDs of one
+// hash can cost a read, never a wrong answer.
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "table/table.h"
+#include "table/text_match.h"
 
 namespace lanshan::exchange {
 
@@ -29,19 +32,23 @@ class HeldIds {
   void appended(const table::Table& perbase, std::uint32_t recno, std::string_view id);
 
  private:
-  struct FileState {
-    std::uint64_t device = 0, inode = 0, size = 0;
-    std::int64_t modifiedSec = 0, modifiedNsec = 0;
-    bool operator==(const FileState&) const = default;
+  struct Slot {
+    std::uint64_t hash = 0;
+    std::uint32_t recno = 0;  // 0: empty
   };
-  static std::optional<FileState> stateOf(const table::Table& perbase);
+  static std::uint64_t hashOf(std::string_view trimmedGbk);
+  void add(std::uint64_t hash, std::uint32_t recno);
+  std::vector<std::uint32_t> holding(std::uint64_t hash) const;
+  bool heldAfresh(const table::Table& perbase, std::uint64_t hash,
+                  const table::TextMatch& same) const;
   void catchUp(const table::Table& perbase);
   void readAll(const table::Table& perbase);
   void readFrom(const table::Table& perbase, std::uint32_t after);
 
-  std::unordered_map<std::string, std::vector<std::uint32_t>> byId_;  // trimmed GBK bytes
+  std::vector<Slot> slots_;  // open addressing, a power of two long
+  std::size_t used_ = 0;
   std::uint32_t seen_ = 0;  // records read
-  std::optional<FileState> state_;  // the file as last seen; nullopt: never read
+  std::optional<table::FileStamp> state_;  // the file as last seen; nullopt: never read
 };
 
 }  // namespace lanshan::exchange

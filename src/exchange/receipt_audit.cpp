@@ -27,7 +27,9 @@ ReceiptAudit::ReceiptAudit(const platform::Places& places, data::LoginState& sta
       file_(std::move(perbName)),
       store_(places, state),
       currentYear_(text::today().year),
-      codes_(places, state.folders) {}
+      codes_(places, state.folders) {
+  store_.keepPerbaseOpen();
+}
 
 AuditOpening ReceiptAudit::open() {
   AuditOpening out;
@@ -56,6 +58,14 @@ AuditOpening ReceiptAudit::open() {
     out.message = cannotWrite ? cannotPrepare(file_.path(), e) : e.what();
     return out;
   }
+  // Read once: each record is shown from here, and none is read again.
+  try {
+    records_ = file_.readAll(n_);
+  } catch (const table::TableError& e) {
+    out.kind = AuditOpening::Kind::Failed;
+    out.message = e.what();
+    return out;
+  }
   if (n_ == 0) out.kind = AuditOpening::Kind::Empty;
   return out;
 }
@@ -63,7 +73,11 @@ AuditOpening ReceiptAudit::open() {
 const AuditedRecord& ReceiptAudit::show() {
   shown_.reset();
   AuditedRecord a;
-  ReceivedRecord received = file_.read(k_);
+  if (k_ < 1 || k_ > records_.size()) throw ReceivedFileFault(file_.changed());
+  const ReceivedFile::Read& read = records_[k_ - 1];
+  if (read.error) std::rethrow_exception(read.error);
+  if (!read.record) throw ReceivedFileFault(file_.changed());
+  ReceivedRecord received = *read.record;
   a.draft = std::move(received.draft);
   state_.dspec_1 = a.draft.dspec_1;
   a.shown = applicants::ApplicantTexts::of(a.draft, codes_.names(),
@@ -105,6 +119,10 @@ void ReceiptAudit::refuse() { step(); }
 void ReceiptAudit::step() {
   ++k_;
   shown_.reset();
+  if (finished()) {
+    store_.release();
+    records_.clear();
+  }
 }
 
 std::optional<ReceiptListFill> ReceiptAudit::fillList() const {

@@ -3,7 +3,11 @@
 // the opening (thresholds, the first activation that reduces and packs the
 // file), the record shown with its checks and its verdict, "接收" and
 // "拒绝" with the step to the next record, and the end with the receipt
-// list. PCHECK shows what it returns; tests drive it alone.
+// list. PCHECK shows what it returns; tests drive it alone. The received
+// file is read once, at the opening; PERBASE.DBF stays open (shared) from
+// the first "接收" until the last record is done or the audit goes, as an
+// open form keeps its table open, so an exclusive open of it elsewhere is
+// refused meanwhile (each "接收" still takes the installation's lock alone).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -97,6 +101,7 @@ class ReceiptAudit {
   std::optional<AuditedRecord> shown_;
   AuditCodeTables codes_;
   std::optional<data::PhotoLibrary> photos_;  // listed when the first record is shown
+  std::vector<ReceivedFile::Read> records_;  // read at the opening
 };
 
 }  // namespace lanshan::exchange

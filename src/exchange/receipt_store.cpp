@@ -36,6 +36,19 @@ ReceiptMoment ReceiptMoment::now() {
 ReceiptStore::ReceiptStore(const platform::Places& places, const data::LoginState& state)
     : places_(places), state_(state), lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
 
+// Under the installation's lock: a table kept open is used while its name
+// still leads to it.
+table::Table& ReceiptStore::openPerbase(std::optional<table::Table>& own) {
+  if (!keepOpen_) return own.emplace(data::TableCatalogue::openFile(*perbasePath_));
+  if (perbase_) {
+    const auto named = table::FileStamp::at(perbase_->path());
+    const auto open = perbase_->stamp();
+    if (!named || !open || !named->sameFile(*open)) perbase_.reset();
+  }
+  if (!perbase_) perbase_.emplace(data::TableCatalogue::openFile(*perbasePath_));
+  return *perbase_;
+}
+
 ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const std::string& sender,
                                      const ReceiptMoment& moment) {
   ReceiptOutcome out;
@@ -46,7 +59,8 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
       perbasePath_ =
           data::TableCatalogue::path(places_, state_.folders, data::TableCatalogue::kPerbase);
     const data::InstallationLock lock(*lockFile_, "接收申报人员数据", lockTimeout_);
-    auto perbase = data::TableCatalogue::openFile(*perbasePath_);
+    std::optional<table::Table> own;
+    table::Table& perbase = openPerbase(own);
     if (held_.taken(perbase, shown.id)) {
       out.kind = ReceiptOutcome::Kind::DuplicateId;
       return out;
@@ -77,6 +91,7 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
     return out;
   } catch (const table::TableError& e) {
     held_ = HeldIds();  // what was written is not known: read again next time
+    perbase_.reset();
     out = {};
     out.kind = ReceiptOutcome::Kind::Failed;
     out.failure = e.what();

@@ -16,6 +16,7 @@
 #include "data/login_state.h"
 #include "exchange/held_ids.h"
 #include "platform/places.h"
+#include "table/table.h"
 #include "text/dates.h"
 
 namespace lanshan::exchange {
@@ -61,12 +62,22 @@ class ReceiptStore {
 
   void setLockTimeout(std::chrono::milliseconds timeout) { lockTimeout_ = timeout; }
 
+  // An audit's store: PERBASE.DBF, opened (shared) by the first receipt,
+  // stays open for the next ones until release(); a file put in its place
+  // meanwhile is opened afresh. Otherwise each receipt opens it itself.
+  void keepPerbaseOpen() { keepOpen_ = true; }
+  void release() { perbase_.reset(); }
+
  private:
   const platform::Places& places_;
   const data::LoginState& state_;
   std::chrono::milliseconds lockTimeout_;
   HeldIds held_;
   std::optional<std::filesystem::path> lockFile_, perbasePath_;
+  bool keepOpen_ = false;
+  std::optional<table::Table> perbase_;  // keepOpen_: open since the first receipt
+
+  table::Table& openPerbase(std::optional<table::Table>& own);
 };
 
 }  // namespace lanshan::exchange

@@ -1,5 +1,6 @@
 #include "exchange/received_file.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "data/received_value.h"
@@ -26,6 +27,19 @@ void clear(table::Record& r, int index) {
     default:
       r.setRaw(index, "");
   }
+}
+
+// The record as the audit shows it: the fields that cannot be received
+// are emptied and said what is wrong with.
+ReceivedRecord asReceived(table::Record record, const std::string& name,
+                          const std::vector<int>& positions) {
+  ReceivedRecord out;
+  for (ReceivedFieldFault& fault : ReceivedFileCheck::recordFaults(record, name, positions)) {
+    if (fault.index >= 0) clear(record, fault.index);
+    out.faults.push_back(std::move(fault.message));
+  }
+  out.draft = data::ApplicantDraft::fromRecord(record);
+  return out;
 }
 
 }  // namespace
@@ -69,18 +83,36 @@ std::uint32_t ReceivedFile::prepare(bool reduce) const {
   return file.count();
 }
 
+std::string ReceivedFile::changed() const {
+  return "接收的数据文件“" + path_.filename().string() + "”已被改动，本次审核不能继续！";
+}
+
 ReceivedRecord ReceivedFile::read(std::uint32_t k) const {
   const auto file = data::TableCatalogue::openFile(path_);
+  if (k < 1 || k > file.recordCount() || file.read(k).deleted()) throw ReceivedFileFault(changed());
+  return asReceived(file.read(k), path_.filename().string(), ReceivedFileCheck::positions(file));
+}
+
+std::vector<ReceivedFile::Read> ReceivedFile::readAll(std::uint32_t n) const {
+  const auto file = data::TableCatalogue::openFile(path_);
   const std::string name = path_.filename().string();
-  if (k < 1 || k > file.recordCount() || file.read(k).deleted())
-    throw ReceivedFileFault("接收的数据文件“" + name + "”已被改动，本次审核不能继续！");
-  table::Record record = file.read(k);
-  ReceivedRecord out;
-  for (ReceivedFieldFault& fault : ReceivedFileCheck::recordFaults(record, name)) {
-    if (fault.index >= 0) clear(record, fault.index);
-    out.faults.push_back(std::move(fault.message));
+  const std::uint32_t there = std::min(n, file.recordCount());
+  std::vector<std::uint32_t> recnos;
+  recnos.reserve(there);
+  for (std::uint32_t k = 1; k <= there; ++k) recnos.push_back(k);
+  const std::vector<int> positions = ReceivedFileCheck::positions(file);
+  std::vector<Read> out(n);
+  for (table::Record& record : file.readMany(recnos)) {
+    if (record.deleted()) continue;
+    Read& read = out[record.recno() - 1];
+    try {
+      read.record = asReceived(std::move(record), name, positions);
+    } catch (const table::TableError&) {
+      read.error = std::current_exception();
+    } catch (const ReceivedFileFault&) {
+      read.error = std::current_exception();
+    }
   }
-  out.draft = data::ApplicantDraft::fromRecord(record);
   return out;
 }
 

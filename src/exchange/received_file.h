@@ -1,9 +1,11 @@
 #pragma once
 // The applicant file the receipt audit walks through (perb_name): made
-// ready once, exclusively, then read one record at a time by its number,
-// each read a shared open of its own.
+// ready once, exclusively, then read: one record by its number, each read a
+// shared open of its own, or all of them at once.
 #include <cstdint>
+#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,17 @@ class ReceivedFile {
   // Record k (1 to n), with what is wrong with its values;
   // ReceivedFileFault when it is no longer there.
   ReceivedRecord read(std::uint32_t k) const;
+  // Records 1 to n as read() gives them, in one shared open and one pass.
+  // What read() would throw for a record is kept with it, to be thrown when
+  // it is shown; a record no longer there has neither (read() would refuse
+  // it with changed()).
+  struct Read {
+    std::optional<ReceivedRecord> record;
+    std::exception_ptr error;
+  };
+  std::vector<Read> readAll(std::uint32_t n) const;
+  // What the operator is told when a record is no longer there.
+  std::string changed() const;
 
  private:
   std::filesystem::path path_;

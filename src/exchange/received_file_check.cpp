@@ -25,20 +25,41 @@ bool carries(FieldType wanted, FieldType found) {
   }
 }
 
-const table::FieldSpec& declared(const std::string& name) {
-  for (const auto& f : data::Perbase::structure())
+const table::FieldSpec& declared(const table::Structure& ours, const std::string& name) {
+  for (const auto& f : ours)
     if (f.name == name) return f;
-  throw std::logic_error("PERBASE.DBF has no field " + name);
+  throw std::logic_error("no declared field " + name);
+}
+
+const table::FieldSpec& declared(const std::string& name) {
+  return declared(data::Perbase::structure(), name);
 }
 
 std::string fileNameOf(const table::Table& file) { return file.path().filename().string(); }
 
-std::optional<std::string> valueFault(const table::Record& r, int index,
+// A character field's bytes without their padding (blanks and NULs), when
+// they are printable ASCII.
+std::optional<std::string_view> plainAscii(const table::Record& r, int index) {
+  if (r.fields()[static_cast<std::size_t>(index)].type != FieldType::Character) return std::nullopt;
+  std::string_view v = r.raw(index);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
+  for (const unsigned char c : v)
+    if (c < 0x20 || c >= 0x7F) return std::nullopt;
+  return v;
+}
+
+std::optional<std::string> checkValue(const table::Record& r, int index,
                                       const table::FieldSpec& want) {
   if (want.type == FieldType::Character) {
-    if (auto what = data::ReceivedValue::textFault(r, index)) return what;
-    if (text::gbkWidth(r.text(index)) > static_cast<std::size_t>(want.length))
-      return "超出本系统" + std::to_string(want.length) + "个字节的宽度";
+    const auto tooWide = [&] { return "超出本系统" + std::to_string(want.length) + "个字节的宽度"; };
+    // Plain ASCII is its own text: no control character, as wide as it is long.
+    if (const auto plain = plainAscii(r, index)) {
+      if (plain->size() > static_cast<std::size_t>(want.length)) return tooWide();
+      return std::nullopt;
+    }
+    std::string value;
+    if (auto what = data::ReceivedValue::textFault(r, index, value)) return what;
+    if (text::gbkWidth(value) > static_cast<std::size_t>(want.length)) return tooWide();
     return std::nullopt;
   }
   if (want.type == FieldType::Logical) {
@@ -61,12 +82,40 @@ std::optional<std::string> valueFault(const table::Record& r, int index,
 }  // namespace
 
 std::optional<std::string> ReceivedFileCheck::structureFault(const table::Table& file) {
-  for (const std::string& name : data::Perbase::entryFields()) {
+  return structureFault(file, data::Perbase::entryFields(), data::Perbase::structure());
+}
+
+std::optional<std::string> ReceivedFileCheck::valueFault(const table::Record& r, int index,
+                                                         const table::FieldSpec& ours) {
+  return checkValue(r, index, ours);
+}
+
+std::vector<ReceivedFieldFault> ReceivedFileCheck::recordFaults(
+    const table::Record& r, const std::string& fileName, const std::vector<std::string>& fields,
+    const table::Structure& ours) {
+  std::vector<ReceivedFieldFault> out;
+  for (const std::string& name : fields) {
+    const int index = r.fieldIndex(name);
+    if (index < 0) {
+      out.push_back({index, "接收的数据文件“" + fileName + "”缺少字段" + name + "，不能接收！"});
+      continue;
+    }
+    if (auto what = checkValue(r, index, declared(ours, name)))
+      out.push_back({index, "接收的数据文件“" + fileName + "”第" + std::to_string(r.recno()) +
+                                "条记录的字段" + name + *what + "，不能接收！"});
+  }
+  return out;
+}
+
+std::optional<std::string> ReceivedFileCheck::structureFault(
+    const table::Table& file, const std::vector<std::string>& fields,
+    const table::Structure& ours) {
+  for (const std::string& name : fields) {
     const int index = file.fieldIndex(name);
     if (index < 0)
       return "接收的数据文件“" + fileNameOf(file) + "”缺少字段" + name + "，不能接收！";
     const table::Field& found = file.fields()[static_cast<std::size_t>(index)];
-    const table::FieldSpec& want = declared(name);
+    const table::FieldSpec& want = declared(ours, name);
     if (!carries(want.type, found.type))
       return "接收的数据文件“" + fileNameOf(file) + "”的字段" + name + "类型不对，不能接收！";
     if (data::ReceivedValue::narrower(want, found))
@@ -77,16 +126,38 @@ std::optional<std::string> ReceivedFileCheck::structureFault(const table::Table&
   return std::nullopt;
 }
 
+std::vector<int> ReceivedFileCheck::positions(const table::Table& file) {
+  std::vector<int> out;
+  for (const std::string& name : data::Perbase::entryFields()) out.push_back(file.fieldIndex(name));
+  return out;
+}
+
 std::vector<ReceivedFieldFault> ReceivedFileCheck::recordFaults(const table::Record& r,
                                                                 const std::string& fileName) {
+  std::vector<int> at;
+  for (const std::string& name : data::Perbase::entryFields()) at.push_back(r.fieldIndex(name));
+  return recordFaults(r, fileName, at);
+}
+
+std::vector<ReceivedFieldFault> ReceivedFileCheck::recordFaults(const table::Record& r,
+                                                                const std::string& fileName,
+                                                                const std::vector<int>& at) {
+  // The 35 fields as declared in PERBASE.DBF, found once.
+  static const std::vector<const table::FieldSpec*> specs = [] {
+    std::vector<const table::FieldSpec*> out;
+    for (const std::string& name : data::Perbase::entryFields()) out.push_back(&declared(name));
+    return out;
+  }();
   std::vector<ReceivedFieldFault> out;
-  for (const std::string& name : data::Perbase::entryFields()) {
-    const int index = r.fieldIndex(name);
+  const auto& names = data::Perbase::entryFields();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    const int index = i < at.size() ? at[i] : -1;
     if (index < 0) {
       out.push_back({index, "接收的数据文件“" + fileName + "”缺少字段" + name + "，不能接收！"});
       continue;
     }
-    if (auto what = valueFault(r, index, declared(name)))
+    if (auto what = checkValue(r, index, *specs[i]))
       out.push_back({index, "接收的数据文件“" + fileName + "”第" + std::to_string(r.recno()) +
                                 "条记录的字段" + name + *what + "，不能接收！"});
   }

@@ -30,6 +30,26 @@ class ReceivedFileCheck {
   // 35-field set; empty when the record can be.
   static std::vector<ReceivedFieldFault> recordFaults(const table::Record& record,
                                                       const std::string& fileName);
+  // The same for many records of one file: `positions` are the 35 fields'
+  // indexes in it (-1 for one it lacks), from positions().
+  static std::vector<ReceivedFieldFault> recordFaults(const table::Record& record,
+                                                      const std::string& fileName,
+                                                      const std::vector<int>& positions);
+  static std::vector<int> positions(const table::Table& file);
+
+  // The same checks for another table's received files: `fields` of the
+  // table whose structure is `ours`.
+  static std::optional<std::string> structureFault(const table::Table& file,
+                                                   const std::vector<std::string>& fields,
+                                                   const table::Structure& ours);
+  static std::vector<ReceivedFieldFault> recordFaults(const table::Record& record,
+                                                      const std::string& fileName,
+                                                      const std::vector<std::string>& fields,
+                                                      const table::Structure& ours);
+  // What is wrong with one value for a field declared as `ours`: a phrase
+  // that follows the field's name; nullopt when it can be stored as it is.
+  static std::optional<std::string> valueFault(const table::Record& record, int index,
+                                               const table::FieldSpec& ours);
 };
 
 }  // namespace lanshan::exchange

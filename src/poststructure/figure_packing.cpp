@@ -53,10 +53,12 @@ std::optional<long long> FigurePacking::readSlot(std::string_view slot) {
   }
   if (i == slot.size()) return std::nullopt;
   long long value = 0;
-  for (; i < slot.size(); ++i) {
-    if (slot[i] < '0' || slot[i] > '9') return std::nullopt;
-    value = value * 10 + (slot[i] - '0');
-  }
+  const std::size_t digits = i;
+  for (; i < slot.size() && slot[i] >= '0' && slot[i] <= '9'; ++i) value = value * 10 + (slot[i] - '0');
+  if (i == digits) return std::nullopt;
+  // A number written left-aligned reads as well; blanks between digits do not.
+  for (; i < slot.size(); ++i)
+    if (slot[i] != ' ') return std::nullopt;
   return negative ? -value : value;
 }
 

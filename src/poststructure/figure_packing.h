@@ -4,7 +4,8 @@
 // the left (the 14th the sum of the first 13); TEL holds five counts of
 // four digits with leading zeros. Readers are strict, since the fields
 // also arrive from other offices: a slot is blanks, an optional minus and
-// digits, or nothing at all (read as 0); anything else is no number.
+// digits, then blanks (a number written left-aligned), or nothing at all
+// (read as 0); anything else is no number.
 #include <array>
 #include <optional>
 #include <string>

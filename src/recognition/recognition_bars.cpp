@@ -5,6 +5,7 @@
 #include "recognition/dginput.h"
 #include "recognition/dgreport.h"
 #include "recognition/dgselect.h"
+#include "recognition/receipt_bar.h"
 #include "recognition/recognition_preparation.h"
 #include "ui/context.h"
 #include "ui/table_error.h"
@@ -57,6 +58,7 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
     Dgreport form(ctx, std::move(table->lists), parent);
     form.run();
   });
+  actions.add(ui::actionId("RCVDIR"), [&ctx, parent] { receiveRecognisedBar(ctx, parent); });
 }
 
 }  // namespace lanshan::recognition

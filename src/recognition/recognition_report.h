@@ -24,6 +24,7 @@
 #include "data/login_state.h"
 #include "data/upload_file_names.h"
 #include "platform/places.h"
+#include "recognition/recognition_report_file.h"
 #include "table/table.h"
 
 namespace lanshan::recognition {
@@ -45,7 +46,7 @@ struct ReportOutcome {
 
 class RecognitionReport {
  public:
-  static constexpr const char* kFile = "PERBRT.DBF";
+  static constexpr const char* kFile = RecognitionReportFile::kName;
   static constexpr const char* kMemoFile = "PERBRT.FPT";
 
   using Ask = std::function<bool(const std::string& question)>;

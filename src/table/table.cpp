@@ -1,5 +1,7 @@
 #include "table/table.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "table/failures.h"
@@ -57,6 +59,27 @@ std::string bytesForCopy(const Record& record, detail::NewTable& out) {
 }
 
 }  // namespace
+
+namespace {
+
+FileStamp stampOf(const struct stat& st) {
+  return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                   static_cast<std::uint64_t>(st.st_size), st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
+std::optional<FileStamp> FileStamp::at(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return stampOf(st);
+}
+
+std::optional<FileStamp> Table::stamp() const {
+  struct stat st {};
+  if (!isOpen() || ::fstat(file_->fd(), &st) != 0) return std::nullopt;
+  return stampOf(st);
+}
 
 Table::Table(std::shared_ptr<TableFile> file) : file_(std::move(file)) {}
 Table::Table(Table&&) noexcept = default;
@@ -144,6 +167,15 @@ void Table::forEachWhile(const std::function<bool(const Record&)>& fn) const {
     if (bytes[0] == '*') return true;
     r.assign(bytes, recno);
     return fn(r);
+  });
+}
+
+void Table::scanBytes(const std::function<bool(std::string_view, std::uint32_t)>& fn,
+                      std::uint32_t after) const {
+  const TableFile& f = live(file_);
+  if (after == 0xFFFFFFFFu) return;
+  f.scan(after + 1, [&](std::string_view bytes, std::uint32_t recno) {
+    return bytes[0] == '*' || fn(bytes, recno);
   });
 }
 

@@ -39,6 +39,18 @@ using Predicate = std::function<bool(const Record&)>;
 // fields, their GBK bytes: Record::raw). Ties keep record order.
 using KeyFunction = std::function<std::string(const Record&)>;
 
+// The file a name or an open table stands for, and its size and time of
+// change as the system holds them: two stamps differ when the file was
+// replaced or changed.
+struct FileStamp {
+  std::uint64_t device = 0, inode = 0, size = 0;
+  std::int64_t modifiedSec = 0, modifiedNsec = 0;
+  bool sameFile(const FileStamp& o) const { return device == o.device && inode == o.inode; }
+  bool operator==(const FileStamp&) const = default;
+  // The file the path names now (links followed); nullopt when there is none.
+  static std::optional<FileStamp> at(const std::filesystem::path& path);
+};
+
 struct CopyOptions {
   std::vector<std::string> fields;  // empty: every field, in table order
   Predicate where;                  // empty: every live record
@@ -82,6 +94,9 @@ class Table {
   bool hasField(std::string_view name) const { return fieldIndex(name) >= 0; }
   Structure structure() const;
 
+  // The file this table has open, as it is now; nullopt when closed.
+  std::optional<FileStamp> stamp() const;
+
   // The number of records in the file now, deleted ones included (another
   // copy of the program may have appended since the open).
   std::uint32_t recordCount() const;
@@ -93,6 +108,12 @@ class Table {
   // the call. Returning false from the second form stops the walk.
   void forEach(const std::function<void(const Record&)>& fn) const;
   void forEachWhile(const std::function<bool(const Record&)>& fn) const;
+  // The stored bytes of the live records after record `after`, in
+  // physical order, with no Record made for each: for walks that read a
+  // field or two of every record by its place (Field::offset). The view is
+  // valid only during the call; returning false stops the walk.
+  void scanBytes(const std::function<bool(std::string_view bytes, std::uint32_t recno)>& fn,
+                 std::uint32_t after = 0) const;
 
   std::vector<std::uint32_t> select(const Predicate& where = {}) const;
   std::uint32_t count(const Predicate& where = {}) const;

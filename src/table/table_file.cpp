@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include "table/byte_order.h"
 #include "table/failures.h"
 #include "table/find_no_case.h"
+#include "table/local_disk.h"
 #include "table/range_lock.h"
 #include "table/replace_intent.h"
 #include "table/work_files.h"
@@ -36,24 +36,6 @@ constexpr std::uint64_t kRewriterSlotCount = 4096;
 // again under the lock.
 constexpr auto kRewriterGrace = std::chrono::milliseconds(2);
 
-// Filesystems of a local disk, where a read sees at once what another
-// process wrote. On a network filesystem taking a lock is also what makes
-// the client look at the server again, so every read takes one there.
-bool onLocalDisk(int fd) {
-  struct statfs fs {};
-  if (::fstatfs(fd, &fs) != 0) return false;
-  switch (static_cast<unsigned long>(fs.f_type)) {
-    case 0xEF53:      // ext2, ext3, ext4
-    case 0x58465342:  // xfs
-    case 0x9123683E:  // btrfs
-    case 0x01021994:  // tmpfs
-    case 0xF2F52010:  // f2fs
-    case 0x794C7630:  // overlayfs
-      return true;
-    default:
-      return false;
-  }
-}
 // The header's date and count, raised by every append.
 constexpr std::uint64_t kCountStart = 1;
 constexpr std::uint64_t kCountLength = 7;
@@ -315,6 +297,8 @@ std::shared_ptr<TableFile> TableFile::openFound(const std::filesystem::path& fou
     failCorrupt(t->path_, "记录数超出文件长度");
   for (std::size_t i = 0; i < l.fields.size(); ++i)
     t->byName_.emplace(upperAscii(l.fields[i].name), static_cast<int>(i));
+  // On a network filesystem taking a lock is also what makes the client look
+  // at the server again, so every read takes one there.
   t->unlockedReads_ = t->shared() && onLocalDisk(t->fd_);
 
   if (t->hasMemoFields()) {
@@ -392,6 +376,14 @@ std::uint32_t TableFile::recordCount() const {
   char buf[4];
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd(), path_, RangeLock::Kind::Read, kCountStart, kCountLength);
+  preadExact(fd(), path_, buf, sizeof buf, 4);
+  return getLe32(buf);
+}
+
+// Every writer of the count holds the append turn, so its holder reads the
+// count without the lock on its bytes.
+std::uint32_t TableFile::countInTurn() const {
+  char buf[4];
   preadExact(fd(), path_, buf, sizeof buf, 4);
   return getLe32(buf);
 }
@@ -521,7 +513,7 @@ std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::stri
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
   storeMemos(bytes, memos);
-  const std::uint32_t count = recordCount();
+  const std::uint32_t count = countInTurn();
   if (count == 0xFFFFFFFFu) failIo(path_, "追加记录到", EFBIG);
   bytes[0] = ' ';
   bytes.push_back('\x1A');
@@ -555,7 +547,7 @@ std::uint32_t TableFile::appendMany(std::vector<RecordImage>& records) {
   for (const RecordImage& r : records)
     if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
-  const std::uint32_t count = recordCount();
+  const std::uint32_t count = countInTurn();
   if (records.size() > std::size_t(0xFFFFFFFFu - count)) failIo(path_, "追加记录到", EFBIG);
   std::string all;
   all.reserve(records.size() * length + 1);
@@ -582,7 +574,7 @@ void TableFile::writeMany(std::vector<RecordImage>& records) {
   for (const RecordImage& r : records)
     if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
-  const std::uint32_t count = recordCount();
+  const std::uint32_t count = countInTurn();
   for (const RecordImage& r : records)
     if (r.recno == 0 || r.recno > count) failOutOfRange(path_, r.recno);
   std::string run;
@@ -612,18 +604,26 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   if (bytes.size() % length != 0) failWrongType(path_, "", "与记录的结构不符");
   const std::size_t n = bytes.size() / length;
   RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
-  const std::uint32_t count = recordCount();
+  const std::uint32_t count = countInTurn();
   if (first == 0 || first > count || n > count - first + 1)
     failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
   const std::uint64_t offset = recordOffset(first);
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, bytes.size());
-  std::string run(bytes.size(), '\0');
-  preadExact(fd_, path_, run.data(), run.size(), offset);
-  for (std::size_t k = 0; k < n; ++k)
-    std::copy(bytes.begin() + std::ptrdiff_t(k * length + 1),
-              bytes.begin() + std::ptrdiff_t((k + 1) * length), run.begin() + std::ptrdiff_t(k * length + 1));
-  pwriteAll(run.data(), run.size(), offset);
+  // Piece by piece under the one lock: each piece as stored, for its
+  // deletion flags, with the new bytes copied over the rest.
+  const std::size_t perPiece = std::max<std::size_t>(1, (512u * 1024u) / length);
+  std::string piece(std::min(n, perPiece) * length, '\0');
+  for (std::size_t done = 0; done < n;) {
+    const std::size_t m = std::min(perPiece, n - done);
+    const std::uint64_t at = offset + std::uint64_t(done) * length;
+    preadExact(fd_, path_, piece.data(), m * length, at);
+    const char* from = bytes.data() + done * length;
+    for (std::size_t k = 0; k < m; ++k)
+      std::copy(from + k * length + 1, from + (k + 1) * length, piece.data() + k * length + 1);
+    pwriteAll(piece.data(), m * length, at);
+    done += m;
+  }
 }
 
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {

@@ -85,6 +85,8 @@ class TableFile {
   int writableFd() const;  // Io failure for a table opened read-only
 
   std::uint32_t recordCount() const;
+  // The count, for the holder of the append turn only.
+  std::uint32_t countInTurn() const;
   // Whether record recno (1-based) is counted in the header. The count
   // only grows while a table is open (packing and zapping need an
   // exclusive open), so a number within a count seen before is answered

@@ -30,6 +30,10 @@ struct Office {
   void laterChange() {
     fs::last_write_time(library(), fs::last_write_time(library()) + std::chrono::seconds(5));
   }
+  // A library last changed long before the listing, as an office's is.
+  void settled() {
+    fs::last_write_time(library(), fs::file_time_type::clock::now() - std::chrono::hours(3));
+  }
 };
 
 struct Case {
@@ -114,6 +118,30 @@ const Case kCases[] = {
        o.touch(o.library() / "110101198507150031张三.jpg");
      },
      kId, kName, true, true, "110101198507150031张三.jpg"},
+    {"MissingFromASettledLibrary",
+     [](Office& o) {
+       library(o);
+       o.touch(o.library() / "110101199203040042李四.JPG");
+       o.settled();
+     },
+     nullptr, kId, kName, true, false, "110101198507150031张三.JPG"},
+    {"MadeAfterTheListingOfASettledLibrary",
+     [](Office& o) {
+       library(o);
+       o.settled();
+     },
+     [](Office& o) { o.touch(o.library() / "110101198507150031张三.jpg"); }, kId, kName, true,
+     true, "110101198507150031张三.jpg"},
+    {"LinkMadeAfterTheListingOfASettledLibrary",
+     [](Office& o) {
+       library(o);
+       o.settled();
+     },
+     [](Office& o) {
+       o.touch(o.outside / "shadow");
+       fs::create_symlink(o.outside / "shadow", o.library() / kFile);
+     },
+     kId, kName, false, false, nullptr},
     {"NoLibrary", nullptr, nullptr, kId, kName, true, false, "110101198507150031张三.JPG"},
 };
 

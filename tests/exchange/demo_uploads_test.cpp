@@ -65,10 +65,13 @@ TEST_F(DemoUploads, FolderAHoldsTheFilesOfADepartmentAndABasicUnit) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(a())) names.push_back(e.path().filename());
   std::sort(names.begin(), names.end());
-  // Beside them lie the city's returns (demo_returns_test.cpp).
+  // Beside them lie the city's returns (demo_returns_test.cpp) and a
+  // department's recognised persons (recognition_receipt_test.cpp) and its
+  // post-structure report (tests/poststructure).
   EXPECT_EQ(names, (std::vector<std::string>{"810_202632093000选照片", "C810001.DBF", "P810001.DBF",
-                                             "PER000.DBF", "PER810.DBF", "TEST810.DBF",
-                                             "TPRE810.DBF"}));
+                                             "PER000.DBF", "PER810.DBF", "PERBRT.DBF", "PERBRT.FPT",
+                                             "SSUBCOMP.DBF", "ST_RPT81.DBF", "ST_RPT82.DBF",
+                                             "SUBCOMP.DBF", "TEST810.DBF", "TPRE810.DBF"}));
   EXPECT_FALSE(fs::exists(demo_->root() / "offices")) << "the offices are not a part of the demo";
 
   // The department is one the district knows.

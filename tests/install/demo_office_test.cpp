@@ -611,7 +611,9 @@ TEST(DemoSources, AreWhatTheGeneratorMakes) {
   for (const char* made : {"demo/DBF/PERBASE.txt", "demo/CODE/POINTER.txt", "pictures/demo-photos.txt",
                            "demo/A/PER810.txt", "demo/A/TEST810.txt", "demo/A/TPRE810.txt",
                            "demo/CODE/FILENO.txt", "demo/CODE/ENDDATE.txt", "demo/CODE/ZC_FDATE.txt",
-                           "demo/CODE/SETFILE.txt", "demo/DEGREE/PERB.txt"}) {
+                           "demo/CODE/SETFILE.txt", "demo/DEGREE/PERB.txt", "demo/DBF/ST_DATA.txt",
+                           "demo/A/ST_RPT81.txt", "demo/A/ST_RPT82.txt", "demo/A/SUBCOMP.txt",
+                           "demo/A/SSUBCOMP.txt"}) {
     EXPECT_EQ(readAll(out / made), readAll(kSourceDir / "install" / made))
         << made << " differs from what scripts/demo_data.py makes: run scripts/demo_data.sh";
   }

@@ -86,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Letters", "    1A" + std::string(78, ' '), std::nullopt},
                       ReadCase{"BlankInside", "  1 2 " + std::string(78, ' '), std::nullopt},
                       ReadCase{"LoneMinus", "     -" + std::string(78, ' '), std::nullopt},
-                      ReadCase{"Minus", "    -3" + std::string(78, ' '), -3}),
+                      ReadCase{"Minus", "    -3" + std::string(78, ' '), -3},
+                      ReadCase{"LeftAligned", "7     " + std::string(78, ' '), 7},
+                      ReadCase{"LeadingZeros", "000042" + std::string(78, ' '), 42}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FigurePacking, TelIsFiveCountsOfFourDigits) {

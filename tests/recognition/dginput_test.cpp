@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
 #include <memory>
 
 #include "applicants/applicant_form_pickers.h"
@@ -503,6 +505,29 @@ TEST_F(DginputTest, ClearEmptiesTheWorkUnitToo) {
   EXPECT_EQ(child<QLabel>(f.get(), "EDATE_CAPTION")->text(), QStringLiteral("评审时间"));
   EXPECT_EQ(f->draft().ownercode, "");
   EXPECT_EQ(focused(), child<QWidget>(f.get(), "NAME"));
+}
+
+// The modification shows the person's photo from the library and covers
+// the screen; the save takes the picture away again.
+TEST_F(DginputTest, ModificationShowsThePhotoAndTheSaveRemovesIt) {
+  const auto n = addPerson("陈刚", "390121198209171718");
+  const auto library = inst.path(state.folders.p_path);
+  std::filesystem::create_directories(library);
+  QPixmap picture(36, 44);
+  picture.fill(Qt::gray);
+  ASSERT_TRUE(picture.save(QString::fromStdString((library / "390121198209171718陈刚.JPG").string()),
+                           "JPG"));
+  auto f = open(Dginput::Mode::Modify, n);
+  auto* photo = child<QLabel>(f.get(), "PHOTO");
+  EXPECT_FALSE(photo->pixmap().isNull());
+  EXPECT_TRUE(f->windowState() & Qt::WindowMaximized);
+  EXPECT_TRUE(interaction.messages().empty());
+  blank(f.get(), "DAGE");
+  save(f.get());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_TRUE(panel(f.get()).contains(QStringLiteral("必须正确输入待认定人员从事专业的年限")));
+  EXPECT_TRUE(photo->pixmap().isNull());
+  EXPECT_FALSE(f->windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(DginputTest, SecondEducationTickEmptiesAndSwitchesItsRow) {

@@ -185,5 +185,37 @@ TEST(TableBulk, WriteRunOverwritesWholeRecordsAndKeepsTheirFlags) {
   EXPECT_EQ(fileBytes(dir / "PEOPLE.DBF"), before);
 }
 
+// A run longer than the engine writes at a time (half a megabyte) keeps
+// every record's flag, at the joins of its pieces too.
+TEST(TableBulk, ALongRunKeepsEveryFlag) {
+  TempDir dir;
+  const Structure wide = {{"ID", FieldType::Character, 18}, {"TEXT", FieldType::Character, 200}};
+  constexpr std::uint32_t kCount = 6000;  // about 1.3 MB
+  {
+    Table t = Table::create(dir / "WIDE.DBF", wide);
+    std::vector<Record> all;
+    for (std::uint32_t n = 1; n <= kCount; ++n) {
+      all.push_back(t.blank());
+      all.back().setText("ID", std::to_string(n));
+    }
+    t.appendMany(all);
+  }
+  Table t = Table::open(dir / "WIDE.DBF");
+  std::string run;
+  for (std::uint32_t n = 2; n <= kCount; ++n) {
+    Record r = t.read(n);
+    r.setText("TEXT", "changed " + std::to_string(n));
+    run += r.bytes();
+  }
+  for (std::uint32_t n = 1; n <= kCount; n += 7) t.setDeleted(n, true);
+  t.writeRun(2, run);
+  for (std::uint32_t n = 1; n <= kCount; ++n) {
+    const Record r = t.read(n);
+    ASSERT_EQ(r.deleted(), (n - 1) % 7 == 0) << n;
+    ASSERT_EQ(r.text("TEXT"), n == 1 ? "" : "changed " + std::to_string(n)) << n;
+    ASSERT_EQ(r.text("ID"), std::to_string(n)) << n;
+  }
+}
+
 }  // namespace
 }  // namespace lanshan::table
