@@ -1,6 +1,7 @@
 #include "recognition/recognised_grid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace lanshan::recognition {
 namespace {
@@ -50,6 +51,14 @@ void RecognisedGrid::setRows(std::vector<RecognisedGridRow> rows) {
   }
   if (!rows_.empty()) setCurrentCell(0, first);
   resizeColumnsToContents();
+}
+
+void RecognisedGrid::keyPressEvent(QKeyEvent* event) {
+  if (markColumn_ && event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+    if (const auto row = current()) emit markClicked(row->recno);
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
 }
 
 std::optional<RecognisedGridRow> RecognisedGrid::current() const {

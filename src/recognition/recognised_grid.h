@@ -2,7 +2,8 @@
 // The read-only grid of recognised persons that the picker and the upward
 // report show: the six columns "姓  名" … "认定级别", optionally a mark box
 // before them. A click on the heading of the name, ID, work unit, class or
-// level column asks for that order (the sex column has none).
+// level column asks for that order (the sex column has none). With the
+// mark box, Space on a row acts as a click on its box.
 #include <QTableWidget>
 #include <cstdint>
 #include <set>
@@ -27,6 +28,10 @@ class RecognisedGrid : public QTableWidget {
  signals:
   void orderAsked(const data::PerbOrder& order);
   void markClicked(std::uint32_t recno);
+
+ protected:
+  // Space marks or unmarks the current row, as a click on its box does.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   bool markColumn_;

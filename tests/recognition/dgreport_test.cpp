@@ -118,6 +118,13 @@ TEST_F(DgreportTest, MarksCountAndTheConfirmButton) {
   mark(f.get(), 0);
   EXPECT_EQ(count(f.get()), "0");
   EXPECT_FALSE(okEnabled(f.get()));
+  // By keyboard: Space on the current row.
+  auto* grid = child<QTableWidget>(f.get(), "grid");
+  grid->setFocus();
+  grid->setCurrentCell(2, 1);
+  QTest::keyClick(grid, Qt::Key_Space);
+  EXPECT_EQ(count(f.get()), "1");
+  EXPECT_EQ(grid->item(2, 0)->text(), QStringLiteral("■"));
   click(f.get(), "cmdAll");
   EXPECT_EQ(count(f.get()), "3");
   click(f.get(), "cmdUndo");

@@ -1,4 +1,5 @@
 #include "recognition/recognition_report.h"
+#include "recognition/recognition_receipt.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,42 @@ TEST_F(ReportTest, AnotherProgramReadsTheReportFile) {
   EXPECT_NE(read.find("ID=11010119850715003X"), std::string::npos) << read;
   EXPECT_NE(read.find("COMPANY=西郊区第一中学"), std::string::npos) << read;
   EXPECT_NE(read.find("PBMEMO="), std::string::npos) << read;
+}
+
+// A department's report, carried to the installation above and received
+// there person by person.
+TEST_F(ReportTest, TheInstallationAboveReceivesTheReport) {
+  const auto a = add("甲", "110101198001010011", "81000124");
+  const auto b = add("乙", "110101198001010022", "81000113");
+  ASSERT_EQ(write("810001", {b, a}, ExchangePlace::DriveA).kind, ReportOutcome::Kind::Written);
+
+  lanshan::testing::Installation above;
+  {
+    auto sub = C::open(above.places(), folders, C::kSubcomp, table::Access::Exclusive);
+    sub.zap();
+    auto r = sub.blank();
+    r.setText("CODE", "810001");
+    r.setText("NAME", "东岭市第一局");
+    sub.append(r);
+  }
+  for (const char* f : {"PERBRT.DBF", "PERBRT.FPT"})
+    fs::copy_file(driveA() / f, above.places().driveA() / f, fs::copy_options::overwrite_existing);
+  bool busy = false;
+  auto receipt = RecognitionReceipt::open(above.places(), folders,
+                                          above.places().driveA() / "PERBRT.DBF", &busy);
+  ASSERT_TRUE(receipt);
+  ASSERT_EQ(receipt->total(), 2u);
+  while (!receipt->finished()) {
+    ASSERT_TRUE(receipt->check().acceptable) << receipt->check().message;
+    receipt->accept();
+  }
+  receipt.reset();
+  std::vector<std::string> got;
+  C::open(above.places(), folders, C::kPerb).forEach([&](const table::Record& r) {
+    got.push_back(r.text("NAME") + "|" + r.text("ID") + "|" + r.text("CODE"));
+  });
+  EXPECT_EQ(got, (std::vector<std::string>{"乙|110101198001010022|81000113",
+                                           "甲|110101198001010011|81000124"}));
 }
 
 // A report broken off at any moment of its write: the register keeps every
