@@ -26,6 +26,7 @@ RecognisedGrid::RecognisedGrid(bool markColumn, QWidget* parent)
   setColumnCount(static_cast<int>(headings.size()));
   setHorizontalHeaderLabels(headings);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);  // Tab leaves the grid for the next field
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->setVisible(false);
