@@ -22,6 +22,7 @@ default the install/ folder beside this script) and writes, under --out
   demo/CODE/SETFILE.txt,       document parameters (see issue_documents)
   demo/CODE/PRZC1.txt          the certificate counter at the last certificate
   demo/DEGREE/PERB.txt
+  demo/EXP/EXPERT1.txt         the committee members (see write_members)
   demo/A/PERBRT.txt            a department's report of recognised persons
                                waiting in A (see write_recognition_report)
   demo/DBF/ST_DATA.txt         the post-structure records of five departments,
@@ -1122,6 +1123,103 @@ def write_recognition_report(out, fields, held):
     write(os.path.join(out, "demo/A/PERBRT.txt"), lines)
 
 
+# ---- the committee members ----------------------------------------------------
+
+# Members per panel of each committee of CMTSPECGRP.DBF; the panels the
+# committee has are the ones its CODE1, CODE2 and CODE3 give.
+MEMBERS_PER_PANEL = {"101": (5, 4), "109": (4, 3), "123": (6, 5), "133": (5, 0), "245": (0, 4)}
+# A serial left out as if its member had been deleted: the next member of
+# the committee still follows the last one.
+DELETED_MEMBER = "123004"
+MEMBER_UNITS = {"101": ["西郊区建设工程公司", "西郊区市政设计院", "西郊区供电局"],
+                "109": ["西郊区人民医院", "西郊区中医医院", "西郊区疾病预防控制中心"],
+                "123": ["西郊区第一中学", "西郊区第二中学", "西郊区教师进修学校"],
+                "133": ["西郊区发展和改革局", "西郊区财政局", "西郊区农村信用合作社"],
+                "245": ["西郊区统计局", "西郊区调查队"]}
+MEMBER_STUDIES = {"101": ("东岭大学", "土木工程"), "109": ("东岭医科大学", "临床医学"),
+                  "123": ("东岭师范学院", "汉语言文学"), "133": ("东岭财经大学", "经济学"),
+                  "245": ("东岭财经大学", "统计学")}
+MEMBER_POSTS = {"101": ("总工程师", "副总工程师", "科室主任"), "109": ("副院长", "科室主任", "护理部主任"),
+                "123": ("副校长", "教研组长", "教务主任"), "133": ("副局长", "科长", "主任"),
+                "245": ("副局长", "科长")}
+SOCIETIES = {"101": "东岭市土木建筑学会", "109": "东岭市医学会", "123": "东岭市教育学会",
+             "133": "东岭市经济学会", "245": "东岭市统计学会"}
+
+
+def member_rows(t, kit):
+    rng = random.Random(SEED + 29)
+    committees = read_source(os.path.join(kit, "tables/CODE/CMTSPECGRP.txt"))[1]
+    rows = []
+    for c in committees:
+        code = c["CODE"]
+        titles = [p for p in c["PWPROFF"].split(",") if p]
+        ranges = []
+        for g in (c["CODE1"], c["CODE2"], c["CODE3"]):
+            r = t.specgrp.get(g)
+            ranges.append((int(r["STARTSPEC"]), int(r["ENDSPEC"])) if r else (0, 0))
+        specialties = [r["CODE"] for r in t.spefield
+                       if any(lo <= int(r["CODE"]) <= hi for lo, hi in ranges)]
+        serial = 0
+        for panel, count in zip(("01", "02"), MEMBERS_PER_PANEL[code]):
+            panel_titles = [p for p in titles if p[0] == ("1" if panel == "01" else "2")] or titles
+            for n in range(count):
+                serial += 1
+                member = "%s%03d" % (code, serial)
+                if member == DELETED_MEMBER:
+                    serial += 1
+                    member = "%s%03d" % (code, serial)
+                male = rng.random() < 0.6
+                given = MALE_GIVEN if male else FEMALE_GIVEN
+                name = rng.choice(SURNAMES) + "".join(rng.choice(given) for _ in range(rng.choice((1, 2))))
+                born = (rng.randint(1960, 1982), rng.randint(1, 12), rng.randint(1, 28))
+                seq = rng.randint(10, 99) * 10 + (rng.choice((1, 3, 5, 7, 9)) if male else rng.choice((0, 2, 4, 6, 8)))
+                first17 = rng.choice(AREAS) + "%04d%02d%02d" % born + "%03d" % seq
+                ident = first17 + check_digit(first17)
+                graduated = born[0] + 22
+                specialty = rng.choice(specialties) if specialties else "432"
+                detail = ""
+                if specialty in ("411", "432", "716"):
+                    detail = "心理健康教育" if specialty == "716" else "教育管理"
+                second = rng.choice([""] * 3 + specialties)
+                college, subject = MEMBER_STUDIES[code]
+                title = rng.choice(panel_titles)
+                unit = rng.choice(MEMBER_UNITS[code])
+                joined = graduated + rng.randint(3, 10)
+                rows.append(dict(
+                    CODE=member, LEVEL=panel, NAME=name, ID=ident,
+                    SEX="T" if int(ident[16]) % 2 else "F",
+                    LEADER="1" if n == 0 else ("2" if n == 1 else "3"),
+                    BIRTHDATE="%04d.%02d.%02d" % born,
+                    POLITIC=rng.choice(("01", "01", "01", "05", "07", "10", "12", "13")),
+                    NATION="汉族", COMPANY=unit, CTEL="%07d" % rng.randint(6600000, 6699999),
+                    TEL="139%08d" % rng.randint(0, 99999999), EMAIL="xj%s@xijiao.cn" % member,
+                    PTEL="%07d" % rng.randint(8800000, 8899999), COLLEGE=college,
+                    GRADDATE="%d.07" % graduated, EDUC=rng.choice(("01", "02", "06", "06")),
+                    SSPEC1=subject, EDUC1=rng.choice(("研究生", "大学本科")),
+                    SPECDATE="%d.12" % (graduated + rng.randint(10, 20)),
+                    JOBDATE="%d.08.01" % graduated,
+                    POSITION=rng.choice(("", "") + MEMBER_POSTS[code]),
+                    DSPEC=specialty, DSPEC1=detail, DSPECA=second, DSPEC2="", DSPECB="", DSPEC3="",
+                    WORKAGE=str(REFERENCE_YEAR - graduated - rng.randint(0, 3)), PROFF=title,
+                    GW=rng.choice(("专技二级", "专技三级", "专技四级", "专技五级", "专技七级")),
+                    ACADEMIC="%d年加入%s\n%d年起任理事" % (joined, SOCIETIES[code], joined + rng.randint(4, 10)),
+                    SCORE="主持课题%d项\n发表论文%d篇" % (rng.randint(1, 5), rng.randint(3, 20)),
+                    USERID="101", DEALDATE="202612%02d" % rng.randint(1, 20)))
+    return rows
+
+
+def write_members(t, kit, out):
+    fields, _ = read_source(os.path.join(kit, "tables/EXP/EXPERT1.txt"))
+    lines = ["# Made by scripts/demo_data.py: the committee members of the demo's",
+             "# committees, both panels where a committee has them, as the entry stores",
+             "# them (%s was deleted, so its committee's next member follows the last)." % DELETED_MEMBER]
+    lines += ["FIELD " + " ".join(f) for f in fields]
+    lines.append("ROWS")
+    for r in member_rows(t, kit):
+        lines.append("|".join(escape(r.get(f[0], "")) for f in fields))
+    write(os.path.join(out, "demo/EXP/EXPERT1.txt"), lines)
+
+
 # ---- the city's returns -------------------------------------------------------
 
 CITY_COMMITTEES = ("133", "5")  # the committees the city authorised
@@ -1375,6 +1473,7 @@ def main():
     write_city_returns(out, order)
     write_documents(t, kit, out, numbers)
     write_post_structure(out)
+    write_members(t, kit, out)
     numbered = sum(1 for p in order if p.get("CODE"))
     received = sum(1 for p in order if "_received" in p)
     print("demo_data: %d applicants (%d received, %d numbered, %d refused), %d photos"

@@ -11,6 +11,8 @@ struct SelectionRows {
   // two spaces, and the ID as stored (18 characters, blank-filled). A
   // two-character name gets two full-width spaces, a four-character none.
   static std::string applicant(std::string_view name, std::string_view id);
+  // The name part of that row: the trimmed name and its full-width spaces.
+  static std::string filledName(std::string_view name);
 };
 
 }  // namespace lanshan::data

@@ -19,7 +19,8 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
       C::kFileChk, C::kFileCkk, C::kContent, C::kRzfile1, C::kRzfile2, C::kRzfile,
       C::kDbmd, C::kPgpy, C::kPs, C::kZhbPs, C::kZcPs, C::kPsjgylb, C::kPerb, C::kDegreeScratch,
       C::kStData, C::kItems, C::kStcode, C::kDatatable, C::kStprint1, C::kStprint2,
-      C::kPrzs1, C::kPrzs3, C::kPrzs0, C::kPrzs};
+      C::kPrzs1, C::kPrzs3, C::kPrzs0, C::kPrzs,
+      C::kCmtspecgrp, C::kPolitic, C::kExpert1, C::kExpert2};
   return tables;
 }
 
@@ -36,6 +37,7 @@ const char* TableCatalogue::folderName(TableFolder folder) {
     case TableFolder::Temp: return "TEMP";
     case TableFolder::Print: return "PRINT";
     case TableFolder::Degree: return "DEGREE";
+    case TableFolder::Exp: return "EXP";
   }
   return "";
 }
@@ -47,6 +49,7 @@ const std::string& TableCatalogue::folderPath(const FolderSettings& folders, Tab
     case TableFolder::Temp: return folders.temp_path;
     case TableFolder::Print: return folders.print_path;
     case TableFolder::Degree: return folders.degree_path;
+    case TableFolder::Exp: return folders.exp_path;
   }
   return folders.code_path;
 }

@@ -21,6 +21,7 @@
 #include "data/initial_committee_tables.h"
 #include "data/installation_tables.h"
 #include "data/login_state.h"
+#include "data/member_tables.h"
 #include "data/notice_tables.h"
 #include "data/perbase.h"
 #include "data/post_structure_tables.h"
@@ -32,7 +33,7 @@
 
 namespace lanshan::data {
 
-enum class TableFolder { Code, Dbf, Temp, Print, Degree };
+enum class TableFolder { Code, Dbf, Temp, Print, Degree, Exp };
 
 struct CatalogueTable {
   TableFolder folder;
@@ -103,6 +104,14 @@ struct TableCatalogue {
                                         &RecognitionTables::perb};
   static constexpr CatalogueTable kDegreeScratch{TableFolder::Degree, NoticeTables::kDegreeScratch,
                                                  &NoticeTables::degreeScratch};
+  // CODE: the committees that have members, and the political statuses.
+  static constexpr CatalogueTable kCmtspecgrp{TableFolder::Code, MemberTables::kCmtspecgrp};
+  static constexpr CatalogueTable kPolitic{TableFolder::Code, MemberTables::kPolitic};
+  // EXP: the committee members, and the member upload's work copy of them
+  // (made by sorting EXPERT1.DBF, so with its layout).
+  static constexpr CatalogueTable kExpert1{TableFolder::Exp, MemberTables::kExpert1,
+                                           &MemberTables::expert1};
+  static constexpr CatalogueTable kExpert2{TableFolder::Exp, MemberTables::kExpert2};
   // DBF: the applicants.
   static constexpr CatalogueTable kPerbase{TableFolder::Dbf, "PERBASE.DBF", &Perbase::structure};
   // DBF: the units' post-structure records.
@@ -176,7 +185,7 @@ struct TableCatalogue {
   static const std::vector<CatalogueTable>& all();
 
   // The folder's name in the kit and its logical folder in the settings.
-  static const char* folderName(TableFolder folder);  // "CODE", "DBF", "TEMP", "PRINT", "DEGREE"
+  static const char* folderName(TableFolder folder);  // "CODE", "DBF", "TEMP", "PRINT", "DEGREE", "EXP"
   static const std::string& folderPath(const FolderSettings& folders, TableFolder folder);
   // The kit source of the table, relative to install/tables ("CODE/COMPANY.txt").
   static std::string kitSource(const CatalogueTable& t);

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "evaluation/db_combo.h"
+#include "evaluation/member_bars.h"
 #include "evaluation/pgpy_combo.h"
 #include "evaluation/ps_combo.h"
 #include "evaluation/ylb_combo.h"
@@ -78,6 +79,7 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
     actions.add(actionId("ZHB_COMBO", mode),
                 [&ctx, parent, mode] { openZhbCombo(ctx, mode, parent); });
   actions.add(actionId("YLB_COMBO"), [&ctx, parent] { openYlbCombo(ctx, parent); });
+  registerMemberBars(actions, host);
 }
 
 }  // namespace lanshan::evaluation

@@ -616,7 +616,7 @@ TEST(DemoSources, AreWhatTheGeneratorMakes) {
                            "demo/CODE/FILENO.txt", "demo/CODE/ENDDATE.txt", "demo/CODE/ZC_FDATE.txt",
                            "demo/CODE/SETFILE.txt", "demo/DEGREE/PERB.txt", "demo/DBF/ST_DATA.txt",
                            "demo/A/ST_RPT81.txt", "demo/A/ST_RPT82.txt", "demo/A/SUBCOMP.txt",
-                           "demo/A/SSUBCOMP.txt"}) {
+                           "demo/A/SSUBCOMP.txt", "demo/EXP/EXPERT1.txt", "demo/A/PERBRT.txt"}) {
     EXPECT_EQ(readAll(out / made), readAll(kSourceDir / "install" / made))
         << made << " differs from what scripts/demo_data.py makes: run scripts/demo_data.sh";
   }
