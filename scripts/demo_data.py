@@ -848,6 +848,10 @@ def write_photos(out, chosen):
         "# lanshan-kit-photos draws the photos from it (scripts/demo_data.sh).",
     ]
     lines += ["%s|%s|%s" % (p["ID"], p["NAME"], p["SEX"]) for p in chosen]
+    # Recognised persons entered here, whose photos the upward report of
+    # recognised persons copies into its photo folder.
+    lines += ["%s|%s|%s" % (first17 + check_digit(first17), name, sex)
+              for name, first17, sex, unit, _ in RECOGNISED_MORE if unit == "810   "]
     lines.append("%s|%s|%s|walk-in" % (walk_in, WALK_IN["NAME"], WALK_IN["SEX"]))
     write(os.path.join(out, "pictures/demo-photos.txt"), lines)
 
