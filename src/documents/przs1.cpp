@@ -107,7 +107,9 @@ void Przs1::enableChoice() {
 void Przs1::run() {
   const int at = units_->currentRow();
   if (!level_ || at < 0 || at >= static_cast<int>(unitRows_.size())) return;
-  const auto [unit, name] = unitRows_[static_cast<std::size_t>(at)];
+  const auto& row = unitRows_[static_cast<std::size_t>(at)];
+  const auto& unit = row.first;
+  const auto& name = row.second;
   choose_->setText(QStringLiteral("请等候"));
   choose_->setEnabled(false);
   Przs1Numbering::Numbered n;
