@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "recognition/received_recognition.h"
@@ -34,6 +35,9 @@ Rcvdir::Rcvdir(ui::Context& ctx, QWidget* parent)
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
   connect(place_, &ui::PlaceChoice::chosen, this, [this] { ok_->setEnabled(true); });
+  // Neither option is chosen at the opening: the focus waits on the first,
+  // where Space chooses it and the arrow keys move to the other.
+  place_->option(1)->setFocus();
   connect(ok_, &QPushButton::clicked, this, &Rcvdir::confirm);
   connect(cancel, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
 }
