@@ -848,6 +848,10 @@ def write_photos(out, chosen):
         "# lanshan-kit-photos draws the photos from it (scripts/demo_data.sh).",
     ]
     lines += ["%s|%s|%s" % (p["ID"], p["NAME"], p["SEX"]) for p in chosen]
+    # Recognised persons entered here, whose photos the upward report of
+    # recognised persons copies into its photo folder.
+    lines += ["%s|%s|%s" % (first17 + check_digit(first17), name, sex)
+              for name, first17, sex, unit, _ in RECOGNISED_MORE if unit == "810   "]
     lines.append("%s|%s|%s|walk-in" % (walk_in, WALK_IN["NAME"], WALK_IN["SEX"]))
     write(os.path.join(out, "pictures/demo-photos.txt"), lines)
 
@@ -967,6 +971,8 @@ RECOGNISED = [
     ("罗斌", "39010219870830135", "T", "西郊区建设工程公司", "3", "301", "2019/11/20", "东岭市工程技术初级评委会", "004", "C"),
     ("唐丽", "39010319960412184", "F", "西郊区第三中学", "1", "320", "", "", "001", None),
     ("韩宇", "39011119880218315", "T", "西郊区农业技术推广站", "3", "335", "2020/09/01", "东岭市农业技术初级评委会", "003", None),
+    ("许明", "39010219790512131", "T", "西郊区人民医院", "2", "310", "2017/04/12", "某军区卫生技术评审委员会", "002", None),
+    ("何军", "39012119810623151", "T", "西郊区中心医院", "2", "311", "2018/09/20", "某部后勤部卫生处", "002", None),
 ]
 
 

@@ -36,9 +36,14 @@ std::string CertificateCounter::seedIfEmpty(std::string_view mycompcode,
 }
 
 void CertificateCounter::storeLast(std::string_view counterValue) const {
+  data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_), "编排证书号");
+  storeLast(counterValue, lock);
+}
+
+void CertificateCounter::storeLast(std::string_view counterValue,
+                                   const data::InstallationLock& /*held*/) const {
   const auto serial = CertificateNumber::serial(counterValue);
   if (!serial) return;
-  data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_), "编排证书号");
   auto t = TableCatalogue::open(places_, folders_, TableCatalogue::kPrzc1);
   const auto first = t.locate({});
   auto r = first ? t.read(*first) : t.blank();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "platform/places.h"
 
@@ -24,6 +25,8 @@ class CertificateCounter {
   // Stores the last number issued by a run (prefix, "X", serial) unless the
   // counter already holds a higher serial.
   void storeLast(std::string_view counterValue) const;
+  // The same within an issuing run that holds the installation's lock.
+  void storeLast(std::string_view counterValue, const data::InstallationLock& held) const;
 
  private:
   const platform::Places& places_;

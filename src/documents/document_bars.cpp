@@ -3,6 +3,8 @@
 #include "documents/b3eno.h"
 #include "documents/del_file.h"
 #include "documents/document_parameters.h"
+#include "documents/fwselect.h"
+#include "documents/passed_applicant_road.h"
 #include "documents/int_file.h"
 #include "documents/setfile.h"
 #include "documents/zsno.h"
@@ -24,6 +26,10 @@ void registerBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
       delete form;
       return;
     }
+    ctx.forms().show(form);
+  });
+  actions.add(ui::actionId("FWSELECT"), [&ctx, parent] {
+    auto* form = new Fwselect(ctx, [&ctx, parent] { PassedApplicantRoad::open(ctx, parent); }, parent);
     ctx.forms().show(form);
   });
   actions.add(ui::actionId("DEL_FILE"), [&ctx, parent] {

@@ -58,8 +58,22 @@ void DocumentCounter::advanceAfterRecognised(std::string_view last) const {
   if (const auto v = value(last)) raiseTo(*v + 1, true);
 }
 
+void DocumentCounter::advanceAfterApplicants(std::string_view last,
+                                             const data::InstallationLock& /*held*/) const {
+  if (const auto v = value(last)) raiseHeld(*v + 1, false);
+}
+
+void DocumentCounter::advanceAfterRecognised(std::string_view last,
+                                             const data::InstallationLock& /*held*/) const {
+  if (const auto v = value(last)) raiseHeld(*v + 1, true);
+}
+
 void DocumentCounter::raiseTo(long next, bool rightAligned) const {
   data::InstallationLock lock(data::InstallationLock::fileFor(places_, folders_), "发放文号");
+  raiseHeld(next, rightAligned);
+}
+
+void DocumentCounter::raiseHeld(long next, bool rightAligned) const {
   auto t = TableCatalogue::open(places_, folders_, TableCatalogue::kFileno);
   const auto first = t.locate({});
   if (!first) return;

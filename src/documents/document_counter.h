@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "platform/places.h"
 
@@ -37,9 +38,13 @@ class DocumentCounter {
   // After a run of the recognition road: last + 1, right-aligned in 8
   // characters, unless the stored value is already higher.
   void advanceAfterRecognised(std::string_view last) const;
+  // The same within an issuing run that holds the installation's lock.
+  void advanceAfterApplicants(std::string_view last, const data::InstallationLock& held) const;
+  void advanceAfterRecognised(std::string_view last, const data::InstallationLock& held) const;
 
  private:
   void raiseTo(long next, bool rightAligned) const;
+  void raiseHeld(long next, bool rightAligned) const;
 
   const platform::Places& places_;
   const data::FolderSettings& folders_;

@@ -2,6 +2,8 @@
 
 #include "exchange/toflpy1.h"
 #include "exchange/toflpy2.h"
+#include "exchange/toflpy3.h"
+#include "exchange/initial_evaluation_filing.h"
 #include "exchange/toflpy4.h"
 #include "exchange/toflpy4_upload.h"
 #include "exchange/upload_prechecks.h"
@@ -39,6 +41,11 @@ void registerUploadBars(ui::ActionRegistry& actions, const ui::BarHost& host) {
   actions.add(ui::actionId("TOFLPY2"), [&ctx, parent] {
     if (!passes(ctx, parent, &UploadPrechecks::basicUnit)) return;
     Toflpy2 form(ctx, parent);
+    form.run();
+  });
+  actions.add(ui::actionId("TOFLPY3"), [&ctx, parent] {
+    if (!passes(ctx, parent, &InitialEvaluationFiling::precheck)) return;
+    Toflpy3 form(ctx, parent);
     form.run();
   });
   actions.add(ui::actionId("TOFLPY4"), [&ctx, parent] {

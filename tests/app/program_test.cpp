@@ -104,7 +104,8 @@ TEST(ProgramActions, BarsOfBuiltFormsAreRegistered) {
                          "USERCHOI/SHOW", "PASSMODI", kActionReprintReceipts, "DB_COMBO/INPUT",
                          "DB_COMBO/CHECK", "DB_COMBO/PRINT", "PGPY_COMBO/INPUT",
                          "PGPY_COMBO/CHECK", "PGPY_COMBO/PRINTT", "ZHB_COMBO/PGPY",
-                         "ZHB_COMBO/PSB", "ZHB_COMBO/PS", "ZHB_COMBO/ZC_PRINT", "YLB_COMBO", "DGINPUT/INPUT"})
+                         "ZHB_COMBO/PSB", "ZHB_COMBO/PS", "ZHB_COMBO/ZC_PRINT", "YLB_COMBO", "DGINPUT/INPUT",
+                         "FWSELECT", "TOFLPY3"})
     EXPECT_TRUE(program.actions().has(id)) << id;
   // Registered ids are ids of real bars.
   for (const auto& id : program.actions().ids()) {

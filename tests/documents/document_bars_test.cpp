@@ -1,11 +1,13 @@
 // The bars 初始化文号, 文件参数设定 and 文号删除 open their forms: the two
 // dialogs modal, SETFILE modeless beside the menu.
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include "documents/document_bars.h"
+#include "documents/fwselect.h"
 #include "data/login_state.h"
 #include "support/installation.h"
 #include "ui/context.h"
@@ -51,6 +53,33 @@ TEST(DocumentBars, EachBarOpensItsForm) {
   EXPECT_TRUE(interaction.messages().empty());
 }
 
+TEST(DocumentBars, FwselectOpensBesideTheMenuAndHandsPassedApplicantsOn) {
+  lanshan::testing::qtApp();
+  lanshan::testing::Installation inst;
+  data::LoginState state;
+  state.usercode = "104";
+  ui::ScriptedInteraction interaction;
+  ui::Context ctx{state, inst.places(), interaction};
+  QWidget window;
+  ui::ActionRegistry actions;
+  registerBars(actions, ui::BarHost{ctx, &window, {}, {}});
+  QStringList opened;
+  ctx.forms().runModal = [&](QDialog& d) {
+    opened << d.objectName() + " " + d.windowTitle();
+    return int(QDialog::Rejected);
+  };
+
+  ASSERT_TRUE(actions.run(ui::actionId("FWSELECT")));
+  QWidget* form = ctx.forms().find("FWSELECT");
+  ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->isModal());
+  form->findChild<QPushButton*>("cmdOk")->click();  // 区局评审人员, preselected
+  EXPECT_EQ(opened, QStringList{"ZHB_COMBO 评审通过人员选择条件"}) << "the results dialog in ZC_FILE";
+  EXPECT_EQ(ctx.forms().find("FWSELECT"), nullptr);
+  EXPECT_TRUE(interaction.messages().empty());
+}
+
 // Every bar's pre-check, and the certificates bar closing the modeless
 // forms that hold tables before it counts the certificates.
 class PrintBars : public ::testing::Test {
@@ -88,6 +117,13 @@ TEST_F(PrintBars, TheRangePrintWaitsForTheDocumentParameters) {
   EXPECT_TRUE(opened_.isEmpty());
   ASSERT_EQ(ui_.messages().size(), 1u);
   EXPECT_EQ(ui_.messages()[0].text, "下文的文件参数还未设定，不能打印文件！");
+}
+
+TEST_F(PrintBars, TheCertificatesBarClosesTheOpenDepartmentChoiceFirst) {
+  Fwselect::recognised(ctx_, "1", &window_);  // the demo's graduate of 001 awaits
+  ASSERT_NE(ctx_.forms().find("FWCMPY"), nullptr);
+  ASSERT_TRUE(actions_.run(ui::actionId("ZSNO")));
+  EXPECT_EQ(ctx_.forms().find("FWCMPY"), nullptr);
 }
 
 TEST_F(PrintBars, TheCertificatesBarClosesTheOpenParametersFormFirst) {

@@ -553,10 +553,13 @@ TEST_F(DemoOffice, TheReadmeListsEveryUserWithPasswordAndRights) {
   EXPECT_NE(readme.find("| `000` | 系统管理员 | `123456` |"), std::string::npos);
 }
 
-TEST_F(DemoOffice, PhotosBelongToApplicantsAndTheWalkInWhoIsNotEnteredYet) {
+TEST_F(DemoOffice, PhotosBelongToApplicantsOrRecognisedPersonsAndTheWalkInWhoIsNotEnteredYet) {
   testing::qtApp();
   std::set<std::string> people;
   for (const auto& r : applicants()) people.insert(r.text("ID") + r.text("NAME"));
+  Table::open(office().path(".\\DEGREE\\PERB.DBF")).forEach([&](const Record& r) {
+    people.insert(r.text("ID") + r.text("NAME"));
+  });
   std::size_t listed = 0, walkIns = 0;
   for (const auto& line : lines(readAll(kPhotoList))) {
     if (line.empty() || line[0] == '#') continue;
