@@ -192,16 +192,6 @@ TEST(MenuBarGuards, ReceivingLockedClosesPadThreeEvenWithRightTwo) {
   EXPECT_TRUE(entryEnabled(*findEntry(4, "4"), s));
 }
 
-// Bars whose procedures are still being built elsewhere. Take each name off
-// as soon as its bar is registered, so that the test holds it too.
-const std::set<std::string> kNotYetRegistered = {
-    "DGSELECT",         // recognition: modify
-    "DELETE_ALL_PERB",  // recognition: delete all recognised persons
-    "DGREPORT",         // recognition: upward report
-    "DB_COMBO/DEGREE",  // recognition: table of recognised persons
-    "TOFLPY3",          // documents: filing of the district results
-    "FWSELECT",         // documents: issuing documents
-};
 
 // The menu's own bars, which the main menu runs itself.
 const std::set<std::string> kShellActions = {kActionReceivingLock, kActionRelogin, kActionQuit,
@@ -214,7 +204,6 @@ TEST(MenuBarActions, EveryBarWithAnActionHasItRegistered) {
   Program program{inst.places(), interaction};
   for (const MenuEntry& e : mainMenuTable()) {
     if (e.kind != EntryKind::Bar || e.action.empty() || kShellActions.count(e.action)) continue;
-    if (kNotYetRegistered.count(e.action)) continue;
     EXPECT_TRUE(program.actions().has(e.action))
         << e.pad << " " << e.position << " " << e.caption << " (" << e.action << ")";
   }
