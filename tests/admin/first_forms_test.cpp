@@ -358,6 +358,12 @@ TEST_F(CommitteeForms, BarsAskFirstThenCheckForCommittees) {
   interaction_.clear();
   bars.browse();
   EXPECT_EQ(interaction_.texts(), QStringList{"系统还没有设置初评会，无法进行浏览！"});
+  interaction_.clear();
+  bars.modify();  // answered OK by default
+  ASSERT_EQ(interaction_.messages().size(), 2u);
+  EXPECT_EQ(interaction_.messages()[1].text, "系统还没有设置初评会，无法进行修改！");
+  EXPECT_EQ(interaction_.messages()[1].title, "系统提示");
+  EXPECT_EQ(interaction_.messages()[1].icon, ui::Icon::Stop);
   EXPECT_EQ(opened, 0);
 
   ASSERT_TRUE(store_.add({"01", "甲初评会", {"301"}}).done());

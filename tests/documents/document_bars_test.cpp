@@ -147,5 +147,14 @@ TEST_F(PrintBars, TheCertificatesBarRefusesAnEmptyCounter) {
   EXPECT_EQ(ui_.messages()[0].icon, ui::Icon::None);
 }
 
+TEST_F(PrintBars, TheCertificateCountReadsPastAnotherOperatorsOpenCounter) {
+  // Another operator's form holds the counter open for shared use.
+  const auto elsewhere = data::TableCatalogue::open(inst_.places(), state_.folders,
+                                                    data::TableCatalogue::kPrzc1, table::Access::Shared);
+  ASSERT_TRUE(actions_.run(ui::actionId("ZSNO")));
+  EXPECT_EQ(opened_, QStringList{"ZSNO"});
+  EXPECT_TRUE(ui_.messages().empty());
+}
+
 }  // namespace
 }  // namespace lanshan::documents
