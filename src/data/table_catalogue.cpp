@@ -24,6 +24,15 @@ const std::vector<CatalogueTable>& TableCatalogue::all() {
   return tables;
 }
 
+std::string TableCatalogue::memberWorkFile(long owner, unsigned long opening) {
+  return std::string(kMemberWorkPrefix) + std::to_string(owner) + "_" + std::to_string(opening) +
+         ".DBF";
+}
+
+std::filesystem::path TableCatalogue::perbaseBackCopy(const platform::Places& places) {
+  return places.installation() / "BACK" / kPerbase.file;
+}
+
 std::optional<std::string> TableCatalogue::receiptListFile(std::string_view usercode) {
   const std::string code = text::trim(usercode);
   if (code.empty() || code.size() > 3 || !text::isAllDigits(code)) return std::nullopt;

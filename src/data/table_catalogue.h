@@ -134,6 +134,13 @@ struct TableCatalogue {
   // TEMP: each user's receipt list, named by the trimmed user code ("101.DBF");
   // nullopt for a code that cannot name one (blank, longer than 3, not digits).
   static std::optional<std::string> receiptListFile(std::string_view usercode);
+  // TEMP: the member upload's own sorted copy of the members, one for each
+  // opening of each program ("EXPERT2_<pid>_<n>.DBF").
+  static constexpr const char* kMemberWorkPrefix = "EXPERT2_";
+  static std::string memberWorkFile(long owner, unsigned long opening);
+  // The older certificate form's back copy of the applicants: PERBASE.DBF in
+  // the folder BACK of the installation, a fixed place nothing read can move.
+  static std::filesystem::path perbaseBackCopy(const platform::Places& places);
   // PRINT: the work tables of the printed lists.
   static constexpr CatalogueTable kPerbase0{TableFolder::Print, "PERBASE0.DBF"};
   static constexpr CatalogueTable kDegree{TableFolder::Print, "DEGREE.DBF",

@@ -29,6 +29,15 @@ bool UploadFileNames::isTopLevel(std::string_view unitCode) {
   return code.size() == 6 && code.compare(3, 3, "000") == 0;
 }
 
+std::optional<std::string> UploadFileNames::byFirstThree(std::string_view stem,
+                                                        std::string_view unitCode) {
+  const std::string code = text::trim(unitCode);
+  if (code.size() < 3) return std::nullopt;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (code[i] < '0' || code[i] > '9') return std::nullopt;
+  return std::string(stem) + code.substr(0, 3) + ".DBF";
+}
+
 bool UploadFileNames::isUsable(std::string_view unitCode) { return usable(unitCode).has_value(); }
 
 std::optional<std::string> UploadFileNames::personFile(std::string_view unitCode) {

@@ -37,6 +37,10 @@ struct UploadFileNames {
   // zero), hours, minutes and seconds (two digits each), then "选照片".
   static std::optional<std::string> photoFolder(std::string_view unitCode,
                                                 const ClockReading& now);
+  // The files named by the first three characters of the unit code, which
+  // must be digits: the filing's "EDATE", "FIRGP", "FPERB" and the members'
+  // "EXP" followed by nnn and ".DBF"; nullopt otherwise.
+  static std::optional<std::string> byFirstThree(std::string_view stem, std::string_view unitCode);
 };
 
 }  // namespace lanshan::data

@@ -26,9 +26,7 @@ int serialOf(const std::string& stored) {
 }  // namespace
 
 std::filesystem::path Przs1Numbering::backCopy() const {
-  // A fixed name under the installation's own folder: nothing typed or read
-  // from a table can lead it elsewhere.
-  return places_.installation() / "BACK" / "PERBASE.DBF";
+  return data::TableCatalogue::perbaseBackCopy(places_);
 }
 
 Przs1Numbering::Numbered Przs1Numbering::number(const std::string& unit,

@@ -6,6 +6,7 @@
 #include "data/selection_rows.h"
 #include "data/table_catalogue.h"
 #include "data/table_replacement.h"
+#include "data/upload_file_names.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -84,11 +85,7 @@ std::vector<FilingCandidate> InitialEvaluationFiling::candidates() const {
 }
 
 std::optional<std::string> InitialEvaluationFiling::fileName(const char* stem) const {
-  if (unitCode_.size() < 3) return std::nullopt;
-  const std::string nnn = unitCode_.substr(0, 3);
-  for (char c : nnn)
-    if (c < '0' || c > '9') return std::nullopt;
-  return std::string(stem) + nnn + ".DBF";
+  return data::UploadFileNames::byFirstThree(stem, unitCode_);
 }
 
 std::string InitialEvaluationFiling::failure(const std::string& file) {

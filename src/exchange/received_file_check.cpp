@@ -143,7 +143,7 @@ std::vector<ReceivedFieldFault> ReceivedFileCheck::recordFaults(const table::Rec
                                                                 const std::string& fileName,
                                                                 const std::vector<int>& at) {
   // The 35 fields as declared in PERBASE.DBF, found once.
-  static const std::vector<const table::FieldSpec*> specs = [] {
+  static const std::vector<const table::FieldSpec*> declaredFields = [] {
     std::vector<const table::FieldSpec*> out;
     for (const std::string& name : data::Perbase::entryFields()) out.push_back(&declared(name));
     return out;
@@ -157,7 +157,7 @@ std::vector<ReceivedFieldFault> ReceivedFileCheck::recordFaults(const table::Rec
       out.push_back({index, "接收的数据文件“" + fileName + "”缺少字段" + name + "，不能接收！"});
       continue;
     }
-    if (auto what = checkValue(r, index, *specs[i]))
+    if (auto what = checkValue(r, index, *declaredFields[i]))
       out.push_back({index, "接收的数据文件“" + fileName + "”第" + std::to_string(r.recno()) +
                                 "条记录的字段" + name + *what + "，不能接收！"});
   }

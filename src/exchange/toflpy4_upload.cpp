@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "data/exchange_folder.h"
+#include "data/upload_file_names.h"
+#include "exchange/place_file.h"
 #include "data/selection_rows.h"
 #include "data/table_catalogue.h"
 #include "table/table.h"
@@ -21,7 +23,7 @@ namespace {
 using data::TableCatalogue;
 
 std::atomic<int> openings{0};
-constexpr const char* kOwnPrefix = "EXPERT2_";
+constexpr const char* kOwnPrefix = TableCatalogue::kMemberWorkPrefix;
 
 // The own copies of openings whose program has ended (a crash, a power
 // cut): "EXPERT2_<pid>_<n>" with its memo file, in TEMP.
@@ -74,8 +76,8 @@ std::optional<std::string> MemberUpload::precheck(const platform::Places& places
   return std::nullopt;
 }
 
-std::string MemberUpload::fileName(const std::string& unitCode) {
-  return "EXP" + text::trim(unitCode).substr(0, 3) + ".DBF";
+std::optional<std::string> MemberUpload::fileName(const std::string& unitCode) {
+  return data::UploadFileNames::byFirstThree("EXP", unitCode);
 }
 
 std::string MemberUpload::overwriteQuestion(const std::string& file) {
@@ -88,8 +90,7 @@ std::string MemberUpload::endMessage(const std::string& file) {
 }
 
 MemberUploadList MemberUpload::open() {
-  const std::string own = kOwnPrefix + std::to_string(::getpid()) + "_" +
-                          std::to_string(++openings) + ".DBF";
+  const std::string own = TableCatalogue::memberWorkFile(::getpid(), static_cast<unsigned long>(++openings));
   own_ = TableCatalogue::path(places_, folders_, data::TableFolder::Temp, own);
   removeAbandoned(own_.parent_path());
   {
@@ -138,7 +139,9 @@ MemberUploadOutcome MemberUpload::confirm(const std::vector<std::size_t>& chosen
                                       }};
   copy.copyTo(TableCatalogue::path(places_, folders_, TableCatalogue::kExpert2), chosenOnly);
 
-  const std::string file = fileName(unitCode_);
+  const auto named = fileName(unitCode_);
+  if (!named) return {Kind::Failed, kNoFileName};
+  const std::string& file = *named;
   const auto folder = data::ExchangeFolder::of(places_, folders_, data::ExchangePlace::Email);
   const auto dest =
       data::ExchangeFolder::file(places_, folders_, data::ExchangePlace::Email, file);

@@ -32,7 +32,7 @@ ReceiptCheck refused(ReceiptCheck c, std::string message) {
 
 // The live records of a received report file, read once and checked.
 std::variant<std::vector<StructureRecord>, std::string> readReport(const exchange::PlaceFile& f) {
-  const auto t = table::Table::open(f.path);
+  const auto t = data::TableCatalogue::openFile(f.path);
   if (auto fault = StructureRecordIo::structureFault(t, f.logical)) return *fault;
   std::vector<StructureRecord> out;
   std::optional<std::string> fault;
@@ -74,8 +74,8 @@ ReceiptCheck StructureReceipt::check() {
     };
     const auto units = file(Tables::kReportUnits);
     const auto sums = file(Tables::kReportSums);
-    const auto subcomp = file("SUBCOMP.DBF");
-    const auto ssubcomp = file("SSUBCOMP.DBF");
+    const auto subcomp = file(data::TableCatalogue::kSubcomp.file);
+    const auto ssubcomp = file(data::TableCatalogue::kSsubcomp.file);
     if (!units.exists() || !sums.exists() || !subcomp.exists() || !ssubcomp.exists())
       return refused(c, kNoFiles);
 
@@ -123,7 +123,7 @@ ReceiptCheck StructureReceipt::check() {
 
     // Every row of the received level-3 units, deleted ones included.
     {
-      const auto t = table::Table::open(ssubcomp.path);
+      const auto t = data::TableCatalogue::openFile(ssubcomp.path);
       const int codeAt = t.fieldIndex("CODE");
       const int nameAt = t.fieldIndex("NAME");
       if (codeAt < 0 || nameAt < 0 || t.fields()[codeAt].type != table::FieldType::Character ||

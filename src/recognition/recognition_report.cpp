@@ -169,7 +169,8 @@ ReportOutcome RecognitionReport::write(const table::Table& perb,
         },
         [&](const table::Record& r) { return position.count(r.recno()) != 0; });
     {
-      table::Table composed = table::Table::open(files.table, table::Access::Exclusive);
+      table::Table composed =
+          data::TableCatalogue::openFile(files.table, table::Access::Exclusive);
       if (isTopLevel(unitCode_)) {
         std::vector<table::Record> rows = composed.readMany(composed.select());
         for (table::Record& r : rows) r.setRaw("CODE", reportedCode(r.raw("CODE"), unitCode_));
@@ -180,7 +181,7 @@ ReportOutcome RecognitionReport::write(const table::Table& perb,
 
     outcome.photoFolder = makePhotoFolder(email, *folderName);
     data::PhotoLibrary photos(places_, folders_);
-    table::Table::open(outcome.reportFile).forEach([&](const table::Record& r) {
+    data::TableCatalogue::openFile(outcome.reportFile).forEach([&](const table::Record& r) {
       const std::string id = text::trim(r.text("ID"));
       const std::string name = text::trim(r.text("NAME"));
       const data::Photo photo = photos.find(id, name);

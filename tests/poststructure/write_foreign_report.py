@@ -19,7 +19,7 @@ def series(figures):
     return ''.join('%06d' % n for n in figures + [sum(figures)])
 
 
-spec = ('NOTE C(10); COMPCODE C(9); FDATE D; TEL C(20); PCOUNT1 N(8,0); PCOUNT2 N(6,0); '
+layout = ('NOTE C(10); COMPCODE C(9); FDATE D; TEL C(20); PCOUNT1 N(8,0); PCOUNT2 N(6,0); '
         'PCOUNT3 N(6,0); COMPCLASS C(4); FUND C(1); ' +
         '; '.join('DATA%02d C(84)' % n for n in range(1, 26)) + '; CORRECT L')
 
@@ -30,12 +30,12 @@ def record(code, fund, figures, correct, compclass, tel):
                  + data + [correct])
 
 
-units = dbf.Table(os.path.join(folder, 'ST_RPT81.DBF'), spec, codepage='cp936')
+units = dbf.Table(os.path.join(folder, 'ST_RPT81.DBF'), layout, codepage='cp936')
 units.open(dbf.READ_WRITE)
 units.append(record('810001001', '1', [2, 9, 7], True, '3', '00120000000000000000'))
 units.close()
 
-sums = dbf.Table(os.path.join(folder, 'ST_RPT82.DBF'), spec, codepage='cp936')
+sums = dbf.Table(os.path.join(folder, 'ST_RPT82.DBF'), layout, codepage='cp936')
 sums.open(dbf.READ_WRITE)
 for fund in ('1', '3', '2'):
     sums.append(record('810001', fund, [], False, '', '0' * 20))

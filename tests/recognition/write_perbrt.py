@@ -8,12 +8,12 @@ import sys
 
 import dbf
 
-spec = ("ID C(18); NAME C(8); CODE C(13); SEX L; BIRTHDATE C(10); COMPANY C(40); "
+layout = ("ID C(18); NAME C(8); CODE C(13); SEX L; BIRTHDATE C(10); COMPANY C(40); "
         "OWNER C(2); CLASS C(1); LEVEL C(1); SPECGRP C(3); NPROFF C(3); EDATE C(10); "
         "OSPECGRP C(80); DSPEC C(3); DSPEC1 C(36); DAGE N(2,0); GRADDATE1 C(7); "
         "COLLEGE1 C(24); SSPEC1 C(24); EDUC1 C(2); GRADDATE2 C(7); COLLEGE2 C(24); "
         "SSPEC2 C(24); EDUC2 C(2); REMARK M")
-t = dbf.Table(sys.argv[1], spec, dbf_type="vfp", codepage="cp936")
+t = dbf.Table(sys.argv[1], layout, dbf_type="vfp", codepage="cp936")
 t.open(dbf.READ_WRITE)
 # A person of department 810001, and one whose CODE a widened unit field
 # shifted three places: class "2" at character 10, level in LEVEL.
