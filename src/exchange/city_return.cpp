@@ -1,5 +1,6 @@
 #include "exchange/city_return.h"
 
+#include <array>
 #include <cmath>
 
 #include "data/perbase.h"
@@ -58,6 +59,27 @@ bool takenRow(CityReturnKind kind, const CityReturnRow& r) {
   return false;
 }
 
+// A record of the file as the walk hands it over: its bytes, and a Record
+// of them made only when a value is not plain.
+class RecordBytes {
+ public:
+  RecordBytes(table::Record& work, std::string_view bytes, std::uint32_t recno)
+      : work_(work), bytes_(bytes), recno_(recno) {}
+  std::string_view bytes() const { return bytes_; }
+  std::uint32_t recno() const { return recno_; }
+  const table::Record& record() {
+    if (!made_) work_.assign(bytes_, recno_);
+    made_ = true;
+    return work_;
+  }
+
+ private:
+  table::Record& work_;
+  std::string_view bytes_;
+  std::uint32_t recno_;
+  bool made_ = false;
+};
+
 // One text field of the file, found once: a value of plain ASCII (no
 // control characters) is taken from its bytes as they stand, which is what
 // reading it as text gives; anything else is read and checked as text.
@@ -72,8 +94,7 @@ struct TextField {
     width = static_cast<std::size_t>(f.length);
   }
   // The stored bytes without the padding, when they are plain ASCII.
-  std::optional<std::string_view> plain(const table::Record& rec) const {
-    const std::string& all = rec.bytes();
+  std::optional<std::string_view> plain(std::string_view all) const {
     if (index < 0 || all.size() < offset + width) return std::nullopt;
     std::string_view v(all.data() + offset, width);
     while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
@@ -81,9 +102,33 @@ struct TextField {
       if (c < 0x20 || c >= 0x7F) return std::nullopt;
     return v;
   }
-  std::string text(const table::Record& rec) const {
-    if (const auto v = plain(rec)) return std::string(*v);
-    return rec.text(index);
+  void read(RecordBytes& rec, std::string& into) const {
+    if (const auto v = plain(rec.bytes()))
+      into.assign(v->data(), v->size());
+    else
+      into = rec.record().text(index);
+  }
+};
+
+// One count of the file, found once, with the width of its field of
+// PERBASE.DBF and the largest whole number that width holds.
+struct CountField {
+  const char* name;
+  int index;
+  int width;
+  int most;
+  std::size_t offset = 0, length = 0;
+  bool numeric = false;
+  CountField(const table::Table& t, const char* field)
+      : name(field), index(t.fieldIndex(field)), width(data::Perbase::width(field)) {
+    double m = 1;
+    for (int i = 0; i < width; ++i) m *= 10;
+    most = static_cast<int>(m - 1);
+    if (index < 0) return;
+    const table::Field& f = t.fields()[static_cast<std::size_t>(index)];
+    offset = static_cast<std::size_t>(f.offset);
+    length = static_cast<std::size_t>(f.length);
+    numeric = f.type == table::FieldType::Numeric || f.type == table::FieldType::Float;
   }
 };
 
@@ -94,33 +139,30 @@ class RowReader {
         code_(t, "CODE"), id_(t, "ID"), specgrp_(t, "SPECGRP"), level_(t, "LEVEL"),
         dbresult_(t, "DBRESULT"), tpresult_(t, "TPRESULT"), pgresult_(t, "PGRESULT"),
         name_(t, "NAME"),
-        pwno_(t.fieldIndex("PWNO")), passno_(t.fieldIndex("PASSNO")),
-        failno_(t.fieldIndex("FAILNO")), noneno_(t.fieldIndex("NONENO")) {
-    for (const char* f : {"PWNO", "PASSNO", "FAILNO", "NONENO"})
-      widths_.emplace_back(f, data::Perbase::width(f));
+        counts_{CountField(t, "PWNO"), CountField(t, "PASSNO"), CountField(t, "FAILNO"),
+                CountField(t, "NONENO")} {
     texts_ = textsOf();
   }
 
-  CityReturnRow read(const table::Record& rec) const {
-    CityReturnRow r;
+  // Every text the kind reads, from every record, taken or not.
+  void read(RecordBytes& rec, CityReturnRow& r) const {
     r.recno = rec.recno();
-    r.code = code_.text(rec);
-    r.id = id_.text(rec);
-    r.specgrp = specgrp_.text(rec);
-    if (kind_ != CityReturnKind::EvaluationResults) r.level = level_.text(rec);
-    if (kind_ != CityReturnKind::Numbers) r.dbresult = dbresult_.text(rec);
+    code_.read(rec, r.code);
+    id_.read(rec, r.id);
+    specgrp_.read(rec, r.specgrp);
+    if (kind_ != CityReturnKind::EvaluationResults) level_.read(rec, r.level);
+    if (kind_ != CityReturnKind::Numbers) dbresult_.read(rec, r.dbresult);
     if (kind_ == CityReturnKind::EvaluationResults) {
-      r.tpresult = tpresult_.text(rec);
-      r.pgresult = pgresult_.text(rec);
-      if (hasName_) r.name = name_.text(rec);
+      tpresult_.read(rec, r.tpresult);
+      pgresult_.read(rec, r.pgresult);
+      if (hasName_) name_.read(rec, r.name);
     }
-    return r;
   }
 
   // The values the merge writes must fit PERBASE.DBF as they stand. Each
-  // text was read by read(), so it is GBK; what is left to see is whether it
-  // holds a control character.
-  void check(const table::Record& rec, CityReturnRow& r) const {
+  // text was read by read(), so it is GBK; what is left to see is whether
+  // it holds a control character.
+  void check(RecordBytes& rec, CityReturnRow& r) const {
     // Each text the kind reads, checked in this order: none holds a
     // control character, then each fits its width.
     for (const Text& t : texts_)
@@ -131,10 +173,10 @@ class RowReader {
         throw ReceivedFileFault(where(r.recno, t.name) + "超过" + std::to_string(t.width) +
                                 "个字节，不能接收！");
     if (kind_ != CityReturnKind::EvaluationResults) return;
-    r.pwno = count(rec, "PWNO", pwno_);
-    r.passno = count(rec, "PASSNO", passno_);
-    r.failno = count(rec, "FAILNO", failno_);
-    r.noneno = count(rec, "NONENO", noneno_);
+    r.pwno = count(rec, counts_[0]);
+    r.passno = count(rec, counts_[1]);
+    r.failno = count(rec, counts_[2]);
+    r.noneno = count(rec, counts_[3]);
   }
 
  private:
@@ -147,17 +189,17 @@ class RowReader {
   // The text fields read from a record of this kind, in the order of the
   // checks; LEVEL is read but its width is not checked.
   std::vector<Text> textsOf() const {
-    std::vector<Text> out = {{"CODE", &CityReturnRow::code, widthOf("CODE")},
-                             {"ID", &CityReturnRow::id, widthOf("ID")},
-                             {"SPECGRP", &CityReturnRow::specgrp, widthOf("SPECGRP")}};
+    std::vector<Text> out = {{"CODE", &CityReturnRow::code, data::Perbase::width("CODE")},
+                             {"ID", &CityReturnRow::id, data::Perbase::width("ID")},
+                             {"SPECGRP", &CityReturnRow::specgrp, data::Perbase::width("SPECGRP")}};
     if (kind_ != CityReturnKind::EvaluationResults)
       out.push_back({"LEVEL", &CityReturnRow::level, 0});
     if (kind_ != CityReturnKind::Numbers)
-      out.push_back({"DBRESULT", &CityReturnRow::dbresult, widthOf("DBRESULT")});
+      out.push_back({"DBRESULT", &CityReturnRow::dbresult, data::Perbase::width("DBRESULT")});
     if (kind_ == CityReturnKind::EvaluationResults) {
-      out.push_back({"TPRESULT", &CityReturnRow::tpresult, widthOf("TPRESULT")});
-      out.push_back({"PGRESULT", &CityReturnRow::pgresult, widthOf("PGRESULT")});
-      if (hasName_) out.push_back({"NAME", &CityReturnRow::name, widthOf("NAME")});
+      out.push_back({"TPRESULT", &CityReturnRow::tpresult, data::Perbase::width("TPRESULT")});
+      out.push_back({"PGRESULT", &CityReturnRow::pgresult, data::Perbase::width("PGRESULT")});
+      if (hasName_) out.push_back({"NAME", &CityReturnRow::name, data::Perbase::width("NAME")});
     }
     return out;
   }
@@ -175,48 +217,36 @@ class RowReader {
     return text::gbkWidth(text::trim(value)) <= static_cast<std::size_t>(width);
   }
 
-  // The field's width in PERBASE.DBF.
-  int widthOf(const char* field) const {
-    for (const auto& [name, width] : widths_)
-      if (name == field) return width;
-    return data::Perbase::width(field);
-  }
-
   // A count: digits alone are read as they stand; anything else as the
   // checked reading of a number reads it.
-  static std::optional<double> numberOf(const table::Record& rec, int index) {
-    const table::Field& f = rec.fields()[static_cast<std::size_t>(index)];
-    if (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float) {
-      std::string_view v = rec.raw(index);
+  static std::optional<double> numberOf(RecordBytes& rec, const CountField& c) {
+    if (c.numeric && rec.bytes().size() >= c.offset + c.length) {
+      std::string_view v = rec.bytes().substr(c.offset, c.length);
       while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
       while (!v.empty() && (v.front() == ' ' || v.front() == '\0')) v.remove_prefix(1);
       if (!v.empty() && v.size() <= 9) {
         int value = 0;
         bool digits = true;
-        for (const char c : v) {
-          if (c < '0' || c > '9') {
+        for (const char ch : v) {
+          if (ch < '0' || ch > '9') {
             digits = false;
             break;
           }
-          value = value * 10 + (c - '0');
+          value = value * 10 + (ch - '0');
         }
         if (digits) return value;
       }
     }
-    return rec.checkedNumber(index);
+    return rec.record().checkedNumber(c.index);
   }
 
-  int count(const table::Record& rec, const char* field, int index) const {
-    const int width = widthOf(field);
-    double most = 1;
-    for (int i = 0; i < width; ++i) most *= 10;
-    most -= 1;
-    const auto read = numberOf(rec, index);
-    if (!read) throw ReceivedFileFault(where(rec.recno(), field) + "不是数值，不能接收！");
+  int count(RecordBytes& rec, const CountField& c) const {
+    const auto read = numberOf(rec, c);
+    if (!read) throw ReceivedFileFault(where(rec.recno(), c.name) + "不是数值，不能接收！");
     const double v = *read;
-    if (!(v >= 0 && v <= most && v == std::floor(v)))
-      throw ReceivedFileFault(where(rec.recno(), field) + "不是0至" +
-                              std::to_string(static_cast<int>(most)) + "之间的整数，不能接收！");
+    if (!(v >= 0 && v <= c.most && v == std::floor(v)))
+      throw ReceivedFileFault(where(rec.recno(), c.name) + "不是0至" + std::to_string(c.most) +
+                              "之间的整数，不能接收！");
     return static_cast<int>(v);
   }
 
@@ -224,8 +254,7 @@ class RowReader {
   CityReturnKind kind_;
   bool hasName_;
   TextField code_, id_, specgrp_, level_, dbresult_, tpresult_, pgresult_, name_;
-  int pwno_, passno_, failno_, noneno_;
-  std::vector<std::pair<std::string_view, int>> widths_;
+  std::array<CountField, 4> counts_;
   std::vector<Text> texts_;
 };
 
@@ -266,13 +295,17 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
   ReceivedFields::requireAsPerbase(t, file.logical, fields);
   r.taken_.reserve(t.recordCount());
   const RowReader reader(t, file.logical, kind, r.hasName_);
-  t.forEach([&](const table::Record& rec) {
-    CityReturnRow row = reader.read(rec);
-    if (!takenRow(kind, row)) return;
+  table::Record work = t.blank();
+  CityReturnRow row;
+  t.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
+    RecordBytes rec(work, bytes, recno);
+    reader.read(rec, row);
+    if (!takenRow(kind, row)) return true;
     reader.check(rec, row);
     if (begins(row.specgrp, "133")) ++r.senior_;
     if (kind != CityReturnKind::EvaluationResults && begins(row.level, "03")) ++r.junior_;
-    r.taken_.push_back(std::move(row));
+    r.taken_.push_back(row);
+    return true;
   });
   return r;
 }

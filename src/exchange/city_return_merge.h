@@ -17,9 +17,11 @@
 //
 // The installation's lock is held across the whole merge: the search for
 // an ID and the append that depends on it, and every numbering, run as one
-// against the other writers of the table. The applicants are read in one
-// walk and written back, run by run, when the file has been gone through;
-// a record that cannot be merged ends the merge with what came before it
+// against the other writers of the table. The whole merge is worked out
+// from one walk of the applicants before anything is written
+// (CityReturnPlan); then the changed applicants get the merged fields, and
+// only those, block by block of the table, and the new ones are appended.
+// A record that cannot be merged ends the merge with what came before it
 // written.
 #include <filesystem>
 #include <string>

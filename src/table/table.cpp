@@ -316,6 +316,10 @@ void Table::writeRun(std::uint32_t first, std::string_view bytes) {
   const_cast<TableFile&>(live(file_)).writeRun(first, bytes);
 }
 
+void Table::patchRun(std::uint32_t first, std::uint32_t n, const Patch& patch) {
+  const_cast<TableFile&>(live(file_)).patchRun(first, n, patch);
+}
+
 void Table::setDeleted(std::uint32_t recno, bool deleted) {
   const_cast<TableFile&>(live(file_)).setDeleted(recno, deleted);
 }

@@ -151,6 +151,16 @@ class Table {
   // flags stay as stored), under one lock; nothing is written when one is
   // past the end.
   void writeRun(std::uint32_t first, std::string_view bytes);
+  // Changes records in place, with no Record made for each: the n records
+  // from `first` on are read as stored under one write lock and handed, one
+  // by one and in order, to `patch` (the record's bytes, recordLength of
+  // them, and its number), which may change any byte but the deletion flag,
+  // deleted records included; then they are written back. A run longer than
+  // the engine moves at a time (half a megabyte) is read and written piece
+  // by piece under the one lock. Nothing is written when one is past the
+  // end, nor for the piece in which `patch` throws.
+  using Patch = std::function<void(char* bytes, std::uint32_t recno)>;
+  void patchRun(std::uint32_t first, std::uint32_t n, const Patch& patch);
   void setDeleted(std::uint32_t recno, bool deleted);
 
   // Exclusive only (TableError NotExclusive otherwise). Write a new file,

@@ -626,6 +626,35 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   }
 }
 
+void TableFile::patchRun(std::uint32_t first, std::uint32_t n, const Table::Patch& patch) {
+  if (n == 0) return;
+  const std::size_t length = layout_.recordLength;
+  if (shared() && !announced_) announceRewriter();
+  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  const std::uint32_t count = countInTurn();
+  if (first == 0 || first > count || n > count - first + 1)
+    failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
+  const std::uint64_t offset = recordOffset(first);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, std::uint64_t(n) * length);
+  const std::uint32_t perPiece =
+      static_cast<std::uint32_t>(std::max<std::size_t>(1, (512u * 1024u) / length));
+  std::string piece(std::size_t(std::min(n, perPiece)) * length, '\0');
+  for (std::uint32_t done = 0; done < n;) {
+    const std::uint32_t m = std::min(perPiece, n - done);
+    const std::uint64_t at = offset + std::uint64_t(done) * length;
+    preadExact(fd_, path_, piece.data(), std::size_t(m) * length, at);
+    for (std::uint32_t k = 0; k < m; ++k) {
+      char* record = piece.data() + std::size_t(k) * length;
+      const char flag = record[0];
+      patch(record, first + done + k);
+      record[0] = flag;
+    }
+    pwriteAll(piece.data(), std::size_t(m) * length, at);
+    done += m;
+  }
+}
+
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
   if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
   char flag = deleted ? '*' : ' ';

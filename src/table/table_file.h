@@ -120,6 +120,7 @@ class TableFile {
   std::uint32_t appendMany(std::vector<RecordImage>& records);
   void writeMany(std::vector<RecordImage>& records);
   void writeRun(std::uint32_t first, std::string_view bytes);
+  void patchRun(std::uint32_t first, std::uint32_t n, const Table::Patch& patch);
 
   // After pack or zap: the new files, already in place and locked, and the
   // header they were written with.

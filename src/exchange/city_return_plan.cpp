@@ -1,0 +1,504 @@
+#include "exchange/city_return_plan.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <unordered_map>
+
+#include "text/gbk.h"
+#include "text/strings.h"
+
+namespace lanshan::exchange {
+namespace {
+
+using table::Record;
+
+// The positions of the fields the merge reads and sets, found once. A
+// field the table lacks makes the look-up by name report it.
+struct Positions {
+  int id, code, dbresult, pgresult, tpresult, pwno, passno, failno, noneno;
+  explicit Positions(const table::Table& t)
+      : id(need(t, "ID")),
+        code(need(t, "CODE")),
+        dbresult(need(t, "DBRESULT")),
+        pgresult(need(t, "PGRESULT")),
+        tpresult(need(t, "TPRESULT")),
+        pwno(need(t, "PWNO")),
+        passno(need(t, "PASSNO")),
+        failno(need(t, "FAILNO")),
+        noneno(need(t, "NONENO")) {}
+  static int need(const table::Table& t, const char* field) {
+    const int i = t.fieldIndex(field);
+    if (i < 0) (void)t.blank().raw(field);
+    return i;
+  }
+};
+
+std::string_view trimBlanks(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return s;
+}
+
+bool ascii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+bool printable(std::string_view s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c >= 0x7F) return false;
+  return true;
+}
+
+// Setters for the values of a return, which are short: text that is ASCII
+// needs no conversion and a whole number no formatting of a fraction. Each
+// stores what setText and setNumber store, and leaves anything else to them.
+void setShortText(Record& r, int index, std::string_view utf8) {
+  const table::Field& f = r.fields()[static_cast<std::size_t>(index)];
+  if (f.type == table::FieldType::Character && ascii(utf8))
+    return r.setRaw(index, utf8.substr(0, static_cast<std::size_t>(f.length)));
+  r.setText(index, utf8);
+}
+
+void setWholeNumber(Record& r, int index, int value) {
+  const table::Field& f = r.fields()[static_cast<std::size_t>(index)];
+  const bool plain = (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float) &&
+                     f.decimals == 0;
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+  const auto n = static_cast<std::size_t>(end - digits);
+  if (!plain || ec != std::errc() || n > static_cast<std::size_t>(f.length))
+    return r.setNumber(index, value);
+  std::string padded(static_cast<std::size_t>(f.length) - n, ' ');
+  padded.append(digits, n);
+  r.setRaw(index, padded);
+}
+
+bool unnumbered(const Record& r, const Positions& p) { return text::trim(r.text(p.code)).empty(); }
+
+void setResults(Record& r, const CityReturnRow& row, CityReturnKind kind, const Positions& p) {
+  if (kind == CityReturnKind::Numbers) {
+    setShortText(r, p.code, text::trim(row.code));
+    return;
+  }
+  if (unnumbered(r, p)) setShortText(r, p.code, text::trim(row.code));
+  setShortText(r, p.dbresult, text::trim(row.dbresult));
+  if (kind == CityReturnKind::TestResults) return;
+  setShortText(r, p.pgresult, text::trim(row.pgresult));
+  setShortText(r, p.tpresult, text::trim(row.tpresult));
+  setWholeNumber(r, p.pwno, row.pwno);
+  setWholeNumber(r, p.passno, row.passno);
+  setWholeNumber(r, p.failno, row.failno);
+  setWholeNumber(r, p.noneno, row.noneno);
+}
+
+// A value of a taken record, as the merge hands it to its setter.
+struct Value {
+  std::string_view text;  // for the text fields
+  int number = 0;         // for the counts
+  bool isNumber = false;
+};
+
+// The values a kind sets, CODE first, in the order the setters set them
+// (as many as the kind has of them).
+std::array<Value, 8> valuesOf(const CityReturnRow& row) {
+  return {Value{trimBlanks(row.code)},     Value{trimBlanks(row.dbresult)},
+          Value{trimBlanks(row.pgresult)}, Value{trimBlanks(row.tpresult)},
+          Value{{}, row.pwno, true},       Value{{}, row.passno, true},
+          Value{{}, row.failno, true},     Value{{}, row.noneno, true}};
+}
+
+std::vector<int> slotFields(const Positions& p, CityReturnKind kind) {
+  std::vector<int> s = {p.code};
+  if (kind == CityReturnKind::Numbers) return s;
+  s.push_back(p.dbresult);
+  if (kind == CityReturnKind::TestResults) return s;
+  for (const int i : {p.pgresult, p.tpresult, p.pwno, p.passno, p.failno, p.noneno}) s.push_back(i);
+  return s;
+}
+
+// Stores what the setter stores, straight into `out` (the field's width)
+// when the value is plain; false when the setter itself must be asked.
+bool encodePlain(const table::Field& f, const Value& v, char* out) {
+  const auto width = static_cast<std::size_t>(f.length);
+  if (!v.isNumber) {
+    if (f.type != table::FieldType::Character || !ascii(v.text)) return false;
+    const std::size_t n = std::min(width, v.text.size());
+    std::memcpy(out, v.text.data(), n);
+    std::memset(out + n, ' ', width - n);
+    return true;
+  }
+  if ((f.type != table::FieldType::Numeric && f.type != table::FieldType::Float) || f.decimals != 0)
+    return false;
+  char digits[16];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v.number);
+  const auto n = static_cast<std::size_t>(end - digits);
+  if (ec != std::errc() || n > width) return false;
+  std::memset(out, ' ', width - n);
+  std::memcpy(out + (width - n), digits, n);
+  return true;
+}
+
+// The applicants of PERBASE.DBF whose ID a taken record holds, found in
+// one walk; each ID of the return is one group.
+enum class CodeState : std::uint8_t { Unnumbered, Numbered, Unreadable };
+
+struct Applicant {
+  std::uint32_t recno;
+  CodeState state;
+  std::int32_t next = -1;     // the next applicant of the group
+  std::int32_t codeRow = -1;  // the taken records last setting CODE and the results
+  std::int32_t resultRow = -1;
+  std::int32_t unreadable = -1;  // the engine's message for a CODE that is not GBK
+};
+
+// The IDs of the taken records, each one group, in an open-addressed table
+// whose slots hold the ID itself (a long one in a side store), so that a
+// look-up costs one visit to memory, which the walk asks for ahead.
+class ReturnIndex {
+ public:
+  static constexpr std::int32_t kBlank = -1;   // a blank ID: matches nobody
+  static constexpr std::int32_t kNotGbk = -2;  // an ID GBK cannot hold: no stored ID has it
+
+  explicit ReturnIndex(const std::vector<CityReturnRow>& rows) {
+    std::size_t room = 1024;
+    while (room < rows.size() * 2 + 2) room *= 2;
+    slots_.assign(room, Slot{});
+    mask_ = room - 1;
+    applicants_.reserve(rows.size());
+    // The keys and their hashes first, so that each insertion can ask
+    // for the slot of one further on.
+    std::vector<std::pair<std::size_t, std::string>> converted;  // row, its ID in GBK
+    std::vector<std::string_view> keys(rows.size());
+    std::vector<std::uint64_t> hashes(rows.size());
+    rowGroup_.assign(rows.size(), kBlank);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const std::string_view id = trimBlanks(rows[k].id);
+      if (id.empty()) continue;
+      if (ascii(id)) {
+        keys[k] = id;
+      } else if (auto gbk = text::toGbk(id)) {
+        converted.emplace_back(k, std::move(*gbk));
+      } else {
+        rowGroup_[k] = kNotGbk;
+      }
+    }
+    for (const auto& [row, gbk] : converted) keys[row] = gbk;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+      if (!keys[k].empty()) hashes[k] = hashOf(keys[k]);
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (k + kAhead < rows.size() && !keys[k + kAhead].empty()) prefetch(hashes[k + kAhead]);
+      if (keys[k].empty()) continue;
+      rowGroup_[k] = insert(keys[k], hashes[k]);
+    }
+  }
+
+  std::int32_t groupOfRow(std::size_t row) const { return rowGroup_[row]; }
+
+  static std::uint64_t hashOf(std::string_view id) { return std::hash<std::string_view>{}(id); }
+  void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
+
+  // The group holding the ID (GBK, trimmed), or -1.
+  std::int32_t find(std::string_view id, std::uint64_t hash) const {
+    const std::size_t at = slotOf(id, hash);
+    return slots_[at].used ? static_cast<std::int32_t>(at) : -1;
+  }
+
+  // Applicants are added in table order.
+  void addApplicant(std::int32_t group, const Applicant& a) {
+    const auto at = static_cast<std::int32_t>(applicants_.size());
+    applicants_.push_back(a);
+    Slot& g = slots_[static_cast<std::size_t>(group)];
+    if (g.last < 0)
+      g.first = at;
+    else
+      applicants_[static_cast<std::size_t>(g.last)].next = at;
+    g.last = at;
+  }
+  std::int32_t firstApplicant(std::int32_t group) const {
+    return slots_[static_cast<std::size_t>(group)].first;
+  }
+  Applicant& applicant(std::int32_t at) { return applicants_[static_cast<std::size_t>(at)]; }
+  const std::vector<Applicant>& applicants() const { return applicants_; }
+
+ private:
+  static constexpr std::size_t kInline = 20;
+  static constexpr std::uint8_t kLong = 0xFF;  // the key is in longKeys_
+  struct Slot {
+    char key[kInline];  // or, for a long one, its place and length in longKeys_
+    std::uint8_t length = 0;
+    bool used = false;
+    std::int32_t first = -1, last = -1;  // the group's applicants
+  };
+
+  bool holds(const Slot& s, std::string_view id) const {
+    if (s.length != kLong)
+      return s.length == id.size() && std::memcmp(s.key, id.data(), id.size()) == 0;
+    std::uint32_t place[2];
+    std::memcpy(place, s.key, sizeof place);
+    return std::string_view(longKeys_).substr(place[0], place[1]) == id;
+  }
+
+  // The slot of the ID, or the free one where it would go.
+  std::size_t slotOf(std::string_view id, std::uint64_t hash) const {
+    std::size_t at = static_cast<std::size_t>(hash) & mask_;
+    while (slots_[at].used && !holds(slots_[at], id)) at = (at + 1) & mask_;
+    return at;
+  }
+
+  std::int32_t insert(std::string_view id, std::uint64_t hash) {
+    const std::size_t at = slotOf(id, hash);
+    Slot& slot = slots_[at];
+    if (!slot.used) {
+      slot.used = true;
+      if (id.size() < kLong && id.size() <= kInline) {
+        slot.length = static_cast<std::uint8_t>(id.size());
+        std::memcpy(slot.key, id.data(), id.size());
+      } else {
+        const std::uint32_t place[2] = {static_cast<std::uint32_t>(longKeys_.size()),
+                                        static_cast<std::uint32_t>(id.size())};
+        std::memcpy(slot.key, place, sizeof place);
+        slot.length = kLong;
+        longKeys_.append(id);
+      }
+    }
+    return static_cast<std::int32_t>(at);
+  }
+
+  std::vector<std::int32_t> rowGroup_;
+  std::vector<Slot> slots_;  // a power of two long, at least half free
+  std::size_t mask_ = 0;
+  std::string longKeys_;
+  std::vector<Applicant> applicants_;
+};
+
+}  // namespace
+
+void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perbase) {
+  const Positions p(perbase);
+  const CityReturnKind kind = file.kind();
+  for (const int index : slotFields(p, kind)) {
+    const table::Field& f = perbase.fields()[static_cast<std::size_t>(index)];
+    slots_.push_back({index, static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length),
+                      imageWidth_});
+    imageWidth_ += static_cast<std::size_t>(f.length);
+  }
+  const auto& rows = file.taken();
+  images_.assign(rows.size() * imageWidth_, ' ');
+  codeLeavesUnnumbered_.assign(rows.size(), false);
+  Record scratch = perbase.blank();
+  std::vector<const table::Field*> fields;
+  for (const Slot& slot : slots_)
+    fields.push_back(&perbase.fields()[static_cast<std::size_t>(slot.index)]);
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::array<Value, 8> values = valuesOf(rows[k]);
+    char* out = images_.data() + k * imageWidth_;
+    for (std::size_t s = 0; s < slots_.size(); ++s) {
+      const Slot& slot = slots_[s];
+      if (encodePlain(*fields[s], values[s], out + slot.imageOffset)) continue;
+      // Anything else as the setter stores it, or its message.
+      try {
+        if (values[s].isNumber)
+          setWholeNumber(scratch, slot.index, values[s].number);
+        else
+          setShortText(scratch, slot.index, values[s].text);
+        std::memcpy(out + slot.imageOffset, scratch.raw(slot.index).data(), slot.width);
+        if (s == 0) codeLeavesUnnumbered_[k] = unnumbered(scratch, p);
+      } catch (const table::TableError& e) {
+        rowFaults_.push_back({k, s, e.what()});
+      }
+    }
+  }
+}
+
+CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perbase) {
+  const Positions p(perbase);
+  const CityReturnKind kind = file.kind();
+  encodeRows(file, perbase);
+  const auto& rows = file.taken();
+  ReturnIndex index(rows);
+
+  // The walk: every stored ID is checked, and the applicants of the
+  // return's IDs are kept with the state of their CODE.
+  const table::Field& idField = perbase.fields()[static_cast<std::size_t>(p.id)];
+  const table::Field& codeField = perbase.fields()[static_cast<std::size_t>(p.code)];
+  const auto idOffset = static_cast<std::size_t>(idField.offset);
+  const auto idWidth = static_cast<std::size_t>(idField.length);
+  const auto codeOffset = static_cast<std::size_t>(codeField.offset);
+  const auto codeWidth = static_cast<std::size_t>(codeField.length);
+  const bool characterCode = codeField.type == table::FieldType::Character;
+  Record work = perbase.blank();
+  std::vector<std::string> unreadable;  // the messages of CODEs that are not GBK
+  // The state of the CODE of an applicant found.
+  const auto stateOf = [&](std::string_view bytes, std::uint32_t recno, Applicant& a) {
+    const std::string_view code = bytes.substr(codeOffset, codeWidth);
+    if (characterCode && printable(code)) {
+      a.state = trimBlanks(code).empty() ? CodeState::Unnumbered : CodeState::Numbered;
+      return;
+    }
+    work.assign(bytes, recno);
+    try {
+      a.state = unnumbered(work, p) ? CodeState::Unnumbered : CodeState::Numbered;
+    } catch (const table::TableError& e) {
+      a.state = CodeState::Unreadable;
+      a.unreadable = static_cast<std::int32_t>(unreadable.size());
+      unreadable.push_back(e.what());
+    }
+  };
+  // Each record is looked up a few records after its slot was asked for;
+  // those waiting hold what the look-up needs. A record whose ID or CODE
+  // is not plain is looked up at once, after those waiting.
+  struct Waiting {
+    std::uint64_t hash;
+    std::uint32_t recno;
+    std::uint8_t length;
+    bool unnumbered;
+    char id[20];
+  };
+  constexpr std::size_t kAhead = 16;
+  std::array<Waiting, kAhead> waiting{};
+  std::size_t head = 0, queued = 0;
+  const auto lookUp = [&](const Waiting& w) {
+    const std::int32_t group = index.find(std::string_view(w.id, w.length), w.hash);
+    if (group < 0) return;
+    Applicant a{w.recno, w.unnumbered ? CodeState::Unnumbered : CodeState::Numbered};
+    index.addApplicant(group, a);
+  };
+  const auto drain = [&] {
+    for (; queued > 0; --queued, head = (head + 1) % kAhead) lookUp(waiting[head]);
+  };
+  perbase.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
+    const std::string_view stored = bytes.substr(idOffset, idWidth);
+    // An ID that is not GBK is refused as reading it as text refuses it.
+    if (!ascii(stored)) {
+      work.assign(bytes, recno);
+      (void)work.text(p.id);
+    }
+    const std::string_view id = trimBlanks(stored);
+    if (id.empty()) return true;
+    const std::uint64_t hash = ReturnIndex::hashOf(id);
+    const std::string_view code = bytes.substr(codeOffset, codeWidth);
+    if (id.size() > sizeof Waiting::id || !characterCode || !printable(code)) {
+      drain();
+      const std::int32_t group = index.find(id, hash);
+      if (group < 0) return true;
+      Applicant a{recno, CodeState::Numbered};
+      stateOf(bytes, recno, a);
+      index.addApplicant(group, a);
+      return true;
+    }
+    if (queued == kAhead) {
+      lookUp(waiting[head]);
+      head = (head + 1) % kAhead;
+      --queued;
+    }
+    index.prefetch(hash);
+    Waiting& w = waiting[(head + queued) % kAhead];
+    w.hash = hash;
+    w.recno = recno;
+    w.length = static_cast<std::uint8_t>(id.size());
+    w.unnumbered = trimBlanks(code).empty();
+    std::memcpy(w.id, id.data(), id.size());
+    ++queued;
+    return true;
+  });
+  drain();
+
+  // The taken records in file order, each against the applicants as the
+  // records before it left them.
+  std::unordered_map<std::string, std::size_t> addedById;  // the first new applicant of each ID
+  std::size_t nextFault = 0;
+  const auto faultOf = [&](std::size_t row, std::size_t slot) -> const std::string* {
+    while (nextFault < rowFaults_.size() && rowFaults_[nextFault].row < row) ++nextFault;
+    for (std::size_t f = nextFault; f < rowFaults_.size() && rowFaults_[f].row == row; ++f)
+      if (rowFaults_[f].slot == slot) return &rowFaults_[f].message;
+    return nullptr;
+  };
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    const std::int32_t group = index.groupOfRow(k);
+    if (group == ReturnIndex::kBlank) {
+      ++outcome_.notFound;
+      continue;
+    }
+    std::int32_t target = -1;
+    if (group >= 0) {
+      for (std::int32_t at = index.firstApplicant(group); at >= 0; at = index.applicant(at).next) {
+        const Applicant& a = index.applicant(at);
+        if (kind == CityReturnKind::Numbers && a.state == CodeState::Numbered) continue;
+        target = at;
+        break;
+      }
+    }
+    if (target >= 0) {
+      Applicant& a = index.applicant(target);
+      if (a.state == CodeState::Unreadable) {
+        fault_ = unreadable[static_cast<std::size_t>(a.unreadable)];
+        break;
+      }
+      const bool setsCode = a.state == CodeState::Unnumbered;
+      const std::string* fault = nullptr;
+      for (std::size_t s = setsCode ? 0 : 1; s < slots_.size() && !fault; ++s) fault = faultOf(k, s);
+      if (fault) {
+        fault_ = *fault;
+        break;
+      }
+      if (setsCode) {
+        a.codeRow = static_cast<std::int32_t>(k);
+        a.state = codeLeavesUnnumbered_[k] ? CodeState::Unnumbered : CodeState::Numbered;
+      }
+      if (kind != CityReturnKind::Numbers) a.resultRow = static_cast<std::int32_t>(k);
+      ++outcome_.updated;
+      continue;
+    }
+    if (kind != CityReturnKind::EvaluationResults) {
+      ++outcome_.notFound;
+      continue;
+    }
+    // An evaluation for an ID no applicant of the table holds: the new
+    // applicant made for it before, or a new one.
+    const CityReturnRow& row = rows[k];
+    try {
+      const auto known = group >= 0 ? addedById.find(text::toGbk(trimBlanks(row.id)).value())
+                                    : addedById.end();
+      if (known != addedById.end()) {
+        // Set on a copy: a value that cannot be stored leaves the applicant as it was.
+        Record changed = added_[known->second];
+        setResults(changed, row, kind, p);
+        added_[known->second] = std::move(changed);
+        ++outcome_.updated;
+        continue;
+      }
+      Record fresh = perbase.blank();
+      fresh.setText(p.id, text::trim(row.id));
+      fresh.setText("SPECGRP", text::trim(row.specgrp));
+      if (file.hasName()) fresh.setText("NAME", text::trim(row.name));
+      setResults(fresh, row, kind, p);
+      addedById.emplace(std::string(trimBlanks(fresh.raw(p.id))), added_.size());
+      added_.push_back(std::move(fresh));
+      ++outcome_.appended;
+    } catch (const table::TableError& e) {
+      fault_ = e.what();
+      break;
+    }
+  }
+
+  for (const Applicant& a : index.applicants())
+    if (a.codeRow >= 0 || a.resultRow >= 0) changes_.push_back({a.recno, a.codeRow, a.resultRow});
+}
+
+void CityReturnPlan::apply(const Change& change, char* record) const {
+  if (change.codeRow >= 0) {
+    const Slot& code = slots_.front();
+    std::memcpy(record + code.offset, image(change.codeRow) + code.imageOffset, code.width);
+  }
+  if (change.resultRow < 0) return;
+  const char* values = image(change.resultRow);
+  for (std::size_t s = 1; s < slots_.size(); ++s)
+    std::memcpy(record + slots_[s].offset, values + slots_[s].imageOffset, slots_[s].width);
+}
+
+}  // namespace lanshan::exchange
