@@ -102,11 +102,14 @@ struct TextField {
       if (c < 0x20 || c >= 0x7F) return std::nullopt;
     return v;
   }
-  void read(RecordBytes& rec, std::string& into) const {
-    if (const auto v = plain(rec.bytes()))
+  // Whether the value was plain (and so holds no control character).
+  bool read(RecordBytes& rec, std::string& into) const {
+    if (const auto v = plain(rec.bytes())) {
       into.assign(v->data(), v->size());
-    else
-      into = rec.record().text(index);
+      return true;
+    }
+    into = rec.record().text(index);
+    return false;
   }
 };
 
@@ -144,29 +147,31 @@ class RowReader {
     texts_ = textsOf();
   }
 
-  // Every text the kind reads, from every record, taken or not.
-  void read(RecordBytes& rec, CityReturnRow& r) const {
+  // Every text the kind reads, from every record, taken or not; whether
+  // each was plain ASCII.
+  bool read(RecordBytes& rec, CityReturnRow& r) const {
     r.recno = rec.recno();
-    code_.read(rec, r.code);
-    id_.read(rec, r.id);
-    specgrp_.read(rec, r.specgrp);
-    if (kind_ != CityReturnKind::EvaluationResults) level_.read(rec, r.level);
-    if (kind_ != CityReturnKind::Numbers) dbresult_.read(rec, r.dbresult);
+    bool plain = code_.read(rec, r.code);
+    plain &= id_.read(rec, r.id);
+    plain &= specgrp_.read(rec, r.specgrp);
+    if (kind_ != CityReturnKind::EvaluationResults) plain &= level_.read(rec, r.level);
+    if (kind_ != CityReturnKind::Numbers) plain &= dbresult_.read(rec, r.dbresult);
     if (kind_ == CityReturnKind::EvaluationResults) {
-      tpresult_.read(rec, r.tpresult);
-      pgresult_.read(rec, r.pgresult);
-      if (hasName_) name_.read(rec, r.name);
+      plain &= tpresult_.read(rec, r.tpresult);
+      plain &= pgresult_.read(rec, r.pgresult);
+      if (hasName_) plain &= name_.read(rec, r.name);
     }
+    return plain;
   }
 
   // The values the merge writes must fit PERBASE.DBF as they stand. Each
   // text was read by read(), so it is GBK; what is left to see is whether
   // it holds a control character.
-  void check(RecordBytes& rec, CityReturnRow& r) const {
+  void check(RecordBytes& rec, CityReturnRow& r, bool plain) const {
     // Each text the kind reads, checked in this order: none holds a
-    // control character, then each fits its width.
+    // control character (no plain one does), then each fits its width.
     for (const Text& t : texts_)
-      if (data::ReceivedValue::hasControl(r.*t.member))
+      if (!plain && data::ReceivedValue::hasControl(r.*t.member))
         throw ReceivedFileFault(where(r.recno, t.name) + "含有控制字符，不能接收！");
     for (const Text& t : texts_)
       if (t.width > 0 && !within(r.*t.member, t.width))
@@ -217,9 +222,9 @@ class RowReader {
     return text::gbkWidth(text::trim(value)) <= static_cast<std::size_t>(width);
   }
 
-  // A count: digits alone are read as they stand; anything else as the
-  // checked reading of a number reads it.
-  static std::optional<double> numberOf(RecordBytes& rec, const CountField& c) {
+  // The count when the field holds digits alone (blanks around them),
+  // read as they stand.
+  static std::optional<int> digitsOf(RecordBytes& rec, const CountField& c) {
     if (c.numeric && rec.bytes().size() >= c.offset + c.length) {
       std::string_view v = rec.bytes().substr(c.offset, c.length);
       while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
@@ -237,11 +242,15 @@ class RowReader {
         if (digits) return value;
       }
     }
-    return rec.record().checkedNumber(c.index);
+    return std::nullopt;
   }
 
+  // A count: digits alone as they stand; anything else as the checked
+  // reading of a number reads it.
   int count(RecordBytes& rec, const CountField& c) const {
-    const auto read = numberOf(rec, c);
+    const auto digits = digitsOf(rec, c);
+    if (digits && *digits <= c.most) return *digits;
+    const auto read = digits ? std::optional<double>(*digits) : rec.record().checkedNumber(c.index);
     if (!read) throw ReceivedFileFault(where(rec.recno(), c.name) + "不是数值，不能接收！");
     const double v = *read;
     if (!(v >= 0 && v <= c.most && v == std::floor(v)))
@@ -299,12 +308,12 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
   CityReturnRow row;
   t.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
     RecordBytes rec(work, bytes, recno);
-    reader.read(rec, row);
+    const bool plain = reader.read(rec, row);
     if (!takenRow(kind, row)) return true;
-    reader.check(rec, row);
+    reader.check(rec, row, plain);
     if (begins(row.specgrp, "133")) ++r.senior_;
     if (kind != CityReturnKind::EvaluationResults && begins(row.level, "03")) ++r.junior_;
-    r.taken_.push_back(row);
+    r.taken_.push_back(std::move(row));
     return true;
   });
   return r;

@@ -164,8 +164,9 @@ class ReturnIndex {
   static constexpr std::int32_t kNotGbk = -2;  // an ID GBK cannot hold: no stored ID has it
 
   explicit ReturnIndex(const std::vector<CityReturnRow>& rows) {
+    // At most three quarters full.
     std::size_t room = 1024;
-    while (room < rows.size() * 2 + 2) room *= 2;
+    while (room / 4 * 3 < rows.size() + 1) room *= 2;
     slots_.assign(room, Slot{});
     mask_ = room - 1;
     applicants_.reserve(rows.size());
@@ -270,7 +271,7 @@ class ReturnIndex {
   }
 
   std::vector<std::int32_t> rowGroup_;
-  std::vector<Slot> slots_;  // a power of two long, at least half free
+  std::vector<Slot> slots_;  // a power of two long, at least a quarter free
   std::size_t mask_ = 0;
   std::string longKeys_;
   std::vector<Applicant> applicants_;
