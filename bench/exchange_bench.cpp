@@ -277,6 +277,23 @@ struct MergeOffice {
   }
 };
 
+// What a merge that writes nothing before it has read everything must move
+// at least: the applicants read once to plan and once more, under the write
+// lock, to be rewritten, and written back in place; the return read once.
+// Bytes alone, as the floor is.
+double rewriteFloorMs(const fs::path& perbase, const fs::path& returned) {
+  return lanshan::bench::bestOf([&] {
+    benchmark::DoNotOptimize(lanshan::bench::readAll({perbase, returned}));
+    static std::string buffer(512 * 1024, '\0');
+    const int fd = ::open(perbase.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return;
+    off_t at = 0;
+    for (ssize_t n; (n = ::pread(fd, buffer.data(), buffer.size(), at)) > 0; at += n)
+      if (::pwrite(fd, buffer.data(), static_cast<std::size_t>(n), at) != n) break;
+    ::close(fd);
+  });
+}
+
 void BM_MergeOf100kReturn(benchmark::State& state) {
   static MergeOffice o;
   const auto lockFile = data::InstallationLock::fileFor(o.inst.places(), o.folders);
@@ -302,6 +319,9 @@ void BM_MergeOf100kReturn(benchmark::State& state) {
   });
   lanshan::bench::reportAgainstFloor(state, watch.meanMs(), floor);
   state.counters["merge_ms"] = merging.meanMs();
+  const double rewrite = rewriteFloorMs(o.perbase, o.returned);
+  state.counters["rewrite_floor_ms"] = rewrite;
+  state.counters["x_rewrite_floor"] = rewrite > 0 ? watch.meanMs() / rewrite : 0;
 }
 BENCHMARK(BM_MergeOf100kReturn)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <unordered_map>
 
@@ -163,38 +164,36 @@ class ReturnIndex {
   static constexpr std::int32_t kBlank = -1;   // a blank ID: matches nobody
   static constexpr std::int32_t kNotGbk = -2;  // an ID GBK cannot hold: no stored ID has it
 
-  explicit ReturnIndex(const std::vector<CityReturnRow>& rows) {
+  // A taken record's ID as the index takes it: GBK and trimmed, with its
+  // hash; or kBlank or kNotGbk.
+  struct RowKey {
+    std::string_view id;
+    std::uint64_t hash = 0;
+    std::int32_t none = 0;
+  };
+  static RowKey keyOf(std::string_view utf8, std::deque<std::string>& converted) {
+    const std::string_view id = trimBlanks(utf8);
+    if (id.empty()) return {{}, 0, kBlank};
+    if (ascii(id)) return {id, hashOf(id)};
+    auto gbk = text::toGbk(id);
+    if (!gbk) return {{}, 0, kNotGbk};
+    converted.push_back(std::move(*gbk));
+    return {converted.back(), hashOf(converted.back())};
+  }
+
+  explicit ReturnIndex(const std::vector<RowKey>& keys) {
     // At most three quarters full.
     std::size_t room = 1024;
-    while (room / 4 * 3 < rows.size() + 1) room *= 2;
+    while (room / 4 * 3 < keys.size() + 1) room *= 2;
     slots_.assign(room, Slot{});
     mask_ = room - 1;
-    applicants_.reserve(rows.size());
-    // The keys and their hashes first, so that each insertion can ask
-    // for the slot of one further on.
-    std::vector<std::pair<std::size_t, std::string>> converted;  // row, its ID in GBK
-    std::vector<std::string_view> keys(rows.size());
-    std::vector<std::uint64_t> hashes(rows.size());
-    rowGroup_.assign(rows.size(), kBlank);
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      const std::string_view id = trimBlanks(rows[k].id);
-      if (id.empty()) continue;
-      if (ascii(id)) {
-        keys[k] = id;
-      } else if (auto gbk = text::toGbk(id)) {
-        converted.emplace_back(k, std::move(*gbk));
-      } else {
-        rowGroup_[k] = kNotGbk;
-      }
-    }
-    for (const auto& [row, gbk] : converted) keys[row] = gbk;
-    for (std::size_t k = 0; k < rows.size(); ++k)
-      if (!keys[k].empty()) hashes[k] = hashOf(keys[k]);
+    applicants_.reserve(keys.size());
+    rowGroup_.resize(keys.size());
+    // Each insertion asks for the slot of one further on.
     constexpr std::size_t kAhead = 16;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-      if (k + kAhead < rows.size() && !keys[k + kAhead].empty()) prefetch(hashes[k + kAhead]);
-      if (keys[k].empty()) continue;
-      rowGroup_[k] = insert(keys[k], hashes[k]);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      if (k + kAhead < keys.size() && keys[k + kAhead].none == 0) prefetch(keys[k + kAhead].hash);
+      rowGroup_[k] = keys[k].none != 0 ? keys[k].none : insert(keys[k].id, keys[k].hash);
     }
   }
 
@@ -279,7 +278,8 @@ class ReturnIndex {
 
 }  // namespace
 
-void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perbase) {
+void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perbase,
+                                const std::function<void(std::size_t row)>& alongside) {
   const Positions p(perbase);
   const CityReturnKind kind = file.kind();
   for (const int index : slotFields(p, kind)) {
@@ -296,6 +296,7 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
   for (const Slot& slot : slots_)
     fields.push_back(&perbase.fields()[static_cast<std::size_t>(slot.index)]);
   for (std::size_t k = 0; k < rows.size(); ++k) {
+    alongside(k);
     const std::array<Value, 8> values = valuesOf(rows[k]);
     char* out = images_.data() + k * imageWidth_;
     for (std::size_t s = 0; s < slots_.size(); ++s) {
@@ -319,9 +320,12 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
 CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perbase) {
   const Positions p(perbase);
   const CityReturnKind kind = file.kind();
-  encodeRows(file, perbase);
   const auto& rows = file.taken();
-  ReturnIndex index(rows);
+  std::vector<ReturnIndex::RowKey> keys(rows.size());
+  std::deque<std::string> converted;  // the IDs that are not ASCII, in GBK
+  encodeRows(file, perbase,
+             [&](std::size_t k) { keys[k] = ReturnIndex::keyOf(rows[k].id, converted); });
+  ReturnIndex index(keys);
 
   // The walk: every stored ID is checked, and the applicants of the
   // return's IDs are kept with the state of their CODE.

@@ -9,6 +9,7 @@
 // applicant's CODE that is not GBK) ends the plan: the records before it
 // stay planned, and its message is kept.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -60,7 +61,10 @@ class CityReturnPlan {
     std::string message;
   };
 
-  void encodeRows(const CityReturn& file, const table::Table& perbase);
+  // Turns each taken record's values into their stored bytes, calling
+  // `alongside` with each record's place while its values are at hand.
+  void encodeRows(const CityReturn& file, const table::Table& perbase,
+                  const std::function<void(std::size_t row)>& alongside);
   const char* image(std::int32_t row) const {
     return images_.data() + static_cast<std::size_t>(row) * imageWidth_;
   }
