@@ -40,8 +40,8 @@ MergeOutcome CityReturnMerge::run(const CityReturn& file, const std::filesystem:
   // is written back whole. The records between two changed ones in a block
   // go back as they were read.
   const std::vector<CityReturnPlan::Change>& changes = plan.changes();
-  const std::uint32_t perBlock = std::max<std::uint32_t>(1, (512u * 1024u) /
-                                                   static_cast<std::uint32_t>(t.blank().bytes().size()));
+  const auto length = static_cast<std::uint32_t>(t.blank().bytes().size());
+  const std::uint32_t perBlock = std::max<std::uint32_t>(1, (512u * 1024u) / length);
   int written = 0;
   try {
     for (std::size_t i = 0; i < changes.size();) {

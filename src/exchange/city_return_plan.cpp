@@ -188,6 +188,7 @@ class ReturnIndex {
     slots_.assign(room, Slot{});
     mask_ = room - 1;
     applicants_.reserve(keys.size());
+    groups_.reserve(keys.size());
     rowGroup_.resize(keys.size());
     // Each insertion asks for the slot of one further on.
     constexpr std::size_t kAhead = 16;
@@ -205,14 +206,14 @@ class ReturnIndex {
   // The group holding the ID (GBK, trimmed), or -1.
   std::int32_t find(std::string_view id, std::uint64_t hash) const {
     const std::size_t at = slotOf(id, hash);
-    return slots_[at].used ? static_cast<std::int32_t>(at) : -1;
+    return slots_[at].used ? slots_[at].group : -1;
   }
 
   // Applicants are added in table order.
   void addApplicant(std::int32_t group, const Applicant& a) {
     const auto at = static_cast<std::int32_t>(applicants_.size());
     applicants_.push_back(a);
-    Slot& g = slots_[static_cast<std::size_t>(group)];
+    Group& g = groups_[static_cast<std::size_t>(group)];
     if (g.last < 0)
       g.first = at;
     else
@@ -220,7 +221,7 @@ class ReturnIndex {
     g.last = at;
   }
   std::int32_t firstApplicant(std::int32_t group) const {
-    return slots_[static_cast<std::size_t>(group)].first;
+    return groups_[static_cast<std::size_t>(group)].first;
   }
   Applicant& applicant(std::int32_t at) { return applicants_[static_cast<std::size_t>(at)]; }
   const std::vector<Applicant>& applicants() const { return applicants_; }
@@ -232,7 +233,12 @@ class ReturnIndex {
     char key[kInline];  // or, for a long one, its place and length in longKeys_
     std::uint8_t length = 0;
     bool used = false;
-    std::int32_t first = -1, last = -1;  // the group's applicants
+    std::int32_t group = -1;
+  };
+  // A group's applicants, kept apart from the slots: the groups are
+  // numbered in the order of the records, and few enough to stay near.
+  struct Group {
+    std::int32_t first = -1, last = -1;
   };
 
   bool holds(const Slot& s, std::string_view id) const {
@@ -255,6 +261,8 @@ class ReturnIndex {
     Slot& slot = slots_[at];
     if (!slot.used) {
       slot.used = true;
+      slot.group = static_cast<std::int32_t>(groups_.size());
+      groups_.emplace_back();
       if (id.size() < kLong && id.size() <= kInline) {
         slot.length = static_cast<std::uint8_t>(id.size());
         std::memcpy(slot.key, id.data(), id.size());
@@ -266,10 +274,11 @@ class ReturnIndex {
         longKeys_.append(id);
       }
     }
-    return static_cast<std::int32_t>(at);
+    return slot.group;
   }
 
   std::vector<std::int32_t> rowGroup_;
+  std::vector<Group> groups_;
   std::vector<Slot> slots_;  // a power of two long, at least a quarter free
   std::size_t mask_ = 0;
   std::string longKeys_;
@@ -295,13 +304,25 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
   std::vector<const table::Field*> fields;
   for (const Slot& slot : slots_)
     fields.push_back(&perbase.fields()[static_cast<std::size_t>(slot.index)]);
+  std::array<Value, 8> previous{};
+  std::array<bool, 8> reusable{};  // the previous record's value was stored plain
   for (std::size_t k = 0; k < rows.size(); ++k) {
     alongside(k);
     const std::array<Value, 8> values = valuesOf(rows[k]);
     char* out = images_.data() + k * imageWidth_;
     for (std::size_t s = 0; s < slots_.size(); ++s) {
       const Slot& slot = slots_[s];
-      if (encodePlain(*fields[s], values[s], out + slot.imageOffset)) continue;
+      const Value& v = values[s];
+      // The values of a return repeat: one equal to the record before's
+      // is stored as it was.
+      if (reusable[s] && v.isNumber == previous[s].isNumber &&
+          (v.isNumber ? v.number == previous[s].number : v.text == previous[s].text)) {
+        std::memcpy(out + slot.imageOffset, out - imageWidth_ + slot.imageOffset, slot.width);
+        continue;
+      }
+      previous[s] = v;
+      reusable[s] = encodePlain(*fields[s], v, out + slot.imageOffset);
+      if (reusable[s]) continue;
       // Anything else as the setter stores it, or its message.
       try {
         if (values[s].isNumber)
