@@ -147,19 +147,25 @@ class RowReader {
     texts_ = textsOf();
   }
 
-  // Every text the kind reads, from every record, taken or not; whether
-  // each was plain ASCII.
-  bool read(RecordBytes& rec, CityReturnRow& r) const {
+  // Every text the kind reads, from every record, taken or not, in the
+  // order of the checks; which of them were plain ASCII, one bit each.
+  std::uint32_t read(RecordBytes& rec, CityReturnRow& r) const {
     r.recno = rec.recno();
-    bool plain = code_.read(rec, r.code);
-    plain &= id_.read(rec, r.id);
-    plain &= specgrp_.read(rec, r.specgrp);
-    if (kind_ != CityReturnKind::EvaluationResults) plain &= level_.read(rec, r.level);
-    if (kind_ != CityReturnKind::Numbers) plain &= dbresult_.read(rec, r.dbresult);
+    std::uint32_t plain = 0;
+    std::uint32_t bit = 1;
+    const auto take = [&](const TextField& f, std::string& into) {
+      if (f.read(rec, into)) plain |= bit;
+      bit <<= 1;
+    };
+    take(code_, r.code);
+    take(id_, r.id);
+    take(specgrp_, r.specgrp);
+    if (kind_ != CityReturnKind::EvaluationResults) take(level_, r.level);
+    if (kind_ != CityReturnKind::Numbers) take(dbresult_, r.dbresult);
     if (kind_ == CityReturnKind::EvaluationResults) {
-      plain &= tpresult_.read(rec, r.tpresult);
-      plain &= pgresult_.read(rec, r.pgresult);
-      if (hasName_) plain &= name_.read(rec, r.name);
+      take(tpresult_, r.tpresult);
+      take(pgresult_, r.pgresult);
+      if (hasName_) take(name_, r.name);
     }
     return plain;
   }
@@ -167,12 +173,14 @@ class RowReader {
   // The values the merge writes must fit PERBASE.DBF as they stand. Each
   // text was read by read(), so it is GBK; what is left to see is whether
   // it holds a control character.
-  void check(RecordBytes& rec, CityReturnRow& r, bool plain) const {
+  void check(RecordBytes& rec, CityReturnRow& r, std::uint32_t plain) const {
     // Each text the kind reads, checked in this order: none holds a
     // control character (no plain one does), then each fits its width.
-    for (const Text& t : texts_)
-      if (!plain && data::ReceivedValue::hasControl(r.*t.member))
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      const Text& t = texts_[i];
+      if ((plain >> i & 1u) == 0 && data::ReceivedValue::hasControl(r.*t.member))
         throw ReceivedFileFault(where(r.recno, t.name) + "含有控制字符，不能接收！");
+    }
     for (const Text& t : texts_)
       if (t.width > 0 && !within(r.*t.member, t.width))
         throw ReceivedFileFault(where(r.recno, t.name) + "超过" + std::to_string(t.width) +
@@ -308,7 +316,7 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
   CityReturnRow row;
   t.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
     RecordBytes rec(work, bytes, recno);
-    const bool plain = reader.read(rec, row);
+    const std::uint32_t plain = reader.read(rec, row);
     if (!takenRow(kind, row)) return true;
     reader.check(rec, row, plain);
     if (begins(row.specgrp, "133")) ++r.senior_;
