@@ -229,7 +229,8 @@ class ReturnIndex {
  private:
   static constexpr std::size_t kInline = 20;
   static constexpr std::uint8_t kLong = 0xFF;  // the key is in longKeys_
-  struct Slot {
+  // A slot never straddles two lines of the cache.
+  struct alignas(32) Slot {
     char key[kInline];  // or, for a long one, its place and length in longKeys_
     std::uint8_t length = 0;
     bool used = false;
