@@ -46,7 +46,7 @@ bool authorisedCommittee(const CityReturnRow& r) {
 }
 
 bool takenRow(CityReturnKind kind, const CityReturnRow& r) {
-  if (text::trim(r.code).empty()) return false;
+  if (r.code.find_first_not_of(' ') == std::string::npos) return false;  // blank
   switch (kind) {
     case CityReturnKind::Numbers:
       return authorisedCommittee(r) || begins(r.level, "03");
