@@ -313,17 +313,23 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
   r.taken_.reserve(t.recordCount());
   const RowReader reader(t, file.logical, kind, r.hasName_);
   table::Record work = t.blank();
-  CityReturnRow row;
+  // Each record is read into the list's next row, which stays when the
+  // record is taken and is read over by the next record when it is not.
+  bool spare = false;
   t.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
+    if (!spare) r.taken_.emplace_back();
+    CityReturnRow& row = r.taken_.back();
+    spare = true;
     RecordBytes rec(work, bytes, recno);
     const std::uint32_t plain = reader.read(rec, row);
     if (!takenRow(kind, row)) return true;
     reader.check(rec, row, plain);
     if (begins(row.specgrp, "133")) ++r.senior_;
     if (kind != CityReturnKind::EvaluationResults && begins(row.level, "03")) ++r.junior_;
-    r.taken_.push_back(std::move(row));
+    spare = false;
     return true;
   });
+  if (spare) r.taken_.pop_back();
   return r;
 }
 
