@@ -14,7 +14,8 @@ The administrator goes first and opens receiving (系统 › 锁定/解开锁定
 acts at once, without a question, and its message says which way it
 switched); then each demo user logs in after 系统 › 退出系统并以其他身份登录.
 The last operator ends the program by 系统 › 退出系统, which asks nothing:
-the program must end cleanly, and no table may have changed but the lock.
+the program must end cleanly, and no table may have changed but the lock
+and the member upload's work copy.
 
 Runs under tests/x11/with_xvfb.sh, which gives it the screen in DISPLAY.
 """
@@ -213,6 +214,8 @@ def choose(w, table, main_window, user, pad, position):
 
 def walk_bar(w, table, main_window, bar):
     label = f"{bar.user} {bar.pad} {bar.position} {table.caption(bar.pad, bar.position)}"
+    if bar.note:
+        label += f" ({bar.note})"
     before = choose(w, table, main_window, bar.user, bar.pad, bar.position)
     if not bar.steps:
         # Chosen, the menu closes and nothing opens.
@@ -271,7 +274,8 @@ def main():
         if moved:
             sys.exit("tables changed by walking the menu: " + ", ".join(moved))
         print(f"whole menu: {len(menu)} bars chosen by {len(order)} operators in "
-              f"{time.time() - started:.0f} s, the program ended, no table changed but the lock")
+              f"{time.time() - started:.0f} s, the program ended, no table changed but the lock "
+              "and the members' work copy")
 
 
 if __name__ == "__main__":
