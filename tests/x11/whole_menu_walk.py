@@ -21,6 +21,7 @@ Runs under tests/x11/with_xvfb.sh, which gives it the screen in DISPLAY.
 """
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -159,12 +160,13 @@ def demo_users():
 
 
 def visible():
-    """{id: name} of the visible windows."""
-    found = run("xdotool", "search", "--onlyvisible", "--name", "").stdout.split()
+    """{id: name} of the visible windows (one that goes while it is asked
+    for its name is left out)."""
     out = {}
-    for win in found:
-        name = run("xdotool", "getwindowname", win).stdout.strip()
-        out[win] = name
+    for win in run("xdotool", "search", "--onlyvisible", "--name", "").stdout.split():
+        name = subprocess.run(["xdotool", "getwindowname", win], capture_output=True, text=True)
+        if name.returncode == 0:
+            out[win] = name.stdout.strip()
     return out
 
 
