@@ -1,8 +1,6 @@
 #include "documents/fwlist.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "data/installation_busy.h"
 #include "documents/certificate_counter.h"
@@ -16,6 +14,7 @@
 #include "documents/recognised_issue.h"
 #include "documents/recognition_class.h"
 #include "documents/zsstart.h"
+#include "ui/choice_buttons.h"
 #include "ui/multi_select_list.h"
 #include "ui/table_error.h"
 
@@ -37,12 +36,9 @@ Fwlist::Fwlist(ui::Context& ctx, std::string cls, std::string department, QWidge
   }));
   list_ = new ui::MultiSelectList(
       {QStringLiteral("被选人员:"), ui::MultiSelectList::Counter::ChosenOnly, false}, this);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName(QStringLiteral("cmdOk"));
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
+  const ui::ChoiceButtons buttons = ui::ChoiceButtons::make(this);
+  ok_ = buttons.ok;
+  QPushButton* quit = buttons.quit;
   fields().addPassThrough(quit);
 
   std::vector<QString> rows;
@@ -51,13 +47,7 @@ Fwlist::Fwlist(ui::Context& ctx, std::string cls, std::string department, QWidge
   list_->setRows(rows);
   list_->setConfirmButton(ok_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  layout->addLayout(buttons);
+  buttons.layOut(this, {list_});
   connect(ok_, &QPushButton::clicked, this, &Fwlist::confirm);
   connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
 }

@@ -1,8 +1,6 @@
 #include "documents/toprn.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "data/installation_busy.h"
 #include "data/table_catalogue.h"
@@ -18,6 +16,7 @@
 #include "documents/fileno.h"
 #include "documents/zsstart.h"
 #include "text/strings.h"
+#include "ui/choice_buttons.h"
 #include "ui/multi_select_list.h"
 #include "ui/table_error.h"
 
@@ -44,12 +43,9 @@ Toprn::Toprn(ui::Context& ctx, ToprnHandOver handOver, QWidget* parent)
   list_ = new ui::MultiSelectList({QStringLiteral("被选人员:"), ui::MultiSelectList::Counter::OfTotal,
                                    false},
                                   this);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName(QStringLiteral("cmdOk"));
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
+  const ui::ChoiceButtons buttons = ui::ChoiceButtons::make(this);
+  ok_ = buttons.ok;
+  QPushButton* quit = buttons.quit;
   fields().addPassThrough(quit);
 
   std::vector<QString> rows;
@@ -58,13 +54,7 @@ Toprn::Toprn(ui::Context& ctx, ToprnHandOver handOver, QWidget* parent)
   list_->setRows(rows);
   list_->setConfirmButton(ok_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  layout->addLayout(buttons);
+  buttons.layOut(this, {list_});
   connect(ok_, &QPushButton::clicked, this, &Toprn::confirm);
   connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
 }

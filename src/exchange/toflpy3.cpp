@@ -1,10 +1,9 @@
 #include "exchange/toflpy3.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include "ui/choice_buttons.h"
 #include "ui/multi_select_list.h"
 #include "ui/place_choice.h"
 #include "ui/table_error.h"
@@ -25,12 +24,9 @@ Toflpy3::Toflpy3(ui::Context& ctx, QWidget* parent)
   list_ = new ui::MultiSelectList(
       {QStringLiteral("备选人员:"), ui::MultiSelectList::Counter::OfTotal, false}, this);
   place_ = new ui::PlaceChoice(ui::PlaceChoice::upload(), this);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName(QStringLiteral("cmdOk"));
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
+  const ui::ChoiceButtons buttons = ui::ChoiceButtons::make(this);
+  ok_ = buttons.ok;
+  QPushButton* quit = buttons.quit;
   fields().addPassThrough(quit);
 
   std::vector<QString> rows;
@@ -38,14 +34,7 @@ Toflpy3::Toflpy3(ui::Context& ctx, QWidget* parent)
   list_->setRows(rows);
   list_->setConfirmButton(ok_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(place_);
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  layout->addLayout(buttons);
+  buttons.layOut(this, {list_}, place_);
   connect(ok_, &QPushButton::clicked, this, &Toflpy3::confirm);
   connect(quit, &QPushButton::clicked, this, [this] { leave(); });
 }

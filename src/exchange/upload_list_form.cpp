@@ -1,10 +1,9 @@
 #include "exchange/upload_list_form.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include "ui/choice_buttons.h"
 #include "ui/multi_select_list.h"
 #include "ui/place_choice.h"
 #include "ui/table_error.h"
@@ -34,12 +33,9 @@ void UploadListForm::build() {
   member.confirmStaysEnabled = kind_ == UploadKind::BasicUnit;
   list_ = new ui::MultiSelectList(member, this);
   place_ = new ui::PlaceChoice(ui::PlaceChoice::upload(), this);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName("cmdOk");
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName("cmdQuit");
-  quit->setAutoDefault(false);
+  const ui::ChoiceButtons buttons = ui::ChoiceButtons::make(this);
+  ok_ = buttons.ok;
+  QPushButton* quit = buttons.quit;
   fields().addPassThrough(quit);
 
   std::vector<QString> rows;
@@ -48,14 +44,7 @@ void UploadListForm::build() {
   list_->setRows(rows);
   list_->setConfirmButton(ok_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(place_);
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  layout->addLayout(buttons);
+  buttons.layOut(this, {list_}, place_);
 
   connect(ok_, &QPushButton::clicked, this, &UploadListForm::confirm);
   connect(quit, &QPushButton::clicked, this, [this] { leave(); });
