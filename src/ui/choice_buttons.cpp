@@ -4,21 +4,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/form_parts.h"
+
 namespace lanshan::ui {
-namespace {
-
-QPushButton* button(const QString& text, const QString& name, QWidget* form) {
-  auto* b = new QPushButton(text, form);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
-
-}  // namespace
 
 ChoiceButtons ChoiceButtons::make(QWidget* form) {
-  return {button(QStringLiteral("确定"), QStringLiteral("cmdOk"), form),
-          button(QStringLiteral("退出"), QStringLiteral("cmdQuit"), form)};
+  return {formButton(QStringLiteral("cmdOk"), QStringLiteral("确定"), form),
+          formButton(QStringLiteral("cmdQuit"), QStringLiteral("退出"), form)};
 }
 
 void ChoiceButtons::layOut(QWidget* form, std::initializer_list<QWidget*> above,

@@ -7,23 +7,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/form_parts.h"
 #include "ui/system_form.h"
 
 namespace lanshan::ui {
 
 ConditionFrame ConditionFrame::make(SystemForm& form) {
-  auto* panel = new QPlainTextEdit(&form);
-  panel->setObjectName(QStringLiteral("MESSAGE"));
-  panel->setReadOnly(true);
-  panel->setFocusPolicy(Qt::NoFocus);
-  form.fields().setPanel(panel);
-
-  auto* confirm = new QPushButton(QStringLiteral("确认"), &form);
-  confirm->setObjectName(QStringLiteral("cmdOk"));
-  confirm->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), &form);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
+  QPlainTextEdit* panel = messagePanel(form);
+  QPushButton* confirm = formButton(QStringLiteral("cmdOk"), QStringLiteral("确认"), &form);
+  QPushButton* quit = formButton(QStringLiteral("cmdQuit"), QStringLiteral("退出"), &form);
   form.fields().addPassThrough(quit);
   return {panel, confirm, quit};
 }
