@@ -9,6 +9,7 @@
 #include "data/photo_library.h"
 #include "data/table_catalogue.h"
 #include "data/table_replacement.h"
+#include "data/upward_record.h"
 #include "platform/safe_names.h"
 #include "table/table.h"
 #include "text/strings.h"
@@ -69,19 +70,6 @@ void copyPhoto(const platform::Places& places, const data::FolderSettings& folde
   throw Stop{"照片文件“" + name + "”不能复制到" +
              ExchangePlaces::phrase(ExchangePlace::Email, PlacePhrase::Question) +
              "的照片文件夹中，本次上报没有完成！"};
-}
-
-// A record of the person file before the 35-field set is copied into it:
-// every field empty as the receiving side reads it, blank text and dates,
-// false logicals and zero numbers.
-table::Record emptyRecord(const table::Table& person) {
-  table::Record r = person.blank();
-  for (const table::Field& f : r.fields()) {
-    if (f.type == table::FieldType::Logical) r.setLogical(f.name, false);
-    else if (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float)
-      r.setNumber(f.name, 0);
-  }
-  return r;
 }
 
 }  // namespace
@@ -162,7 +150,7 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       std::optional<data::PhotoLibrary> photos;
       if (department) photos.emplace(places_, folders_);
       const auto positions = entryFieldPositions(perbase, out);
-      const table::Record empty = emptyRecord(out);
+      const table::Record empty = data::UpwardRecord::empty(out);
       std::vector<table::Record> written;
       written.reserve(records.size());
       for (const table::Record& from : records) {
