@@ -1,6 +1,5 @@
 #include "data/applicant_fields.h"
 
-#include "data/field_constraints.h"
 #include "data/table_catalogue.h"
 
 namespace lanshan::data {
@@ -10,7 +9,9 @@ using In = FieldInput;
 using T = TableCatalogue;
 using F = FieldConstraints;
 
-const FieldConstraints& constraints() {
+}  // namespace
+
+const FieldConstraints& ApplicantFields::constraints() {
   static const FieldConstraints c("applicant", T::kPerbase, {
       F::text("NAME", true),
       {"ID", In::Id, true},
@@ -46,23 +47,6 @@ const FieldConstraints& constraints() {
       F::text("BIRTHDATE"),
   });
   return c;
-}
-
-}  // namespace
-
-const std::vector<FieldConstraint>& ApplicantFields::all() { return constraints().all(); }
-
-const FieldConstraint& ApplicantFields::of(std::string_view name) {
-  return constraints().of(name);
-}
-
-std::size_t ApplicantFields::width(std::string_view name) {
-  return constraints().width(name);
-}
-
-FieldFault ApplicantFields::fault(std::string_view name, std::string_view value,
-                                  const CodeExists& codeExists) {
-  return constraints().fault(name, value, codeExists);
 }
 
 }  // namespace lanshan::data

@@ -41,4 +41,26 @@ class FieldConstraints {
   std::vector<FieldConstraint> fields_;
 };
 
+// The static face of one table's constraints, for a struct that gives its
+// set as Owner::constraints():
+//   struct ApplicantFields : ConstrainedFields<ApplicantFields> { … };
+template <class Owner>
+struct ConstrainedFields {
+  static const std::vector<FieldConstraint>& all() { return Owner::constraints().all(); }
+  // Throws std::logic_error for a field without a constraint.
+  static const FieldConstraint& of(std::string_view name) {
+    return Owner::constraints().of(name);
+  }
+  // The field's width in the table, in GBK bytes.
+  static std::size_t width(std::string_view name) { return Owner::constraints().width(name); }
+  static FieldFault fault(std::string_view name, std::string_view value,
+                          const CodeExists& codeExists = {}) {
+    return Owner::constraints().fault(name, value, codeExists);
+  }
+  // A required field left blank.
+  static bool missing(std::string_view name, std::string_view value) {
+    return fault(name, value) == FieldFault::Missing;
+  }
+};
+
 }  // namespace lanshan::data

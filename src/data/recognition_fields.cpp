@@ -1,6 +1,5 @@
 #include "data/recognition_fields.h"
 
-#include "data/field_constraints.h"
 #include "data/table_catalogue.h"
 
 namespace lanshan::data {
@@ -10,7 +9,9 @@ using In = FieldInput;
 using T = TableCatalogue;
 using F = FieldConstraints;
 
-const FieldConstraints& constraints() {
+}  // namespace
+
+const FieldConstraints& RecognitionFields::constraints() {
   static const FieldConstraints c("recognised person", T::kPerb, {
       F::text("NAME", true),
       {"ID", In::Id, true},
@@ -32,23 +33,6 @@ const FieldConstraints& constraints() {
       F::code("EDUC2", T::kEduc),
   });
   return c;
-}
-
-}  // namespace
-
-const std::vector<FieldConstraint>& RecognitionFields::all() { return constraints().all(); }
-
-const FieldConstraint& RecognitionFields::of(std::string_view name) {
-  return constraints().of(name);
-}
-
-std::size_t RecognitionFields::width(std::string_view name) {
-  return constraints().width(name);
-}
-
-FieldFault RecognitionFields::fault(std::string_view name, std::string_view value,
-                                    const CodeExists& codeExists) {
-  return constraints().fault(name, value, codeExists);
 }
 
 }  // namespace lanshan::data
