@@ -16,6 +16,7 @@
 #include "applicants/applicant_form_pickers.h"
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "support/typing.h"
@@ -57,7 +58,7 @@ class ScriptedPickers : public ApplicantFormPickers {
   void policy(ui::Context&, const QString& text, QWidget*) override { policyText = text; }
 };
 
-class ApplicantFormTest : public ::testing::Test {
+class ApplicantFormTest : public ::testing::Test, protected lanshan::testing::FormDriver {
  protected:
   ApplicantFormTest() {
     lanshan::testing::qtApp();
@@ -73,37 +74,11 @@ class ApplicantFormTest : public ::testing::Test {
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
     return form;
   }
-  template <class T>
-  T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  void type(QWidget* form, const char* name, const QString& text) {
-    auto* e = child<QLineEdit>(form, name);
-    enter(e);
-    e->selectAll();
-    lanshan::testing::typeText(e, text);
-  }
-  void choose(QWidget* form, const char* name, const QString& row) {
-    auto* c = child<QComboBox>(form, name);
-    enter(c);
-    const int i = c->findText(row);
-    ASSERT_GE(i, 0) << name << " has no row " << row.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-  }
   void leave(QWidget* form) {
     enter(child<QPushButton>(form, "cmdPolicy")->isEnabled()
               ? static_cast<QWidget*>(child<QLineEdit>(form, "POSITION"))
               : child<QLineEdit>(form, "POSITION"));
   }
-  QString panel(QWidget* form) { return child<QPlainTextEdit>(form, "MESSAGE")->toPlainText(); }
-  QString textOf(QWidget* form, const char* name) { return child<QLineEdit>(form, name)->text(); }
 
   // A junior applicant through the boxes, as an operator types it.
   void fillJunior(QWidget* f) {

@@ -19,6 +19,7 @@
 #include "data/perbase.h"
 #include "data/print_tables.h"
 #include "data/table_catalogue.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -29,7 +30,7 @@ namespace lanshan::applicants {
 
 using Fields = std::initializer_list<std::pair<const char*, const char*>>;
 
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public ::testing::Test, protected lanshan::testing::FormDriver {
  protected:
   SelectionTest() {
     lanshan::testing::qtApp();
@@ -83,30 +84,6 @@ class SelectionTest : public ::testing::Test {
   }
   table::Record applicant(std::uint32_t recno) { return table::Table::open(perbase()).read(recno); }
 
-  template <class T>
-  static T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  static void click(QWidget* form, const char* button) {
-    auto* b = child<QPushButton>(form, button);
-    ASSERT_TRUE(b->isEnabled()) << button << " is disabled";
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  static void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  // Enters a list and chooses a row by its name, as the mouse would.
-  static void choose(QWidget* form, const char* name, const QString& row) {
-    auto* c = child<QComboBox>(form, name);
-    enter(c);
-    const int i = c->findText(row);
-    ASSERT_GE(i, 0) << name << " has no row " << row.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-  }
   static QStringList rowsOf(QComboBox* box) {
     QStringList out;
     for (int i = 0; i < box->count(); ++i) out << box->itemText(i);

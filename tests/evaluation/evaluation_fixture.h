@@ -23,6 +23,7 @@
 #include "data/login_state.h"
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/junior_applicant.h"
 #include "support/qt_app.h"
@@ -41,7 +42,7 @@ inline std::string idOf(int n) {
   return buf;
 }
 
-class EvaluationTest : public ::testing::Test {
+class EvaluationTest : public ::testing::Test, protected lanshan::testing::FormDriver {
  protected:
   EvaluationTest() {
     lanshan::testing::qtApp();
@@ -124,30 +125,6 @@ class EvaluationTest : public ::testing::Test {
     return QString::fromUtf8(p.readAllStandardOutput());
   }
 
-  template <class T>
-  static T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  static void click(QWidget* form, const char* button) {
-    auto* b = child<QPushButton>(form, button);
-    ASSERT_TRUE(b->isEnabled()) << button << " is disabled";
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  static void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  // Enters a list and chooses a row by its name, as the mouse would.
-  static void choose(QWidget* form, const char* name, const QString& row) {
-    auto* c = child<QComboBox>(form, name);
-    enter(c);
-    const int i = c->findText(row);
-    ASSERT_GE(i, 0) << name << " has no row " << row.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-  }
   // Chooses a level and a committee and leaves the committee list.
   static void chooseCommittee(QWidget* form, const QString& level, const QString& committee) {
     choose(form, "LEVEL", level);

@@ -15,13 +15,14 @@
 
 #include "exchange/receipt_bars.h"
 #include "exchange/receipt_fixture.h"
+#include "support/form_driver.h"
 
 namespace lanshan::exchange {
 namespace {
 
 using testing::Change;
 
-class PcheckTest : public testing::ReceiptTest {
+class PcheckTest : public testing::ReceiptTest, protected lanshan::testing::FormDriver {
  protected:
   PcheckTest() { printer = pdfPrinter("list.pdf"); }
 
@@ -35,12 +36,6 @@ class PcheckTest : public testing::ReceiptTest {
       QApplication::processEvents();
     }
     return form;
-  }
-  template <class T>
-  T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
   }
   QString label(QWidget* form, const char* name) { return child<QLabel>(form, name)->text(); }
   QString box(QWidget* form, const char* name) { return child<QLineEdit>(form, name)->text(); }

@@ -12,6 +12,7 @@
 
 #include "data/table_catalogue.h"
 #include "recognition/recognised_grid.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "table/error.h"
@@ -26,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using C = data::TableCatalogue;
 
-class DgreportTest : public ::testing::Test {
+class DgreportTest : public ::testing::Test, protected lanshan::testing::FormDriver {
  protected:
   DgreportTest() {
     lanshan::testing::qtApp();
@@ -54,12 +55,6 @@ class DgreportTest : public ::testing::Test {
     f->setClock([] { return data::ClockReading{2026, 3, 5, 9, 7, 3}; });
     f->show();
     return f;
-  }
-  template <class T>
-  T* child(QWidget* f, const char* name) {
-    T* w = f->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
   }
   void click(QWidget* f, const char* name) {
     QTest::mouseClick(child<QPushButton>(f, name), Qt::LeftButton);

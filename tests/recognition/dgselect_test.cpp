@@ -10,6 +10,7 @@
 
 #include "data/perb.h"
 #include "data/table_catalogue.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -21,7 +22,7 @@ namespace {
 
 using C = data::TableCatalogue;
 
-class DgselectTest : public ::testing::Test {
+class DgselectTest : public ::testing::Test, protected lanshan::testing::FormDriver {
  protected:
   DgselectTest() { lanshan::testing::qtApp(); }
   table::Table perb(table::Access a = table::Access::Shared) {
@@ -49,12 +50,6 @@ class DgselectTest : public ::testing::Test {
     f->show();
     return f;
   }
-  template <class T>
-  T* child(QWidget* f, const char* name) {
-    T* w = f->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   QPushButton* button(QWidget* f, const char* name) { return child<QPushButton>(f, name); }
   void click(QWidget* f, const char* name) { QTest::mouseClick(button(f, name), Qt::LeftButton); }
   QTableWidget* grid(QWidget* f) { return child<QTableWidget>(f, "grid"); }
@@ -72,7 +67,6 @@ class DgselectTest : public ::testing::Test {
     for (int r = 0; r < grid(f)->rowCount(); ++r) out << grid(f)->item(r, c)->text();
     return out;
   }
-  QString panel(QWidget* f) { return child<QPlainTextEdit>(f, "MESSAGE")->toPlainText(); }
   std::vector<std::string> stored() {
     std::vector<std::string> out;
     auto t = perb(table::Access::Exclusive);  // also: the picker let it go
