@@ -25,6 +25,7 @@
 #include "data/table_catalogue.h"
 #include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/junior_applicant.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -35,30 +36,19 @@
 namespace lanshan::evaluation::testing {
 
 using Fields = std::vector<std::pair<const char*, std::string>>;
+using lanshan::testing::idOf;
 
-inline std::string idOf(int n) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "11010119850715%02d11", n);
-  return buf;
-}
-
-class EvaluationTest : public ::testing::Test, protected lanshan::testing::FormDriver {
+class EvaluationTest : public ::testing::Test,
+                       protected lanshan::testing::FormDriver,
+                       protected lanshan::testing::OfficeSession {
  protected:
   EvaluationTest() {
-    lanshan::testing::qtApp();
     state.mycompcode = "810";
     state.usercode = "101";
     state.username = "王评";
     state.mycompname = "西郊区人事局";
-    ctx.setMenuBar = [this](bool on) { menu.push_back(on); };
   }
 
-  std::filesystem::path code(const char* file) {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
-  }
-  std::filesystem::path perbase() {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
-  }
   std::filesystem::path print(const char* file) {
     return inst.path(std::string(".\\PRINT\\") + file);
   }
@@ -80,12 +70,6 @@ class EvaluationTest : public ::testing::Test, protected lanshan::testing::FormD
     t.write(r);
   }
 
-  void row(const char* file, const Fields& fields) {
-    auto t = table::Table::open(code(file));
-    auto r = t.blank();
-    for (const auto& [f, value] : fields) r.setText(f, value);
-    t.append(r);
-  }
   void committee(const char* c, const char* name, bool received = false) {
     auto t = table::Table::open(code("SPECGRP.DBF"));
     auto r = t.blank();
@@ -102,28 +86,6 @@ class EvaluationTest : public ::testing::Test, protected lanshan::testing::FormD
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  std::vector<table::Record> records(const std::filesystem::path& file) const {
-    const auto t = table::Table::open(file);
-    std::vector<table::Record> out;
-    t.forEach([&](const table::Record& r) { out.push_back(r); });
-    return out;
-  }
-
-  // A printer that writes the PDF file `name` beside the installation.
-  std::unique_ptr<QPrinter> pdfPrinter(const std::string& name) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString((inst.root() / name).string()));
-    return printer;
-  }
-  // The text of a printed PDF file as pdftotext reads it.
-  QString printed(const std::string& name) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-enc", "UTF-8",
-                          QString::fromStdString((inst.root() / name).string()), "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-  }
 
   // Chooses a level and a committee and leaves the committee list.
   static void chooseCommittee(QWidget* form, const QString& level, const QString& committee) {
@@ -131,12 +93,6 @@ class EvaluationTest : public ::testing::Test, protected lanshan::testing::FormD
     choose(form, "SPECGRP", committee);
     enter(child<QPushButton>(form, "cmdOk"));
   }
-
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
-  std::vector<bool> menu;
 };
 
 }  // namespace lanshan::evaluation::testing
