@@ -18,6 +18,7 @@
 #include "data/table_catalogue.h"
 #include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "support/typing.h"
 #include "table/table.h"
@@ -58,13 +59,11 @@ class ScriptedPickers : public ApplicantFormPickers {
   void policy(ui::Context&, const QString& text, QWidget*) override { policyText = text; }
 };
 
-class ApplicantFormTest : public ::testing::Test, protected lanshan::testing::FormDriver {
+class ApplicantFormTest : public ::testing::Test,
+                          protected lanshan::testing::FormDriver,
+                          protected lanshan::testing::OfficeSession {
  protected:
-  ApplicantFormTest() {
-    lanshan::testing::qtApp();
-    state.mycompcode = "701";
-    ctx.setMenuBar = [this](bool on) { menu.push_back(on); };
-  }
+  ApplicantFormTest() { state.mycompcode = "701"; }
 
   // Shows a form and makes it the active window, as the runner does.
   template <class Form>
@@ -106,9 +105,6 @@ class ApplicantFormTest : public ::testing::Test, protected lanshan::testing::Fo
   }
   void save(QWidget* f) { QTest::mouseClick(child<QPushButton>(f, "cmdSave"), Qt::LeftButton); }
 
-  std::filesystem::path perbase() {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
-  }
   std::uint32_t count() { return table::Table::open(perbase()).count(); }
   table::Record last() {
     auto t = table::Table::open(perbase());
@@ -140,12 +136,7 @@ class ApplicantFormTest : public ::testing::Test, protected lanshan::testing::Fo
     t.append(r);
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   std::shared_ptr<ScriptedPickers> pickers = std::make_shared<ScriptedPickers>();
-  std::vector<bool> menu;
 };
 
 }  // namespace lanshan::applicants

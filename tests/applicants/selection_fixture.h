@@ -21,6 +21,7 @@
 #include "data/table_catalogue.h"
 #include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -30,10 +31,11 @@ namespace lanshan::applicants {
 
 using Fields = std::initializer_list<std::pair<const char*, const char*>>;
 
-class SelectionTest : public ::testing::Test, protected lanshan::testing::FormDriver {
+class SelectionTest : public ::testing::Test,
+                      protected lanshan::testing::FormDriver,
+                      protected lanshan::testing::OfficeSession {
  protected:
   SelectionTest() {
-    lanshan::testing::qtApp();
     state.mycompcode = "810";
     state.mycompname = "西郊区人事局";
     ctx.forms().onOpen = [this](QWidget* form) {
@@ -43,12 +45,6 @@ class SelectionTest : public ::testing::Test, protected lanshan::testing::FormDr
     };
   }
 
-  std::filesystem::path perbase() {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
-  }
-  std::filesystem::path code(const char* file) {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
-  }
   std::filesystem::path print(const char* file) {
     return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Print, file);
   }
@@ -95,10 +91,6 @@ class SelectionTest : public ::testing::Test, protected lanshan::testing::FormDr
     return out;
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   std::map<QString, std::function<void(QWidget*)>> onForm;
   QStringList opened;
 };

@@ -21,6 +21,7 @@
 #include "recognition/recognition_checks.h"
 #include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "support/typing.h"
 #include "table/table.h"
@@ -51,10 +52,11 @@ class CoursePickers : public applicants::ApplicantFormPickers {
   }
 };
 
-class DginputTest : public ::testing::Test, protected lanshan::testing::FormDriver {
+class DginputTest : public ::testing::Test,
+                    protected lanshan::testing::FormDriver,
+                    protected lanshan::testing::OfficeSession {
  protected:
   DginputTest() {
-    lanshan::testing::qtApp();
     auto company = C::open(inst.places(), state.folders, C::kCompany);
     auto r = company.blank();
     r.setText("DEPART", "810");
@@ -139,10 +141,6 @@ class DginputTest : public ::testing::Test, protected lanshan::testing::FormDriv
     return t.append(r);
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   std::shared_ptr<CoursePickers> pickers = std::make_shared<CoursePickers>();
 };
 

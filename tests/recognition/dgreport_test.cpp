@@ -14,6 +14,7 @@
 #include "recognition/recognised_grid.h"
 #include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/error.h"
 #include "table/table.h"
@@ -27,10 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using C = data::TableCatalogue;
 
-class DgreportTest : public ::testing::Test, protected lanshan::testing::FormDriver {
+class DgreportTest : public ::testing::Test,
+                     protected lanshan::testing::FormDriver,
+                     protected lanshan::testing::OfficeSession {
  protected:
   DgreportTest() {
-    lanshan::testing::qtApp();
     state.mycompcode = "810203";
     add("王五", "110101198001010033", "81020313", "乙单位");
     add("张三", "110101198001010011", "81020324", "甲单位");
@@ -77,10 +79,6 @@ class DgreportTest : public ::testing::Test, protected lanshan::testing::FormDri
     return out;
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
 };
 
 TEST_F(DgreportTest, OpensInNameOrderWithNothingChosen) {

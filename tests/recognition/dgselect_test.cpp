@@ -12,6 +12,7 @@
 #include "data/table_catalogue.h"
 #include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -22,9 +23,10 @@ namespace {
 
 using C = data::TableCatalogue;
 
-class DgselectTest : public ::testing::Test, protected lanshan::testing::FormDriver {
+class DgselectTest : public ::testing::Test,
+                     protected lanshan::testing::FormDriver,
+                     protected lanshan::testing::OfficeSession {
  protected:
-  DgselectTest() { lanshan::testing::qtApp(); }
   table::Table perb(table::Access a = table::Access::Shared) {
     return C::open(inst.places(), state.folders, C::kPerb, a);
   }
@@ -75,10 +77,6 @@ class DgselectTest : public ::testing::Test, protected lanshan::testing::FormDri
     return out;
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
 };
 
 TEST_F(DgselectTest, ListsByNameAndReordersByTheClickedHeading) {
