@@ -13,6 +13,7 @@
 
 #include "support/forked.h"
 #include "support/temp_dir.h"
+#include "table/pair_steps.h"
 #include "table/table.h"
 
 namespace lanshan::table {
@@ -23,6 +24,12 @@ namespace fs = std::filesystem;
 
 using lanshan::testing::kDiedAtPoint;
 using lanshan::testing::runDyingAt;
+using pairs::content;
+using pairs::expectedNew;
+using pairs::kOld;
+using pairs::runOp;
+using pairs::Step;
+using pairs::stepName;
 
 const Structure kShape = {{"NAME", FieldType::Character, 10}, {"NOTES", FieldType::Memo, 10}};
 
@@ -41,14 +48,6 @@ void make(const fs::path& p, const std::vector<Row>& rows) {
     std::uint32_t n = t.append(r);
     if (row.deleted) t.setDeleted(n, true);
   }
-}
-
-// Every live record as "NAME=NOTES", in table order.
-std::vector<std::string> content(const fs::path& p) {
-  Table t = Table::open(p);
-  std::vector<std::string> out;
-  t.forEach([&](const Record& r) { out.push_back(r.text("NAME") + "=" + r.text("NOTES")); });
-  return out;
 }
 
 std::string load(const fs::path& p) {
@@ -70,33 +69,6 @@ class TablePairTest : public ::testing::Test {
   fs::path s() const { return dir_ / "S.DBF"; }
   TempDir dir_;
 };
-
-struct Step {
-  const char* op;
-  const char* point;
-  bool expectNew;
-};
-
-void PrintTo(const Step& step, std::ostream* os) { *os << step.op << " dying at " << step.point; }
-
-const std::vector<std::string> kOld = {"旧甲=旧甲的备注" + std::string(100, 'a'), "旧乙=旧乙的备注"};
-
-std::vector<std::string> expectedNew(std::string_view op) {
-  const std::string a = "新甲=新甲的备注" + std::string(200, 'b');
-  const std::string b = "新乙=新乙的备注";
-  if (op == "copyTo") return {b, a};
-  if (op == "sortTo") return {a, b};  // 新甲 sorts first by its GBK bytes
-  if (op == "pack") return kOld;
-  return {};  // zap
-}
-
-void runOp(std::string_view op, const fs::path& t, const fs::path& s) {
-  auto byName = [](const Record& r) { return std::string(r.raw("NAME")); };
-  if (op == "copyTo") Table::open(s).copyTo(t);
-  if (op == "sortTo") Table::open(s).sortTo(t, byName);
-  if (op == "pack") Table::open(t, Access::Exclusive).pack();
-  if (op == "zap") Table::open(t, Access::Exclusive).zap();
-}
 
 class TablePairKill : public TablePairTest, public ::testing::WithParamInterface<Step> {};
 
@@ -134,13 +106,7 @@ const Step kSteps[] = {
     {"zap", "table-replaced", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Points, TablePairKill, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) {
-                           std::string name = std::string(info.param.op) + "_" + info.param.point;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Points, TablePairKill, ::testing::ValuesIn(kSteps), stepName);
 
 // A process killed at random moments while it copies one table and then
 // another over T, again and again: T always reads as one of them, whole.
