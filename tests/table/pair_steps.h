@@ -12,7 +12,7 @@
 
 #include "table/table.h"
 
-namespace lanshan::table::pairs {
+namespace lanshan::table {
 
 // An operation on T ("copyTo", "sortTo" from S; "pack", "zap" of T), the
 // fault point it dies at, and whether T must read as the new pair then.
@@ -62,4 +62,4 @@ inline void runOp(std::string_view op, const std::filesystem::path& t, const std
   if (op == "zap") Table::open(t, Access::Exclusive).zap();
 }
 
-}  // namespace lanshan::table::pairs
+}  // namespace lanshan::table

@@ -24,12 +24,6 @@ namespace fs = std::filesystem;
 
 using lanshan::testing::kDiedAtPoint;
 using lanshan::testing::runDyingAt;
-using pairs::content;
-using pairs::expectedNew;
-using pairs::kOld;
-using pairs::runOp;
-using pairs::Step;
-using pairs::stepName;
 
 const Structure kShape = {{"NAME", FieldType::Character, 10}, {"NOTES", FieldType::Memo, 10}};
 

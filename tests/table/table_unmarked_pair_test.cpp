@@ -24,12 +24,6 @@ using lanshan::testing::runCommand;
 using lanshan::testing::runDyingAt;
 using lanshan::testing::shellQuoted;
 using lanshan::testing::TempDir;
-using pairs::content;
-using pairs::expectedNew;
-using pairs::kOld;
-using pairs::runOp;
-using pairs::Step;
-using pairs::stepName;
 namespace fs = std::filesystem;
 
 std::string script(const char* name) {
