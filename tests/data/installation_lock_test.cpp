@@ -12,11 +12,14 @@
 #include <optional>
 #include <thread>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
 namespace lanshan::data {
 namespace {
+
+using lanshan::testing::fileBytes;
 
 using namespace std::chrono_literals;
 
@@ -159,11 +162,6 @@ TEST_F(InstallationLockTest, AProcessKilledWhileHoldingTheLockLeavesItFree) {
   EXPECT_EQ(refusal(), std::nullopt);
 }
 
-std::string bytesOf(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The lock file's name taken by something that is not a plain file of its
 // own. `make` puts it in CODE/LANSHAN.LCK of an installation whose
 // DBF/PERBASE.DBF holds one applicant; false when this system cannot make
@@ -221,7 +219,7 @@ class InstallationLockName : public ::testing::TestWithParam<NotAPlainFile> {
 // it leads to changes; the table stays whole and free.
 TEST_P(InstallationLockName, IsRefusedNamingItAndNothingChanges) {
   const NotAPlainFile& c = GetParam();
-  const std::string before = bytesOf(table());
+  const std::string before = fileBytes(table());
   if (!c.make(lock(), table())) GTEST_SKIP() << "cannot make a " << c.what << " here";
   struct stat made {};
   ASSERT_EQ(::lstat(lock().c_str(), &made), 0);
@@ -240,7 +238,7 @@ TEST_P(InstallationLockName, IsRefusedNamingItAndNothingChanges) {
   EXPECT_EQ(after.st_mode, made.st_mode);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "DBF" / "OUTSIDE.DBF"))
       << "the lock made a file where its link led";
-  EXPECT_EQ(bytesOf(table()), before);
+  EXPECT_EQ(fileBytes(table()), before);
   table::Table t = table::Table::open(table(), table::Access::Exclusive);
   EXPECT_EQ(t.read(1).text("NAME"), "张三");
 }
@@ -259,7 +257,7 @@ TEST_F(InstallationLockTest, TheLockFileIsNeverCutShort) {
     EXPECT_EQ(std::filesystem::file_size(file()), length);
   }
   EXPECT_EQ(std::filesystem::file_size(file()), length);
-  EXPECT_EQ(bytesOf(file()), std::string(length, '\0'));
+  EXPECT_EQ(fileBytes(file()), std::string(length, '\0'));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
+#include "support/file_bytes.h"
 #include "support/installation.h"
 #include "support/office_session.h"
 #include "support/qt_app.h"
@@ -20,11 +21,7 @@
 
 namespace lanshan::exchange {
 
-// Every bit of a file, to tell whether something wrote it.
-inline std::string bytesOf(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using lanshan::testing::fileBytes;
 
 // Makes `folder` a place that takes no file. A root process writes into a
 // read-only folder all the same, so there the folder is replaced by a link

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "support/forked.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "table/pair_steps.h"
 #include "table/table.h"
@@ -19,6 +20,7 @@
 namespace lanshan::table {
 namespace {
 
+using lanshan::testing::fileBytes;
 using lanshan::testing::TempDir;
 namespace fs = std::filesystem;
 
@@ -42,11 +44,6 @@ void make(const fs::path& p, const std::vector<Row>& rows) {
     std::uint32_t n = t.append(r);
     if (row.deleted) t.setDeleted(n, true);
   }
-}
-
-std::string load(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // T holds the old rows (memo texts of several blocks, so that a memo file of
@@ -154,8 +151,8 @@ TEST_F(TablePairTest, KilledAtRandomMomentsOfCopiesTheTableReadsAsOneWholePair) 
 TEST_F(TablePairTest, TableBesideAMemoFileOfAnotherPairIsRefused) {
   Table::open(s()).copyTo(dir_ / "U.DBF");
   fs::copy_file(dir_ / "U.FPT", dir_ / "T.FPT", fs::copy_options::overwrite_existing);
-  const std::string dbf = load(t());
-  const std::string fpt = load(dir_ / "T.FPT");
+  const std::string dbf = fileBytes(t());
+  const std::string fpt = fileBytes(dir_ / "T.FPT");
   try {
     content(t());
     FAIL() << "a table read through another pair's memo file";
@@ -166,8 +163,8 @@ TEST_F(TablePairTest, TableBesideAMemoFileOfAnotherPairIsRefused) {
     EXPECT_NE(what.find("“T.DBF”"), std::string::npos) << what;
     EXPECT_NE(what.find("“T.FPT”"), std::string::npos) << what;
   }
-  EXPECT_EQ(load(t()), dbf);
-  EXPECT_EQ(load(dir_ / "T.FPT"), fpt);
+  EXPECT_EQ(fileBytes(t()), dbf);
+  EXPECT_EQ(fileBytes(dir_ / "T.FPT"), fpt);
 }
 
 // Copies of one pair are the same pair: a table and memo file copied
