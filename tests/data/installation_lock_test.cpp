@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "support/file_bytes.h"
+#include "support/forked.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
@@ -74,63 +75,14 @@ TEST_F(InstallationLockTest, AFolderWhereNoLockFileCanBeMadeIsToldAndNothingProc
 
 // A child process takes the lock and holds it until told to go on, or is
 // killed while holding it.
-class Holder {
+class Holder : public lanshan::testing::HoldingChild {
  public:
-  explicit Holder(const std::filesystem::path& file) {
-    int ready[2], go[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    EXPECT_EQ(::pipe(go), 0);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(go[1]);
-      int status = 0;
-      try {
-        InstallationLock lock(file, "修改初评会", 0ms);
-        char c = 1;
-        if (::write(ready[1], &c, 1) != 1) status = 2;
-        if (::read(go[0], &c, 1) < 0) status = 3;
-      } catch (...) {
-        status = 1;
-      }
-      ::_exit(status);
-    }
-    ::close(ready[1]);
-    ::close(go[0]);
-    go_ = go[1];
-    char c = 0;
-    held_ = ::read(ready[0], &c, 1) == 1;
-    ::close(ready[0]);
-  }
-  ~Holder() { release(); }
-
-  bool held() const { return held_; }
-  void release() {
-    if (go_ >= 0) {
-      char c = 1;
-      [[maybe_unused]] auto n = ::write(go_, &c, 1);
-      ::close(go_);
-      go_ = -1;
-    }
-    wait();
-  }
-  void kill() {
-    ::kill(pid_, SIGKILL);
-    wait();
-    ::close(go_);
-    go_ = -1;
-  }
-
- private:
-  void wait() {
-    if (pid_ <= 0) return;
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-  pid_t pid_ = -1;
-  int go_ = -1;
-  bool held_ = false;
+  explicit Holder(const std::filesystem::path& file)
+      : HoldingChild([&file](const Hold& hold) {
+          InstallationLock lock(file, "修改初评会", 0ms);
+          hold(true);
+        }) {}
+  void release() { letGo(); }
 };
 
 TEST_F(InstallationLockTest, AnotherProcessHoldingTheLockIsWaitedForThenNamed) {
