@@ -68,9 +68,7 @@ class ApplicantFormTest : public ::testing::Test,
   // Shows a form and makes it the active window, as the runner does.
   template <class Form>
   std::unique_ptr<Form> shown(std::unique_ptr<Form> form) {
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    showActive(form.get());
     return form;
   }
   void leave(QWidget* form) {

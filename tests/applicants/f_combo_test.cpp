@@ -20,9 +20,7 @@ class FcomboTest : public SelectionTest {
  protected:
   std::unique_ptr<Fcombo> open(const char* mode) {
     auto f = std::make_unique<Fcombo>(ctx, mode);
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
   }
   QStringList committeesOf(Fcombo& f, const QString& level) {

@@ -23,9 +23,7 @@ class ResultFormsTest : public testing::EvaluationTest {
     const auto mode = Combo::modeOf(word);
     EXPECT_TRUE(mode.has_value()) << word;
     auto f = std::make_unique<Combo>(ctx, *mode);
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
   }
   // Runs `operate` on each navigator the dialog opens, in place of its loop.

@@ -67,9 +67,7 @@ class DginputTest : public ::testing::Test,
                                 std::uint32_t recnum = 0) {
     auto f = std::make_unique<Dginput>(ctx, mode, recnum, pickers);
     if (!f->loaded()) return f;
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
   }
   QStringList rows(QWidget* f, const char* name) {

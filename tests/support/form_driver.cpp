@@ -11,6 +11,12 @@
 
 namespace lanshan::testing {
 
+void FormDriver::showActive(QWidget* form) {
+  form->show();
+  form->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+}
+
 void FormDriver::enter(QWidget* w) {
   w->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();

@@ -20,6 +20,8 @@ struct FormDriver {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
+  // Shows `form` and makes it the active window, as the runner does.
+  static void showActive(QWidget* form);
   // Gives `w` the focus as Tab would, so that the box left runs its checks.
   static void enter(QWidget* w);
   // Enters the line box `name` and types `text` over what it holds.
