@@ -23,6 +23,7 @@
 #include "data/login_state.h"
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
+#include "support/file_bytes.h"
 #include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/office_session.h"
@@ -83,8 +84,7 @@ class EvaluationTest : public ::testing::Test,
   }
 
   static std::string bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    return lanshan::testing::fileBytes(file);
   }
 
   // Chooses a level and a committee and leaves the committee list.
