@@ -174,8 +174,6 @@ TEST_F(ApplicantShowTest, ScreenShowsTheTextsAndTakesNoInput) {
     r.setText("DSPEC", "716");
     r.setText("DSPEC1", "舞蹈");
   });
-  std::vector<bool> menu;
-  ctx.setMenuBar = [&](bool on) { menu.push_back(on); };
   state.syshelpcode = "106";
   Pshow form(ctx, recno);
   ASSERT_TRUE(form.loaded());

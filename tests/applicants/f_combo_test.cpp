@@ -209,8 +209,6 @@ TEST_F(FcomboTest, ConfirmHandsConditionAndModeToTheListOrThePrintChoice) {
 }
 
 TEST_F(FcomboTest, LeavingOpensNothingAndSwitchesTheMenuBarOn) {
-  std::vector<bool> menu;
-  ctx.setMenuBar = [&menu](bool on) { menu.push_back(on); };
   onForm["F_COMBO"] = [](QWidget* f) { click(f, "cmdQuit"); };
   selectApplicants(ctx, "MODIFY");
   EXPECT_EQ(opened, QStringList{"F_COMBO"});

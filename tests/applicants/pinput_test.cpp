@@ -264,18 +264,7 @@ TEST_F(PinputTest, EmptyCourseListIsNotOpened) {
 }
 
 TEST_F(PinputTest, CommitteeWithoutAListOfItsOwnGetsAnEmptyOne) {
-  {
-    auto t = table::Table::open(
-        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kSpecgrp));
-    auto r = t.blank();
-    r.setText("CODE", "503");
-    r.setText("NAME", "经济系列中级评委会");
-    r.setText("STARTPROFF", "201");
-    r.setText("ENDPROFF", "219");
-    r.setText("STARTSPEC", "101");
-    r.setText("ENDSPEC", "149");
-    t.append(r);
-  }
+  addCommittee("503", "经济系列中级评委会", "201-219", "101-149");
   auto f = openAt(QStringLiteral("中级"), QStringLiteral("工程技术中级评委会"));
   enter(child<QComboBox>(f.get(), "DSPEC"));
   EXPECT_GT(child<QComboBox>(f.get(), "DSPEC")->count(), 0);
