@@ -19,6 +19,7 @@
 #include "data/login_state.h"
 #include "exchange/receipt_hand_over.h"
 #include "support/file_bytes.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -40,13 +41,6 @@ struct HandOver {
   std::filesystem::path file;
   friend bool operator==(const HandOver&, const HandOver&) = default;
 };
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
 
 inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 

@@ -12,6 +12,7 @@
 #include "exchange/upload_bars.h"
 #include "exchange/upload_fixture.h"
 #include "exchange/viewdata.h"
+#include "support/form_driver.h"
 #include "ui/action_registry.h"
 #include "ui/multi_select_list.h"
 #include "ui/place_choice.h"
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
+using lanshan::testing::child;
 
 void click(QWidget* form, const char* button) {
   QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);

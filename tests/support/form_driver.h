@@ -12,13 +12,18 @@
 
 namespace lanshan::testing {
 
+// The child of `form` named `name`; a test fails where there is none.
+template <class T>
+T* child(QWidget* form, const char* name) {
+  T* w = form->findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(w, nullptr) << name;
+  return w;
+}
+
 struct FormDriver {
-  // The child of `form` named `name`; a test fails where there is none.
   template <class T>
   static T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
+    return testing::child<T>(form, name);
   }
   // Shows `form` and makes it the active window, as the runner does.
   static void showActive(QWidget* form);
