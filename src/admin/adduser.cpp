@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "admin/user_admin_fields.h"
 #include "data/installation_tables.h"
@@ -35,13 +33,7 @@ Adduser::Adduser(ui::Context& ctx, QWidget* parent)
   ok_ = confirm.ok;
   exit_ = confirm.exit;
   note_ = confirm.note;
-  auto* buttons = confirm.buttons;
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(rows);
-  layout->addWidget(new QLabel(QStringLiteral("权限分配:"), this));
-  layout->addLayout(boxes);
-  layout->addWidget(note_);
-  layout->addLayout(buttons);
+  layOutRightsForm(this, rows, boxes, confirm);
 
   binding_.bind(*code_, "CODE");
   binding_.bind(*name_, "NAME");

@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "admin/user_admin_fields.h"
 #include "ui/text_editor.h"
@@ -34,13 +32,7 @@ Passrigh::Passrigh(ui::Context& ctx, std::uint32_t recno, const QString& rowText
   ok_ = confirm.ok;
   auto* exit = confirm.exit;
   note_ = confirm.note;
-  auto* buttons = confirm.buttons;
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(rows);
-  layout->addWidget(new QLabel(QStringLiteral("权限分配:"), this));
-  layout->addLayout(boxes);
-  layout->addWidget(note_);
-  layout->addLayout(buttons);
+  layOutRightsForm(this, rows, boxes, confirm);
 
   // Ticking boxes alone does not enable "确认": rights go with a new password.
   binding_.bind(*word1_, "WORD1");

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "admin/rights_word.h"
 #include "ui/text_editor.h"
@@ -72,6 +73,16 @@ ConfirmRow confirmRow(QWidget* parent, const QString& okCaption) {
   r.buttons->addWidget(r.ok);
   r.buttons->addWidget(r.exit);
   return r;
+}
+
+void layOutRightsForm(QWidget* form, QGridLayout* rows, QGridLayout* rights,
+                      const ConfirmRow& confirm) {
+  auto* layout = new QVBoxLayout(form);
+  layout->addLayout(rows);
+  layout->addWidget(new QLabel(QStringLiteral("权限分配:"), form));
+  layout->addLayout(rights);
+  layout->addWidget(confirm.note);
+  layout->addLayout(confirm.buttons);
 }
 
 void showAdminNotice(ui::Interaction& interaction, QWidget* parent, const AdminNotice& notice) {

@@ -50,6 +50,11 @@ struct ConfirmRow {
 };
 ConfirmRow confirmRow(QWidget* parent, const QString& okCaption);
 
+// The layout of a form that gives rights: the captioned rows, "权限分配:"
+// over the rights boxes, the note line and the buttons.
+void layOutRightsForm(QWidget* form, QGridLayout* rows, QGridLayout* rights,
+                      const ConfirmRow& confirm);
+
 // A box through the interaction service, or the message window MESSSHOW.
 void showAdminNotice(ui::Interaction& interaction, QWidget* parent, const AdminNotice& notice);
 

@@ -8,6 +8,7 @@
 #include "applicants/applicant_form_widgets.h"
 #include "data/applicant_fields.h"
 #include "data/perbase.h"
+#include "ui/form_parts.h"
 #include "ui/grid_rows.h"
 
 // The widgets of the form with their guidance, and their places on the
@@ -182,21 +183,11 @@ void ApplicantForm::build() {
       this);
   fields().add(*w.reeduc);
 
-  w.panel = new QPlainTextEdit(this);
-  w.panel->setObjectName("MESSAGE");
-  w.panel->setReadOnly(true);
-  w.panel->setFocusPolicy(Qt::NoFocus);
-  fields().setPanel(w.panel);
-  w.photo = new QLabel(this);
-  w.photo->setObjectName("PHOTO");
-  w.photo->setFixedSize(120, 148);
-  w.photo->setScaledContents(true);
+  w.panel = ui::messagePanel(*this);
+  w.photo = ui::photoBox(this);
 
   auto button = [this](const char* name, const char* caption) {
-    auto* b = new QPushButton(q(caption), this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
+    return ui::formButton(QString::fromUtf8(name), q(caption), this);
   };
   w.save = button("cmdSave", wording_.saveCaption);
   w.clear = button("cmdClear", "清除");

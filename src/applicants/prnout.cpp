@@ -1,14 +1,13 @@
 #include "applicants/prnout.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "applicants/applicant_mode.h"
 #include "table/table.h"
+#include "ui/choice_buttons.h"
 #include "ui/multi_select_list.h"
 #include "ui/table_error.h"
 
@@ -50,21 +49,12 @@ Prnout::Prnout(ui::Context& ctx, PrnoutRoad road, QWidget* parent)
   fixed.setFamily(QStringLiteral("monospace"));
   choice_->list()->setFont(fixed);
   choice_->chosenBox()->setFont(fixed);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName(QStringLiteral("cmdOk"));
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
+  const ui::ChoiceButtons buttons = ui::ChoiceButtons::make(this);
+  ok_ = buttons.ok;
+  QPushButton* quit = buttons.quit;
   choice_->setConfirmButton(ok_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(choice_);
-  layout->addLayout(buttons);
+  buttons.layOut(this, {choice_});
 
   connect(ok_, &QPushButton::clicked, this, &Prnout::confirm);
   connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Accepted); });

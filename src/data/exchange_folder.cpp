@@ -6,6 +6,7 @@
 #include <atomic>
 #include <system_error>
 
+#include "data/exchange_stop.h"
 #include "platform/received_path.h"
 
 namespace lanshan::data {
@@ -42,6 +43,22 @@ std::string ExchangeFolder::unwritableMessage(ExchangePlace place) {
            "无法写入数据！\n\n请确认软盘已经插入，并且没有写保护。";
   return ExchangePlaces::phrase(place, PlacePhrase::Question) +
          "无法写入数据！\n\n请确认该文件夹存在，并且可以写入。";
+}
+
+std::filesystem::path ExchangeFolder::requireWritable(const platform::Places& places,
+                                                     const FolderSettings& folders,
+                                                     ExchangePlace place) {
+  auto folder = of(places, folders, place);
+  if (!folder || !writable(*folder)) throw ExchangeStop{unwritableMessage(place)};
+  return *folder;
+}
+
+std::filesystem::path ExchangeFolder::requireFile(const platform::Places& places,
+                                                 const FolderSettings& folders,
+                                                 ExchangePlace place, std::string_view name) {
+  auto path = file(places, folders, place, name);
+  if (!path) throw ExchangeStop{unwritableMessage(place)};
+  return *path;
 }
 
 }  // namespace lanshan::data

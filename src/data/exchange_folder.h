@@ -33,6 +33,17 @@ struct ExchangeFolder {
   static bool writable(const std::filesystem::path& folder);
   // What the operator is told when the place takes no file.
   static std::string unwritableMessage(ExchangePlace place);
+
+  // The folder of the place when it takes a file now; otherwise throws
+  // ExchangeStop with unwritableMessage(place).
+  static std::filesystem::path requireWritable(const platform::Places& places,
+                                               const FolderSettings& folders,
+                                               ExchangePlace place);
+  // file(), or ExchangeStop with unwritableMessage(place) where it gives
+  // no path.
+  static std::filesystem::path requireFile(const platform::Places& places,
+                                           const FolderSettings& folders, ExchangePlace place,
+                                           std::string_view name);
 };
 
 }  // namespace lanshan::data

@@ -1,6 +1,7 @@
 #include "data/upload_file_names.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "platform/safe_names.h"
 #include "text/strings.h"
@@ -22,6 +23,13 @@ std::string twoDigits(int n) {
 }
 
 }  // namespace
+
+ClockReading ClockReading::now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
 
 bool UploadFileNames::isTopLevel(std::string_view unitCode) {
   const std::string code = text::trim(unitCode);

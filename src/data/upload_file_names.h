@@ -18,6 +18,9 @@ namespace lanshan::data {
 struct ClockReading {
   int year = 0, month = 0, day = 0;
   int hour = 0, minute = 0, second = 0;
+
+  // The local time now.
+  static ClockReading now();
 };
 
 struct UploadFileNames {

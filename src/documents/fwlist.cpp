@@ -1,10 +1,5 @@
 #include "documents/fwlist.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "data/installation_busy.h"
 #include "documents/certificate_counter.h"
 #include "documents/dgfileno.h"
 #include "documents/document_counter.h"
@@ -28,48 +23,17 @@ const QString kTitle = QString::fromUtf8(RecognisedIssue::kTitle);
 }  // namespace
 
 Fwlist::Fwlist(ui::Context& ctx, std::string cls, std::string department, QWidget* parent)
-    : SystemForm(ctx, {"FWLIST", q(RecognitionClass::listCaption(cls)), {}}, parent),
+    : DocumentChoiceForm(ctx, {"FWLIST", q(RecognitionClass::listCaption(cls)), {}}, parent),
       cls_(std::move(cls)),
       department_(std::move(department)),
       today_(text::today()) {
   setLoaded(ui::guarded(ctx.interaction, this, [&] {
     persons_ = RecognisedAwaiting(ctx.places, ctx.state.folders).list(cls_, department_);
   }));
-  list_ = new ui::MultiSelectList(
-      {QStringLiteral("被选人员:"), ui::MultiSelectList::Counter::ChosenOnly, false}, this);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName(QStringLiteral("cmdOk"));
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
-  fields().addPassThrough(quit);
-
   std::vector<QString> rows;
   for (std::size_t i = 0; i < persons_.size(); ++i)
     rows.push_back(q(RecognisedAwaiting::row(static_cast<int>(i) + 1, persons_[i])));
-  list_->setRows(rows);
-  list_->setConfirmButton(ok_);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  layout->addLayout(buttons);
-  connect(ok_, &QPushButton::clicked, this, &Fwlist::confirm);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
-}
-
-void Fwlist::confirm() {
-  if (list_->chosen().empty()) return;
-  try {
-    ui::guarded(context().interaction, this, [&] { issue(); });
-  } catch (const data::InstallationBusy& busy) {
-    context().interaction.stop(this, q(busy.what()), QString::fromUtf8(ui::kSystemInfo));
-  }
-  leave();
+  build({QStringLiteral("被选人员:"), ui::MultiSelectList::Counter::ChosenOnly, false}, rows);
 }
 
 void Fwlist::issue() {
@@ -88,7 +52,7 @@ void Fwlist::issue() {
 
   const RecognisedAwaiting awaiting(ctx.places, ctx.state.folders);
   const auto plan =
-      RecognisedIssue::plan(persons_, list_->chosen(), *numbers.filenumber(), awaiting.graduates(cls_));
+      RecognisedIssue::plan(persons_, selection()->chosen(), *numbers.filenumber(), awaiting.graduates(cls_));
   if (plan.persons.empty()) return;
   const std::string midtmp = CertificateCounter(ctx.places, ctx.state.folders)
                                  .seedIfEmpty(ctx.state.mycompcode, plan.first.substr(0, 4));

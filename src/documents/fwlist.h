@@ -8,39 +8,28 @@
 
 #include <QWidget>
 
+#include "documents/document_choice_form.h"
 #include "documents/recognised_person.h"
 #include "text/dates.h"
 #include "ui/context.h"
-#include "ui/system_form.h"
-
-class QPushButton;
-
-namespace lanshan::ui {
-class MultiSelectList;
-}
 
 namespace lanshan::documents {
 
-class Fwlist : public ui::SystemForm {
+class Fwlist : public DocumentChoiceForm {
   Q_OBJECT
  public:
   Fwlist(ui::Context& ctx, std::string cls, std::string department, QWidget* parent = nullptr);
 
-  ui::MultiSelectList* selection() const { return list_; }
-  QPushButton* confirmButton() const { return ok_; }
   const std::vector<RecognisedPerson>& persons() const { return persons_; }
   void setToday(const text::Date& today) { today_ = today; }
 
  private:
-  void confirm();
-  void issue();
+  void issue() override;
 
   std::string cls_;
   std::string department_;
   text::Date today_;
   std::vector<RecognisedPerson> persons_;
-  ui::MultiSelectList* list_;
-  QPushButton* ok_;
 };
 
 }  // namespace lanshan::documents

@@ -1,10 +1,5 @@
 #include "documents/toprn.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "data/installation_busy.h"
 #include "data/table_catalogue.h"
 #include "documents/applicant_issue.h"
 #include "documents/certificate_counter.h"
@@ -34,49 +29,17 @@ QString Toprn::caption(const ToprnHandOver& h) {
 }
 
 Toprn::Toprn(ui::Context& ctx, ToprnHandOver handOver, QWidget* parent)
-    : SystemForm(ctx, {"TOPRN", caption(handOver), {}}, parent),
+    : DocumentChoiceForm(ctx, {"TOPRN", caption(handOver), {}}, parent),
       handOver_(std::move(handOver)),
       today_(text::today()) {
   if (handOver_.committee.empty()) handOver_.committee = ToprnHandOver::committeeOf(handOver_.condi);
   setLoaded(ui::guarded(ctx.interaction, this, [&] {
     applicants_ = ApplicantIssue(ctx.places, ctx.state.folders, handOver_.condi).pending();
   }));
-  list_ = new ui::MultiSelectList({QStringLiteral("被选人员:"), ui::MultiSelectList::Counter::OfTotal,
-                                   false},
-                                  this);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName(QStringLiteral("cmdOk"));
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
-  fields().addPassThrough(quit);
-
   std::vector<QString> rows;
   for (std::size_t i = 0; i < applicants_.size(); ++i)
     rows.push_back(q(ApplicantIssue::row(static_cast<int>(i) + 1, applicants_[i])));
-  list_->setRows(rows);
-  list_->setConfirmButton(ok_);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  layout->addLayout(buttons);
-  connect(ok_, &QPushButton::clicked, this, &Toprn::confirm);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
-}
-
-void Toprn::confirm() {
-  if (list_->chosen().empty()) return;
-  try {
-    ui::guarded(context().interaction, this, [&] { issue(); });
-  } catch (const data::InstallationBusy& busy) {
-    context().interaction.stop(this, q(busy.what()), QString::fromUtf8(ui::kSystemInfo));
-  }
-  leave();
+  build({QStringLiteral("被选人员:"), ui::MultiSelectList::Counter::OfTotal, false}, rows);
 }
 
 bool Toprn::askEvaluationDate(const std::string& committee) {
@@ -104,7 +67,7 @@ text::Date Toprn::askSigningDate() {
 void Toprn::issue() {
   ui::Context& ctx = context();
   std::vector<PassedApplicant> chosen;
-  for (std::size_t i : list_->chosen()) chosen.push_back(applicants_[i]);
+  for (std::size_t i : selection()->chosen()) chosen.push_back(applicants_[i]);
   const ApplicantIssue issue(ctx.places, ctx.state.folders, handOver_.condi);
   issue.fillWorkTable(chosen);
   hide();

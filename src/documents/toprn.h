@@ -9,44 +9,33 @@
 
 #include <QWidget>
 
+#include "documents/document_choice_form.h"
 #include "documents/passed_applicant.h"
 #include "documents/toprn_hand_over.h"
 #include "text/dates.h"
 #include "ui/context.h"
-#include "ui/system_form.h"
-
-class QPushButton;
-
-namespace lanshan::ui {
-class MultiSelectList;
-}
 
 namespace lanshan::documents {
 
-class Toprn : public ui::SystemForm {
+class Toprn : public DocumentChoiceForm {
   Q_OBJECT
  public:
   Toprn(ui::Context& ctx, ToprnHandOver handOver, QWidget* parent = nullptr);
 
   static QString caption(const ToprnHandOver& handOver);
 
-  ui::MultiSelectList* selection() const { return list_; }
-  QPushButton* confirmButton() const { return ok_; }
   const std::vector<PassedApplicant>& applicants() const { return applicants_; }
   // The day the date dialogs propose (tests fix it).
   void setToday(const text::Date& today) { today_ = today; }
 
  private:
-  void confirm();
-  void issue();
+  void issue() override;
   bool askEvaluationDate(const std::string& committee);
   text::Date askSigningDate();
 
   ToprnHandOver handOver_;
   text::Date today_;
   std::vector<PassedApplicant> applicants_;
-  ui::MultiSelectList* list_;
-  QPushButton* ok_;
 };
 
 }  // namespace lanshan::documents

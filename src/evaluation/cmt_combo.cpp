@@ -1,17 +1,15 @@
 #include "evaluation/cmt_combo.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "data/table_catalogue.h"
 #include "evaluation/cmtchoice.h"
 #include "evaluation/cmtinput2.h"
 #include "text/strings.h"
 #include "ui/code_list_editor.h"
+#include "ui/condition_frame.h"
 #include "ui/table_error.h"
 
 namespace lanshan::evaluation {
@@ -51,20 +49,11 @@ CmtCombo::CmtCombo(ui::Context& ctx, MemberMode mode, QWidget* parent)
   connect(committee_, &QComboBox::activated, this, [this] { chooseCommittee(); });
   connect(level_, &QComboBox::activated, this, [this] { chooseLevel(); });
 
-  panel_ = new QPlainTextEdit(this);
-  panel_->setObjectName(QStringLiteral("MESSAGE"));
-  panel_->setReadOnly(true);
-  panel_->setFocusPolicy(Qt::NoFocus);
-  fields().setPanel(panel_);
-
-  confirm_ = new QPushButton(QStringLiteral("确认"), this);
-  confirm_->setObjectName(QStringLiteral("cmdOk"));
-  confirm_->setAutoDefault(false);
+  const ui::ConditionFrame frame = ui::ConditionFrame::make(*this);
+  panel_ = frame.panel;
+  confirm_ = frame.confirm;
+  quit_ = frame.quit;
   confirm_->setEnabled(false);
-  quit_ = new QPushButton(QStringLiteral("退出"), this);
-  quit_->setObjectName(QStringLiteral("cmdQuit"));
-  quit_->setAutoDefault(false);
-  fields().addPassThrough(quit_);
   fields().guardButtons();
   connect(confirm_, &QPushButton::clicked, this, &CmtCombo::confirm);
   connect(quit_, &QPushButton::clicked, this, &CmtCombo::quit);
@@ -76,21 +65,7 @@ CmtCombo::CmtCombo(ui::Context& ctx, MemberMode mode, QWidget* parent)
   rows->addWidget(new QLabel(QStringLiteral("级别"), this), 1, 0);
   rows->addWidget(level_, 1, 1, Qt::AlignLeft);
   rows->setRowStretch(2, 1);
-  auto* side = new QVBoxLayout;
-  side->addWidget(new QLabel(QStringLiteral("系统"), this));
-  side->addWidget(new QLabel(QStringLiteral("提示"), this));
-  side->addWidget(panel_, 1);
-  auto* top = new QHBoxLayout;
-  top->addLayout(rows, 3);
-  top->addLayout(side, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(confirm_);
-  buttons->addWidget(quit_);
-  buttons->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(buttons);
+  frame.layOut(*this, rows);
 }
 
 void CmtCombo::enterCommittee() {

@@ -2,12 +2,11 @@
 
 #include <QDate>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
+#include "evaluation/navigator_frame.h"
 #include "ui/display_boxes.h"
 #include "ui/grid_rows.h"
 #include "ui/option_editor.h"
@@ -22,13 +21,6 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 
 std::string thisYear() {
   return QDate::currentDate().toString(QStringLiteral("yyyy")).toStdString();
-}
-
-QPushButton* button(QWidget* form, const char* caption, const char* name) {
-  auto* b = new QPushButton(q(caption), form);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
 }
 
 }  // namespace
@@ -55,17 +47,8 @@ void ResultNavigator::build() {
   auto* grid = new QGridLayout;
   ui::GridRows rows(grid);
 
-  serial_ = box.sized("SERIALNO", 4, "");
-  binding_.bind(*serial_);
-  total_ = new QLabel(this);
-  total_->setObjectName(QStringLiteral("TOTAL"));
-  auto* serialRow = new QWidget(this);
-  auto* serialLayout = new QHBoxLayout(serialRow);
-  serialLayout->setContentsMargins(0, 0, 0, 0);
-  serialLayout->addWidget(serial_);
-  serialLayout->addWidget(total_);
-  serialLayout->addStretch();
-  rows.put({box.label("序号"), serialRow});
+  frame_.putSerialRow(*this, box, rows);
+  binding_.bind(*frame_.serial);
 
   for (const Identity& id : design_.identity) {
     auto* b = box.sized(id.name, id.bytes, "");
@@ -96,32 +79,18 @@ void ResultNavigator::build() {
   rows.put({box.label("是否已审核"), audited_});
   rows.end();
 
-  previous_ = button(this, "前一位", "cmdPrev");
-  next_ = button(this, "后一位", "cmdNext");
-  quit_ = button(this, "退出", "cmdQuit");
-  fields().addPassThrough(quit_);
-  connect(previous_, &QPushButton::clicked, this, &ResultNavigator::back);
-  connect(next_, &QPushButton::clicked, this, &ResultNavigator::forward);
-  connect(quit_, &QPushButton::clicked, this, &ResultNavigator::quit);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(previous_);
-  buttons->addWidget(next_);
-  if (design_.role == ResultNavigation::Role::Audit) {
-    audit_ = button(this, "审核确认", "cmdCheck");
-    connect(audit_, &QPushButton::clicked, this, &ResultNavigator::toggleAudit);
-    buttons->addWidget(audit_);
-  }
-  buttons->addWidget(quit_);
-  buttons->addStretch();
+  frame_.makeButtons(*this, design_.role == ResultNavigation::Role::Audit);
+  connect(frame_.previous, &QPushButton::clicked, this, &ResultNavigator::back);
+  connect(frame_.next, &QPushButton::clicked, this, &ResultNavigator::forward);
+  connect(frame_.quit, &QPushButton::clicked, this, &ResultNavigator::quit);
+  if (frame_.audit)
+    connect(frame_.audit, &QPushButton::clicked, this, &ResultNavigator::toggleAudit);
+  frame_.layOut(*this, grid);
 
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(buttons);
-
-  std::vector<QWidget*> order{result_->button(0), result_->button(1), previous_, next_};
-  if (audit_) order.push_back(audit_);
-  order.push_back(quit_);
+  std::vector<QWidget*> order{result_->button(0), result_->button(1), frame_.previous,
+                              frame_.next};
+  if (frame_.audit) order.push_back(frame_.audit);
+  order.push_back(frame_.quit);
   ui::FieldFocus::tabOrder(order);
 }
 
@@ -137,17 +106,15 @@ void ResultNavigator::showApplicant() {
   ui::guarded(context().interaction, this,
               [&] { shown = ShownResult::of(nav, store_, showsSpecialty()); });
   binding_.load(shown);
-  total_->setText(QStringLiteral("/ ") + QString::number(nav.total()));
   const bool editable = nav.editable();
   for (std::size_t i = 0; i < result_->size(); ++i) result_->button(i)->setEnabled(editable);
-  previous_->setEnabled(nav.canGoBack());
-  if (audit_) audit_->setText(q(nav.audited() ? "消除审核" : "审核确认"));
+  frame_.show(nav.total(), nav.canGoBack(), nav.audited());
   QWidget* focus = focusWidget();
   if (!focus || !focus->isEnabled()) {
     if (editable)
       result_->button(nav.chosen() == ResultOption::Second ? 1 : 0)->setFocus();
     else
-      next_->setFocus();
+      frame_.next->setFocus();
   }
 }
 

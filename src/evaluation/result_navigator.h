@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/navigator_frame.h"
 #include "evaluation/result_condition.h"
 #include "evaluation/result_navigation.h"
 #include "evaluation/result_store.h"
@@ -21,7 +22,6 @@
 #include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
-class QLabel;
 class QPushButton;
 
 namespace lanshan::ui {
@@ -58,10 +58,10 @@ class ResultNavigator : public ui::SystemForm {
 
   const ResultNavigation& navigation() const { return *navigation_; }
   ui::OptionEditor& result() const { return *result_; }
-  QPushButton* previousButton() const { return previous_; }
-  QPushButton* nextButton() const { return next_; }
-  QPushButton* quitButton() const { return quit_; }
-  QPushButton* auditButton() const { return audit_; }  // null in maintenance
+  QPushButton* previousButton() const { return frame_.previous; }
+  QPushButton* nextButton() const { return frame_.next; }
+  QPushButton* quitButton() const { return frame_.quit; }
+  QPushButton* auditButton() const { return frame_.audit; }  // null in maintenance
 
  private:
   void build();
@@ -81,15 +81,10 @@ class ResultNavigator : public ui::SystemForm {
   Design design_;
   ResultStore store_;
   std::unique_ptr<ResultNavigation> navigation_;
-  ui::TextEditor* serial_ = nullptr;
-  QLabel* total_ = nullptr;
+  NavigatorFrame frame_;
   std::vector<ui::TextEditor*> boxes_;
   ui::OptionEditor* result_ = nullptr;
   ui::TickEditor* audited_ = nullptr;
-  QPushButton* previous_ = nullptr;
-  QPushButton* next_ = nullptr;
-  QPushButton* quit_ = nullptr;
-  QPushButton* audit_ = nullptr;
   ui::DraftBinding<ShownResult> binding_{ShownResult::fields()};
 };
 

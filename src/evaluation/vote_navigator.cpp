@@ -1,13 +1,12 @@
 #include "evaluation/vote_navigator.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 #include "data/perbase.h"
+#include "evaluation/navigator_frame.h"
 #include "ui/display_boxes.h"
 #include "ui/grid_rows.h"
 #include "ui/table_error.h"
@@ -18,13 +17,6 @@ namespace lanshan::evaluation {
 namespace {
 
 QString q(const char* s) { return QString::fromUtf8(s); }
-
-QPushButton* button(QWidget* form, const char* caption, const char* name) {
-  auto* b = new QPushButton(q(caption), form);
-  b->setObjectName(QString::fromLatin1(name));
-  b->setAutoDefault(false);
-  return b;
-}
 
 constexpr std::array<const char*, 4> kCountCaptions = {"评委会总人数", "赞成人数", "反对人数",
                                                        "弃权人数"};
@@ -51,17 +43,8 @@ void VoteNavigator::build() {
   auto* grid = new QGridLayout;
   ui::GridRows rows(grid);
 
-  serial_ = box.sized("SERIALNO", 4, "");
-  binding_.bind(*serial_);
-  total_ = new QLabel(this);
-  total_->setObjectName(QStringLiteral("TOTAL"));
-  auto* serialRow = new QWidget(this);
-  auto* serialLayout = new QHBoxLayout(serialRow);
-  serialLayout->setContentsMargins(0, 0, 0, 0);
-  serialLayout->addWidget(serial_);
-  serialLayout->addWidget(total_);
-  serialLayout->addStretch();
-  rows.put({box.label("序号"), serialRow});
+  frame_.putSerialRow(*this, box, rows);
+  binding_.bind(*frame_.serial);
 
   struct Shown {
     const char* name;
@@ -100,56 +83,40 @@ void VoteNavigator::build() {
   }
   rows.end();
 
-  previous_ = button(this, "前一位", "cmdPrev");
-  next_ = button(this, "后一位", "cmdNext");
-  quit_ = button(this, "退出", "cmdQuit");
-  fields().addPassThrough(quit_);
-  connect(previous_, &QPushButton::clicked, this,
+  frame_.makeButtons(*this, audit);
+  connect(frame_.previous, &QPushButton::clicked, this,
           [this] { step([this] { return navigation_->back(); }); });
-  connect(next_, &QPushButton::clicked, this,
+  connect(frame_.next, &QPushButton::clicked, this,
           [this] { step([this] { return navigation_->forward(); }); });
-  connect(quit_, &QPushButton::clicked, this,
+  connect(frame_.quit, &QPushButton::clicked, this,
           [this] { step([this] { return navigation_->quit(); }); });
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(previous_);
-  buttons->addWidget(next_);
   if (audit) {
-    audit_ = button(this, "审核确认", "cmdCheck");
-    connect(audit_, &QPushButton::clicked, this, [this] {
+    connect(frame_.audit, &QPushButton::clicked, this, [this] {
       step([this] {
         navigation_->toggleAudit();
         return VoteNavigation::Step::Shown;
       });
     });
-    buttons->addWidget(audit_);
   }
-  buttons->addWidget(quit_);
-  buttons->addStretch();
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(grid);
-  layout->addLayout(buttons);
+  frame_.layOut(*this, grid);
 
   std::vector<QWidget*> order;
   if (!audit)
     for (auto* b : counts_) order.push_back(b);
-  order.push_back(previous_);
-  order.push_back(next_);
-  if (audit_) order.push_back(audit_);
-  order.push_back(quit_);
+  order.push_back(frame_.previous);
+  order.push_back(frame_.next);
+  if (frame_.audit) order.push_back(frame_.audit);
+  order.push_back(frame_.quit);
   ui::FieldFocus::tabOrder(order);
 }
 
 void VoteNavigator::showApplicant() {
   const VoteNavigation& nav = *navigation_;
   binding_.load(ShownVote::of(nav));
-  total_->setText(QStringLiteral("/ ") + QString::number(nav.total()));
   const bool editable = nav.editable();
   if (nav.role() == VoteNavigation::Role::Maintain)
     for (auto* b : counts_) b->setEnabled(editable);
-  previous_->setEnabled(nav.canGoBack());
-  if (audit_) audit_->setText(q(nav.audited() ? "消除审核" : "审核确认"));
+  frame_.show(nav.total(), nav.canGoBack(), nav.audited());
   // The counts of each applicant are typed from the total on; past an
   // applicant whose counts cannot be changed the focus stays on the buttons.
   QWidget* focus = focusWidget();
@@ -157,7 +124,7 @@ void VoteNavigator::showApplicant() {
     counts_[0]->setFocus();
   else if (!focus || !focus->isEnabled() || std::find(counts_.begin(), counts_.end(), focus) !=
                                                  counts_.end())
-    next_->setFocus();
+    frame_.next->setFocus();
 }
 
 template <class Step>

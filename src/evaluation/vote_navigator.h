@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "evaluation/navigator_frame.h"
 #include "evaluation/result_condition.h"
 #include "evaluation/result_store.h"
 #include "evaluation/shown_vote.h"
@@ -20,7 +21,6 @@
 #include "ui/draft_binding.h"
 #include "ui/system_form.h"
 
-class QLabel;
 class QPushButton;
 
 namespace lanshan::ui {
@@ -42,10 +42,10 @@ class VoteNavigator : public ui::SystemForm {
 
   const VoteNavigation& navigation() const { return *navigation_; }
   ui::TextEditor& countBox(std::size_t index) const { return *counts_[index]; }
-  QPushButton* previousButton() const { return previous_; }
-  QPushButton* nextButton() const { return next_; }
-  QPushButton* quitButton() const { return quit_; }
-  QPushButton* auditButton() const { return audit_; }  // null in maintenance
+  QPushButton* previousButton() const { return frame_.previous; }
+  QPushButton* nextButton() const { return frame_.next; }
+  QPushButton* quitButton() const { return frame_.quit; }
+  QPushButton* auditButton() const { return frame_.audit; }  // null in maintenance
 
  private:
   void build();
@@ -57,14 +57,9 @@ class VoteNavigator : public ui::SystemForm {
 
   ResultStore store_;
   std::unique_ptr<VoteNavigation> navigation_;
-  ui::TextEditor* serial_ = nullptr;
-  QLabel* total_ = nullptr;
+  NavigatorFrame frame_;
   std::array<ui::TextEditor*, 4> counts_{};
   ui::TickEditor* audited_ = nullptr;
-  QPushButton* previous_ = nullptr;
-  QPushButton* next_ = nullptr;
-  QPushButton* quit_ = nullptr;
-  QPushButton* audit_ = nullptr;
   ui::DraftBinding<ShownVote> binding_{ShownVote::fields()};
 };
 

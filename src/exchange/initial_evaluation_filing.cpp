@@ -7,6 +7,7 @@
 #include "data/table_catalogue.h"
 #include "data/table_replacement.h"
 #include "data/upload_file_names.h"
+#include "data/upward_record.h"
 #include "table/table.h"
 #include "text/strings.h"
 
@@ -29,18 +30,6 @@ const char* kListChanged =
 
 bool isCandidate(const table::Record& r) {
   return text::trim(r.text("LEVEL")) == "03" && !r.isBlank("ZC_FILENO");
-}
-
-// A record of the person file before the filing fields are copied into
-// it: blank text and dates, false logicals and zero numbers.
-table::Record emptyRecord(const table::Table& t) {
-  table::Record r = t.blank();
-  for (const table::Field& f : r.fields()) {
-    if (f.type == table::FieldType::Logical) r.setLogical(f.name, false);
-    else if (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float)
-      r.setNumber(f.name, 0);
-  }
-  return r;
 }
 
 }  // namespace
@@ -164,7 +153,7 @@ FilingOutcome InitialEvaluationFiling::run(ExchangePlace place,
     auto person = data::TableReplacement::withStructure(fperbPath, perbase.structure());
     {
       table::Table& out = person.table();
-      const table::Record empty = emptyRecord(out);
+      const table::Record empty = data::UpwardRecord::empty(out);
       std::vector<table::Record> written;
       written.reserve(records.size());
       for (const table::Record& from : records) {

@@ -1,70 +1,28 @@
 #include "exchange/toflpy3.h"
 
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
-
-#include "ui/multi_select_list.h"
-#include "ui/place_choice.h"
 #include "ui/table_error.h"
 
 namespace lanshan::exchange {
-namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 Toflpy3::Toflpy3(ui::Context& ctx, QWidget* parent)
-    : SystemForm(ctx, {"TOFLPY3", QStringLiteral("区、局初评会评审情况备案"), {}}, parent) {
+    : PlaceListForm(ctx, {"TOFLPY3", QStringLiteral("区、局初评会评审情况备案"), {}}, parent) {
   setLoaded(ui::guarded(ctx.interaction, this, [&] {
     candidates_ =
         InitialEvaluationFiling(ctx.places, ctx.state.folders, ctx.state.mycompcode).candidates();
   }));
-  list_ = new ui::MultiSelectList(
-      {QStringLiteral("备选人员:"), ui::MultiSelectList::Counter::OfTotal, false}, this);
-  place_ = new ui::PlaceChoice(ui::PlaceChoice::upload(), this);
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName(QStringLiteral("cmdOk"));
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
-  fields().addPassThrough(quit);
-
   std::vector<QString> rows;
-  for (const FilingCandidate& c : candidates_) rows.push_back(q(c.row));
-  list_->setRows(rows);
-  list_->setConfirmButton(ok_);
-
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(place_);
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  layout->addLayout(buttons);
-  connect(ok_, &QPushButton::clicked, this, &Toflpy3::confirm);
-  connect(quit, &QPushButton::clicked, this, [this] { leave(); });
+  for (const FilingCandidate& c : candidates_) rows.push_back(QString::fromStdString(c.row));
+  build({QStringLiteral("备选人员:"), ui::MultiSelectList::Counter::OfTotal, false}, rows);
 }
 
-void Toflpy3::confirm() {
-  list_->freeze();
-  const data::ExchangePlace place = place_->place().value_or(data::ExchangePlace::DriveA);
-  ui::Interaction& interaction = context().interaction;
-  const QString title = QString::fromUtf8(ui::kSystemInfo);
+std::optional<std::string> Toflpy3::write(data::ExchangePlace place,
+                                          const std::vector<std::size_t>& chosen,
+                                          const Ask& overwrite) {
   const InitialEvaluationFiling filing(context().places, context().state.folders,
                                        context().state.mycompcode);
-  outcome_ = filing.run(place, candidates_, list_->chosen(), [&](const std::string& question) {
-    return interaction.message(this, q(question), title, ui::Icon::None, ui::Buttons::OkCancel) ==
-           ui::Answer::Ok;
-  });
-  if (outcome_->kind != FilingOutcome::Kind::Cancelled) interaction.stop(this, q(outcome_->message), title);
-  place_->option(1)->setEnabled(false);
-  place_->option(2)->setEnabled(false);
-  ok_->setEnabled(false);
+  outcome_ = filing.run(place, candidates_, chosen, overwrite);
+  if (outcome_->kind == FilingOutcome::Kind::Cancelled) return std::nullopt;
+  return outcome_->message;
 }
 
 }  // namespace lanshan::exchange

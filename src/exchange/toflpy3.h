@@ -7,35 +7,24 @@
 #include <vector>
 
 #include "exchange/initial_evaluation_filing.h"
-#include "ui/system_form.h"
-
-class QPushButton;
-
-namespace lanshan::ui {
-class MultiSelectList;
-class PlaceChoice;
-}  // namespace lanshan::ui
+#include "exchange/place_list_form.h"
 
 namespace lanshan::exchange {
 
-class Toflpy3 : public ui::SystemForm {
+class Toflpy3 : public PlaceListForm {
   Q_OBJECT
  public:
   explicit Toflpy3(ui::Context& ctx, QWidget* parent = nullptr);
 
-  ui::MultiSelectList* selection() const { return list_; }
-  ui::PlaceChoice* place() const { return place_; }
-  QPushButton* confirmButton() const { return ok_; }
   const std::optional<FilingOutcome>& outcome() const { return outcome_; }
 
  private:
-  void confirm();
+  std::optional<std::string> write(data::ExchangePlace place,
+                                   const std::vector<std::size_t>& chosen,
+                                   const Ask& overwrite) override;
 
   std::vector<FilingCandidate> candidates_;
   std::optional<FilingOutcome> outcome_;
-  ui::MultiSelectList* list_;
-  ui::PlaceChoice* place_;
-  QPushButton* ok_;
 };
 
 }  // namespace lanshan::exchange

@@ -1,10 +1,9 @@
 #include "exchange/toflpy4.h"
 
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
+#include "ui/choice_buttons.h"
 #include "ui/multi_select_list.h"
 #include "ui/table_error.h"
 
@@ -27,12 +26,9 @@ Toflpy4::Toflpy4(ui::Context& ctx, QWidget* parent)
   legend_->setReadOnly(true);
   legend_->setFocusPolicy(Qt::NoFocus);
   legend_->setPlainText(q(shown.legend));
-  ok_ = new QPushButton(QStringLiteral("确定"), this);
-  ok_->setObjectName(QStringLiteral("cmdOk"));
-  ok_->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
+  const ui::ChoiceButtons buttons = ui::ChoiceButtons::make(this);
+  ok_ = buttons.ok;
+  QPushButton* quit = buttons.quit;
   fields().addPassThrough(quit);
 
   std::vector<QString> rows;
@@ -40,14 +36,7 @@ Toflpy4::Toflpy4(ui::Context& ctx, QWidget* parent)
   list_->setRows(rows);
   list_->setConfirmButton(ok_);
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(ok_);
-  buttons->addWidget(quit);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(list_);
-  layout->addWidget(legend_);
-  layout->addLayout(buttons);
+  buttons.layOut(this, {list_, legend_});
   connect(ok_, &QPushButton::clicked, this, &Toflpy4::confirm);
   connect(quit, &QPushButton::clicked, this, [this] { leave(); });
 }

@@ -1,14 +1,15 @@
 #include "exchange/upward_upload.h"
 
-#include <ctime>
 #include <system_error>
 
 #include "data/exchange_folder.h"
+#include "data/exchange_stop.h"
 #include "data/perbase.h"
+#include "data/photo_folder.h"
 #include "data/photo_library.h"
 #include "data/table_catalogue.h"
 #include "data/table_replacement.h"
-#include "platform/received_path.h"
+#include "data/upward_record.h"
 #include "platform/safe_names.h"
 #include "table/table.h"
 #include "text/strings.h"
@@ -21,10 +22,8 @@ using data::ExchangePlace;
 using data::ExchangePlaces;
 using data::PlacePhrase;
 
-// A step that cannot go on; its text is what the operator is told.
-struct Stop {
-  std::string message;
-};
+using data::ExchangeFolder;
+using Stop = data::ExchangeStop;
 
 const char* kUnitIncomplete = "主管部门数据不全，不能进行上报！";
 const char* kListChanged =
@@ -65,68 +64,12 @@ std::optional<std::vector<std::pair<int, int>>> entryFieldPositions(const table:
   return out;
 }
 
-fs::path placeFolder(const platform::Places& places, const data::FolderSettings& folders,
-                     ExchangePlace place) {
-  auto folder = data::ExchangeFolder::of(places, folders, place);
-  if (!folder || !data::ExchangeFolder::writable(*folder))
-    throw Stop{data::ExchangeFolder::unwritableMessage(place)};
-  return *folder;
-}
-
-fs::path fileAt(const platform::Places& places, const data::FolderSettings& folders,
-                ExchangePlace place, const std::string& name) {
-  auto file = data::ExchangeFolder::file(places, folders, place, name);
-  if (!file) throw Stop{data::ExchangeFolder::unwritableMessage(place)};
-  return *file;
-}
-
-// A new folder of the EMAIL folder under the name, or, when a folder of
-// that name is there already (the name counts seconds only), under the
-// name followed by "_2", "_3" …: an upload never adds to another's photos.
-fs::path makePhotoFolder(const fs::path& email, const std::string& name) {
-  for (int n = 1; n <= 99; ++n) {
-    const fs::path folder = email / (n == 1 ? name : name + "_" + std::to_string(n));
-    std::error_code ec;
-    if (fs::create_directory(folder, ec)) return folder;
-    if (ec) break;
-  }
-  throw Stop{data::ExchangeFolder::unwritableMessage(ExchangePlace::Email)};
-}
-
-// Copies the photo into the photo folder under a work name and renames it
-// when complete. The name comes from the record: its place is checked once
-// more, so that no link takes it out of the folder.
 void copyPhoto(const platform::Places& places, const data::FolderSettings& folders,
                const fs::path& from, const fs::path& folder, const std::string& name) {
-  const auto refused = [&] {
-    return Stop{"照片文件“" + name + "”不能复制到" +
-                ExchangePlaces::phrase(ExchangePlace::Email, PlacePhrase::Question) +
-                "的照片文件夹中，本次上报没有完成！"};
-  };
-  const auto dest = platform::receivedPath(
-      places, folders.email_path + folder.filename().string() + "\\" + name);
-  if (!dest) throw refused();
-  const fs::path work = dest->parent_path() / ("." + name + ".part");
-  std::error_code ec;
-  fs::copy_file(from, work, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(work, *dest, ec);
-  if (ec) {
-    fs::remove(work, ec);
-    throw refused();
-  }
-}
-
-// A record of the person file before the 35-field set is copied into it:
-// every field empty as the receiving side reads it, blank text and dates,
-// false logicals and zero numbers.
-table::Record emptyRecord(const table::Table& person) {
-  table::Record r = person.blank();
-  for (const table::Field& f : r.fields()) {
-    if (f.type == table::FieldType::Logical) r.setLogical(f.name, false);
-    else if (f.type == table::FieldType::Numeric || f.type == table::FieldType::Float)
-      r.setNumber(f.name, 0);
-  }
-  return r;
+  if (data::PhotoFolder::copyInto(places, folders, from, folder, name)) return;
+  throw Stop{"照片文件“" + name + "”不能复制到" +
+             ExchangePlaces::phrase(ExchangePlace::Email, PlacePhrase::Question) +
+             "的照片文件夹中，本次上报没有完成！"};
 }
 
 }  // namespace
@@ -135,12 +78,7 @@ UpwardUpload::UpwardUpload(const platform::Places& places, const data::FolderSet
                            std::string unitCode, Clock clock)
     : places_(places), folders_(folders), unitCode_(std::move(unitCode)), clock_(std::move(clock)) {}
 
-data::ClockReading UpwardUpload::systemClock() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
+data::ClockReading UpwardUpload::systemClock() { return data::ClockReading::now(); }
 
 std::string UpwardUpload::overwriteQuestion(UploadKind kind, ExchangePlace place,
                                             const std::string& personFile) {
@@ -177,9 +115,9 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
     } else {
       outcome.personFile = data::UploadFileNames::kBasicUnitFile;
     }
-    placeFolder(places_, folders_, request.place);
+    ExchangeFolder::requireWritable(places_, folders_, request.place);
     // The department's photos go to the EMAIL folder, wherever the files go.
-    if (department) placeFolder(places_, folders_, ExchangePlace::Email);
+    if (department) ExchangeFolder::requireWritable(places_, folders_, ExchangePlace::Email);
 
     const table::Table perbase = data::TableCatalogue::open(
         places_, folders_, data::TableCatalogue::kPerbase, table::Access::Shared);
@@ -188,9 +126,9 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
     if (department) {
       // The companion file is replaced whatever the answer to the question.
       data::TableCatalogue::open(places_, folders_, data::TableCatalogue::kCompany)
-          .copyTo(fileAt(places_, folders_, request.place, outcome.companionFile));
+          .copyTo(ExchangeFolder::requireFile(places_, folders_, request.place, outcome.companionFile));
     }
-    const fs::path personPath = fileAt(places_, folders_, request.place, outcome.personFile);
+    const fs::path personPath = ExchangeFolder::requireFile(places_, folders_, request.place, outcome.personFile);
     std::error_code ec;
     const bool go =
         !fs::exists(personPath, ec) || overwrite(overwriteQuestion(request.kind, request.place, outcome.personFile));
@@ -198,7 +136,7 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       // The photo folder is made in the EMAIL folder, never at drive A:.
       auto name = data::UploadFileNames::photoFolder(unitCode_, clock_());
       if (!name) throw Stop{kUnitIncomplete};
-      outcome.photoFolder = makePhotoFolder(placeFolder(places_, folders_, ExchangePlace::Email), *name);
+      outcome.photoFolder = data::PhotoFolder::make(ExchangeFolder::requireWritable(places_, folders_, ExchangePlace::Email), *name);
     }
     if (!go) {
       outcome.kind = UploadOutcome::Kind::Cancelled;
@@ -212,7 +150,7 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       std::optional<data::PhotoLibrary> photos;
       if (department) photos.emplace(places_, folders_);
       const auto positions = entryFieldPositions(perbase, out);
-      const table::Record empty = emptyRecord(out);
+      const table::Record empty = data::UpwardRecord::empty(out);
       std::vector<table::Record> written;
       written.reserve(records.size());
       for (const table::Record& from : records) {

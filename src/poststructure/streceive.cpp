@@ -1,19 +1,17 @@
 #include "poststructure/streceive.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "exchange/received_file_fault.h"
 #include "poststructure/structure_receipt.h"
+#include "poststructure/structure_form_parts.h"
 #include "poststructure/structure_rules.h"
-#include "ui/arrow_choice.h"
 #include "ui/place_choice.h"
 #include "ui/table_error.h"
 
@@ -26,15 +24,8 @@ Streceive::Streceive(ui::Context& ctx, QWidget* parent)
                                 QStringLiteral("A盘"), data::ExchangePlace::Email, 1},
                                this);
   layout->addWidget(place_);
-  auto* group = new QGroupBox(QStringLiteral("系统提示"), this);
-  panel_ = new QPlainTextEdit(group);
-  panel_->setObjectName("MESSAGE");
-  panel_->setReadOnly(true);
-  panel_->setFocusPolicy(Qt::NoFocus);
+  panel_ = StructureFormParts::addHintPanel(this, layout);
   panel_->setPlainText(QStringLiteral("请选择接收数据所在的路径。"));
-  auto* groupLayout = new QVBoxLayout(group);
-  groupLayout->addWidget(panel_);
-  layout->addWidget(group);
   auto* unit = new QHBoxLayout;
   reporterLabel_ = new QLabel(QStringLiteral("上报单位名称"), this);
   reporter_ = new QLineEdit(this);
@@ -50,17 +41,8 @@ Streceive::Streceive(ui::Context& ctx, QWidget* parent)
   action_->setObjectName("cmdAction");
   cancel_ = new QPushButton(QStringLiteral("取  消"), this);
   cancel_->setObjectName("cmdCancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(action_);
-  buttons->addWidget(cancel_);
-  buttons->addStretch();
-  layout->addLayout(buttons);
-  // The form opens on the place chosen, and an arrow key changes it.
-  auto* arrows = new ui::ArrowChoice(this);
-  arrows->add(place_->option(1));
-  arrows->add(place_->option(2));
-  place_->option(1)->setFocus();
+  StructureFormParts::addButtonRow(layout, action_, cancel_);
+  StructureFormParts::takeArrows(this, place_);
   connect(action_, &QPushButton::clicked, this, &Streceive::act);
   connect(cancel_, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
 }

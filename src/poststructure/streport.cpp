@@ -1,18 +1,16 @@
 #include "poststructure/streport.h"
 
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "poststructure/stlist2.h"
 #include "poststructure/structure_report.h"
+#include "poststructure/structure_form_parts.h"
 #include "poststructure/structure_rules.h"
-#include "ui/arrow_choice.h"
 #include "ui/place_choice.h"
 #include "ui/table_error.h"
 
@@ -29,14 +27,7 @@ Streport::Streport(ui::Context& ctx, QWidget* parent)
   name->setFocusPolicy(Qt::NoFocus);
   unit->addWidget(name);
   layout->addLayout(unit);
-  auto* group = new QGroupBox(QStringLiteral("系统提示"), this);
-  panel_ = new QPlainTextEdit(group);
-  panel_->setObjectName("MESSAGE");
-  panel_->setReadOnly(true);
-  panel_->setFocusPolicy(Qt::NoFocus);
-  auto* groupLayout = new QVBoxLayout(group);
-  groupLayout->addWidget(panel_);
-  layout->addWidget(group);
+  panel_ = StructureFormParts::addHintPanel(this, layout);
   // The EMAIL folder comes first here, unlike the other exchange files.
   place_ = new ui::PlaceChoice({QStringLiteral("上报数据存入"), QStringLiteral("系统的Email文件夹"),
                                 QStringLiteral("A盘"), data::ExchangePlace::Email, 1},
@@ -46,17 +37,8 @@ Streport::Streport(ui::Context& ctx, QWidget* parent)
   report_->setObjectName("cmdReport");
   cancel_ = new QPushButton(QStringLiteral("取  消"), this);
   cancel_->setObjectName("cmdCancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(report_);
-  buttons->addWidget(cancel_);
-  buttons->addStretch();
-  layout->addLayout(buttons);
-  // The form opens on the place chosen, and an arrow key changes it.
-  auto* arrows = new ui::ArrowChoice(this);
-  arrows->add(place_->option(1));
-  arrows->add(place_->option(2));
-  place_->option(1)->setFocus();
+  StructureFormParts::addButtonRow(layout, report_, cancel_);
+  StructureFormParts::takeArrows(this, place_);
   connect(report_, &QPushButton::clicked, this, &Streport::write);
   connect(cancel_, &QPushButton::clicked, this, [this] { leave(QDialog::Rejected); });
   pretest();

@@ -7,6 +7,7 @@
 #include "recognition/dginput.h"
 #include "recognition/recognition_cascade.h"
 #include "recognition/dginput_widgets.h"
+#include "ui/form_parts.h"
 #include "ui/grid_rows.h"
 
 // The widgets of the form with their guidance, their places on the screen
@@ -117,21 +118,11 @@ void Dginput::build() {
   education(2, second, w.grad2, w.college2, w.sspec2, w.educ2);
   for (ui::CodeListEditor* l : {w.nproff, w.dspec}) l->setRowsBuiltOnEntry(true);
 
-  w.panel = new QPlainTextEdit(this);
-  w.panel->setObjectName("MESSAGE");
-  w.panel->setReadOnly(true);
-  w.panel->setFocusPolicy(Qt::NoFocus);
-  fields().setPanel(w.panel);
-  w.photo = new QLabel(this);
-  w.photo->setObjectName("PHOTO");
-  w.photo->setFixedSize(120, 148);
-  w.photo->setScaledContents(true);
+  w.panel = ui::messagePanel(*this);
+  w.photo = ui::photoBox(this);
 
   auto button = [this](const char* name, const char* caption) {
-    auto* b = new QPushButton(q(caption), this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
+    return ui::formButton(QString::fromUtf8(name), q(caption), this);
   };
   const bool input = mode_ == Mode::Input;
   w.save = button("cmdSave", input ? "存  盘" : "确  定");

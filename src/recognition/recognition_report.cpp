@@ -2,13 +2,13 @@
 
 #include <unistd.h>
 
-#include <ctime>
 #include <system_error>
 #include <unordered_map>
 
 #include "data/exchange_folder.h"
+#include "data/exchange_stop.h"
+#include "data/photo_folder.h"
 #include "data/photo_library.h"
-#include "platform/received_path.h"
 #include "platform/safe_names.h"
 #include "text/strings.h"
 
@@ -20,26 +20,10 @@ using data::ExchangePlace;
 using data::ExchangePlaces;
 using data::PlacePhrase;
 
-struct Stop {
-  std::string message;
-};
+using data::ExchangeFolder;
+using Stop = data::ExchangeStop;
 
 const char* kNoUnitCode = "本部门(单位)代码不是数字，无法确定认定照片文件夹的名称！";
-
-fs::path placeFolder(const platform::Places& places, const data::FolderSettings& folders,
-                     ExchangePlace place) {
-  auto folder = data::ExchangeFolder::of(places, folders, place);
-  if (!folder || !data::ExchangeFolder::writable(*folder))
-    throw Stop{data::ExchangeFolder::unwritableMessage(place)};
-  return *folder;
-}
-
-fs::path fileAt(const platform::Places& places, const data::FolderSettings& folders,
-                ExchangePlace place, const std::string& name) {
-  auto file = data::ExchangeFolder::file(places, folders, place, name);
-  if (!file) throw Stop{data::ExchangeFolder::unwritableMessage(place)};
-  return *file;
-}
 
 // The work files of a composition, removed however it ends.
 struct WorkFiles {
@@ -51,39 +35,12 @@ struct WorkFiles {
   }
 };
 
-// A new folder of the EMAIL folder; when one of that name is there already
-// (the name counts seconds only), "_2", "_3" … are tried, so a report never
-// adds to another's photos.
-fs::path makePhotoFolder(const fs::path& email, const std::string& name) {
-  for (int n = 1; n <= 99; ++n) {
-    const fs::path folder = email / (n == 1 ? name : name + "_" + std::to_string(n));
-    std::error_code ec;
-    if (fs::create_directory(folder, ec)) return folder;
-    if (ec) break;
-  }
-  throw Stop{data::ExchangeFolder::unwritableMessage(ExchangePlace::Email)};
-}
-
-// The photo under a work name first, renamed when complete; the name comes
-// from the record, so its place is checked again (no link leads it out).
 void copyPhoto(const platform::Places& places, const data::FolderSettings& folders,
                const fs::path& from, const fs::path& folder, const std::string& name) {
-  const auto refused = [&] {
-    return Stop{"照片文件“" + name + "”不能复制到" +
-                ExchangePlaces::phrase(ExchangePlace::Email, PlacePhrase::Question) +
-                "的认定照片文件夹中，认定人员上报没有完成！"};
-  };
-  const auto dest = platform::receivedPath(
-      places, folders.email_path + folder.filename().string() + "\\" + name);
-  if (!dest) throw refused();
-  const fs::path work = dest->parent_path() / ("." + name + ".part");
-  std::error_code ec;
-  fs::copy_file(from, work, fs::copy_options::overwrite_existing, ec);
-  if (!ec) fs::rename(work, *dest, ec);
-  if (ec) {
-    fs::remove(work, ec);
-    throw refused();
-  }
+  if (data::PhotoFolder::copyInto(places, folders, from, folder, name)) return;
+  throw Stop{"照片文件“" + name + "”不能复制到" +
+             ExchangePlaces::phrase(ExchangePlace::Email, PlacePhrase::Question) +
+             "的认定照片文件夹中，认定人员上报没有完成！"};
 }
 
 }  // namespace
@@ -93,12 +50,7 @@ RecognitionReport::RecognitionReport(const platform::Places& places,
                                      Clock clock)
     : places_(places), folders_(folders), unitCode_(std::move(unitCode)), clock_(std::move(clock)) {}
 
-data::ClockReading RecognitionReport::systemClock() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
+data::ClockReading RecognitionReport::systemClock() { return data::ClockReading::now(); }
 
 bool RecognitionReport::isTopLevel(std::string_view unitCode) {
   const std::string code = text::trim(unitCode);
@@ -144,9 +96,9 @@ ReportOutcome RecognitionReport::write(const table::Table& perb,
   try {
     const auto folderName = photoFolderName(unitCode_, clock_());
     if (!folderName) throw Stop{kNoUnitCode};
-    const fs::path folder = placeFolder(places_, folders_, place);
-    const fs::path email = placeFolder(places_, folders_, ExchangePlace::Email);
-    outcome.reportFile = fileAt(places_, folders_, place, kFile);
+    const fs::path folder = ExchangeFolder::requireWritable(places_, folders_, place);
+    const fs::path email = ExchangeFolder::requireWritable(places_, folders_, ExchangePlace::Email);
+    outcome.reportFile = ExchangeFolder::requireFile(places_, folders_, place, kFile);
     std::error_code ec;
     if (fs::exists(outcome.reportFile, ec) && !overwrite(overwriteQuestion(place))) {
       outcome.kind = ReportOutcome::Kind::Cancelled;
@@ -179,7 +131,7 @@ ReportOutcome RecognitionReport::write(const table::Table& perb,
       outcome.records = composed.copyTo(outcome.reportFile);
     }
 
-    outcome.photoFolder = makePhotoFolder(email, *folderName);
+    outcome.photoFolder = data::PhotoFolder::make(email, *folderName);
     data::PhotoLibrary photos(places_, folders_);
     data::TableCatalogue::openFile(outcome.reportFile).forEach([&](const table::Record& r) {
       const std::string id = text::trim(r.text("ID"));

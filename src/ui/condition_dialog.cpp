@@ -1,11 +1,8 @@
 #include "ui/condition_dialog.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "ui/code_list_editor.h"
 
@@ -30,21 +27,9 @@ ConditionDialog::ConditionDialog(Context& ctx, const Options& options, const Cap
   fields().add(*level_);
   fields().add(*committee_);
 
-  panel_ = new QPlainTextEdit(this);
-  panel_->setObjectName(QStringLiteral("MESSAGE"));
-  panel_->setReadOnly(true);
-  panel_->setFocusPolicy(Qt::NoFocus);
-  fields().setPanel(panel_);
-
-  confirm_ = new QPushButton(QStringLiteral("确认"), this);
-  confirm_->setObjectName(QStringLiteral("cmdOk"));
-  confirm_->setAutoDefault(false);
-  quit_ = new QPushButton(QStringLiteral("退出"), this);
-  quit_->setObjectName(QStringLiteral("cmdQuit"));
-  quit_->setAutoDefault(false);
-  fields().addPassThrough(quit_);
-  connect(confirm_, &QPushButton::clicked, this, [this] { confirmed(); });
-  connect(quit_, &QPushButton::clicked, this, &ConditionDialog::quit);
+  frame_ = ConditionFrame::make(*this);
+  connect(frame_.confirm, &QPushButton::clicked, this, [this] { confirmed(); });
+  connect(frame_.quit, &QPushButton::clicked, this, &ConditionDialog::quit);
 
   rows_ = new QGridLayout;
 }
@@ -64,23 +49,7 @@ void ConditionDialog::addLevelRows() {
   addRow(captions_.committee, committee_);
 }
 
-void ConditionDialog::finishLayout() {
-  auto* side = new QVBoxLayout;
-  side->addWidget(new QLabel(QStringLiteral("系统"), this));
-  side->addWidget(new QLabel(QStringLiteral("提示"), this));
-  side->addWidget(panel_, 1);
-  auto* top = new QHBoxLayout;
-  top->addLayout(rows_, 3);
-  top->addLayout(side, 2);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(confirm_);
-  buttons->addWidget(quit_);
-  buttons->addStretch();
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(top);
-  layout->addLayout(buttons);
-}
+void ConditionDialog::finishLayout() { frame_.layOut(*this, rows_); }
 
 void ConditionDialog::enterLevel() {
   committee_->clearAll();

@@ -30,6 +30,7 @@
 #include <string>
 
 #include "data/code_list.h"
+#include "ui/condition_frame.h"
 #include "ui/system_form.h"
 
 class QGridLayout;
@@ -66,9 +67,9 @@ class ConditionDialog : public SystemForm {
 
   CodeListEditor& levelList() const { return *level_; }
   CodeListEditor& committeeList() const { return *committee_; }
-  QPlainTextEdit* panel() const { return panel_; }
-  QPushButton* confirmButton() const { return confirm_; }
-  QPushButton* quitButton() const { return quit_; }
+  QPlainTextEdit* panel() const { return frame_.panel; }
+  QPushButton* confirmButton() const { return frame_.confirm; }
+  QPushButton* quitButton() const { return frame_.quit; }
 
  protected:
   void setLevels(data::CodeList levels);
@@ -100,9 +101,7 @@ class ConditionDialog : public SystemForm {
   CommitteeSource committees_;
   CodeListEditor* level_;
   CodeListEditor* committee_;
-  QPlainTextEdit* panel_;
-  QPushButton* confirm_;
-  QPushButton* quit_;
+  ConditionFrame frame_{};
   QGridLayout* rows_;
   int rowCount_ = 0;
   std::string levelcode_;

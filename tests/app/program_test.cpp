@@ -11,6 +11,7 @@
 
 #include "admin/password_hash.h"
 #include "admin/password_store.h"
+#include "app/login_ready.h"
 #include "app/menu_table.h"
 #include "app/program.h"
 #include "support/installation.h"
@@ -23,25 +24,14 @@ namespace {
 
 class ProgramTest : public ::testing::Test {
  protected:
-  ProgramTest() {
-    admin::setHashCost(admin::minimumHashCost());
-    admin::setAdministratorPassword(inst.path(".\\CODE\\PASS1.DBF"), "123456");
-    auto company = table::Table::open(inst.path(".\\CODE\\COMPANY.DBF"), table::Access::Exclusive);
-    auto r = company.blank();
-    r.setText("DEPART", "724");
-    company.append(r);
-  }
+  ProgramTest() { makeReadyForLogin(inst); }
   ~ProgramTest() override {
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   void logIn(const char* code, const char* password) {
-    Password* form = program.login();
-    ASSERT_NE(form, nullptr);
-    QTest::keyClicks(form->codeField(), code);
-    QTest::keyClicks(form->passwordField(), password);
-    QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
+    enterLogin(program, code, password);
   }
   int pads() { return program.shell().mainWindow().menuBar()->actions().size(); }
 

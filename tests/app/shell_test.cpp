@@ -20,6 +20,7 @@
 #include "admin/password_hash.h"
 #include "admin/password_store.h"
 #include "admin/user_admin.h"
+#include "app/login_ready.h"
 #include "app/menu_table.h"
 #include "app/password.h"
 #include "app/shell.h"
@@ -519,12 +520,7 @@ namespace {
 class ShellSession : public ::testing::Test {
  protected:
   ShellSession() {
-    admin::setHashCost(admin::minimumHashCost());
-    admin::setAdministratorPassword(inst.path(".\\CODE\\PASS1.DBF"), "123456");
-    auto company = table::Table::open(inst.path(".\\CODE\\COMPANY.DBF"), table::Access::Exclusive);
-    auto r = company.blank();
-    r.setText("DEPART", "724");
-    company.append(r);
+    makeReadyForLogin(inst);
     admin::UserAdmin users(admin::UserAdmin::filesFor(inst.places(), data::FolderSettings{}));
     EXPECT_TRUE(users.addUser({"5", "接收员", "5555", "5555", 2}).done);  // right 2
     program.shell().setExitFunction([this] { ++exits; });
@@ -535,11 +531,7 @@ class ShellSession : public ::testing::Test {
   }
 
   void logIn(const char* code, const char* password) {
-    Password* form = program.login();
-    ASSERT_NE(form, nullptr);
-    QTest::keyClicks(form->codeField(), code);
-    QTest::keyClicks(form->passwordField(), password);
-    QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
+    enterLogin(program, code, password);
     ASSERT_NE(program.menu(), nullptr) << code;
   }
   void chooseRelogin() {

@@ -16,7 +16,9 @@
 #include "applicants/applicant_form_pickers.h"
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "support/typing.h"
 #include "table/table.h"
@@ -57,53 +59,23 @@ class ScriptedPickers : public ApplicantFormPickers {
   void policy(ui::Context&, const QString& text, QWidget*) override { policyText = text; }
 };
 
-class ApplicantFormTest : public ::testing::Test {
+class ApplicantFormTest : public ::testing::Test,
+                          protected lanshan::testing::FormDriver,
+                          protected lanshan::testing::OfficeSession {
  protected:
-  ApplicantFormTest() {
-    lanshan::testing::qtApp();
-    state.mycompcode = "701";
-    ctx.setMenuBar = [this](bool on) { menu.push_back(on); };
-  }
+  ApplicantFormTest() { state.mycompcode = "701"; }
 
   // Shows a form and makes it the active window, as the runner does.
   template <class Form>
   std::unique_ptr<Form> shown(std::unique_ptr<Form> form) {
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    showActive(form.get());
     return form;
-  }
-  template <class T>
-  T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  void type(QWidget* form, const char* name, const QString& text) {
-    auto* e = child<QLineEdit>(form, name);
-    enter(e);
-    e->selectAll();
-    lanshan::testing::typeText(e, text);
-  }
-  void choose(QWidget* form, const char* name, const QString& row) {
-    auto* c = child<QComboBox>(form, name);
-    enter(c);
-    const int i = c->findText(row);
-    ASSERT_GE(i, 0) << name << " has no row " << row.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
   }
   void leave(QWidget* form) {
     enter(child<QPushButton>(form, "cmdPolicy")->isEnabled()
               ? static_cast<QWidget*>(child<QLineEdit>(form, "POSITION"))
               : child<QLineEdit>(form, "POSITION"));
   }
-  QString panel(QWidget* form) { return child<QPlainTextEdit>(form, "MESSAGE")->toPlainText(); }
-  QString textOf(QWidget* form, const char* name) { return child<QLineEdit>(form, name)->text(); }
 
   // A junior applicant through the boxes, as an operator types it.
   void fillJunior(QWidget* f) {
@@ -131,9 +103,6 @@ class ApplicantFormTest : public ::testing::Test {
   }
   void save(QWidget* f) { QTest::mouseClick(child<QPushButton>(f, "cmdSave"), Qt::LeftButton); }
 
-  std::filesystem::path perbase() {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
-  }
   std::uint32_t count() { return table::Table::open(perbase()).count(); }
   table::Record last() {
     auto t = table::Table::open(perbase());
@@ -165,12 +134,7 @@ class ApplicantFormTest : public ::testing::Test {
     t.append(r);
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   std::shared_ptr<ScriptedPickers> pickers = std::make_shared<ScriptedPickers>();
-  std::vector<bool> menu;
 };
 
 }  // namespace lanshan::applicants

@@ -15,6 +15,7 @@
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/junior_applicant.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -26,18 +27,14 @@ namespace {
 // A stored applicant: a junior engineer entered here and not numbered.
 void junior(table::Record& r) { lanshan::testing::writeJuniorApplicant(r); }
 
-class ApplicantShowTest : public ::testing::Test {
+class ApplicantShowTest : public ::testing::Test, protected lanshan::testing::OfficeSession {
  protected:
   ApplicantShowTest() {
-    lanshan::testing::qtApp();
     auto pointer = table::Table::open(code("POINTER.DBF"));
     auto p = pointer.blank();
     p.setText("CODE", "401");
     p.setText("NAME", "东城区工程初评委");
     pointer.append(p);
-  }
-  std::filesystem::path code(const char* file) {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
   }
   // The record after `change`, stored, and what the display makes of it.
   std::uint32_t store(void (*change)(table::Record&)) {
@@ -55,10 +52,6 @@ class ApplicantShowTest : public ::testing::Test {
     return ApplicantTexts::of(t.read(recno), ApplicantFormData(inst.places(), state.folders).names());
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
 };
 
 TEST_F(ApplicantShowTest, UnnumberedApplicantShowsItsNamesAndNoReceipt) {
@@ -181,8 +174,6 @@ TEST_F(ApplicantShowTest, ScreenShowsTheTextsAndTakesNoInput) {
     r.setText("DSPEC", "716");
     r.setText("DSPEC1", "舞蹈");
   });
-  std::vector<bool> menu;
-  ctx.setMenuBar = [&](bool on) { menu.push_back(on); };
   state.syshelpcode = "106";
   Pshow form(ctx, recno);
   ASSERT_TRUE(form.loaded());

@@ -7,6 +7,7 @@
 #include "applicants/eligibility.h"
 #include "support/installation.h"
 #include "support/temp_dir.h"
+#include "support/worked_applicant.h"
 #include "table/table.h"
 
 using namespace lanshan;
@@ -105,19 +106,10 @@ TEST(EligibilityLoader, TheInstallationsSampleGivesTheWorkedExamples) {
   EXPECT_EQ(th.a(16, 7), 5);
   EXPECT_EQ(th.b(16, 7), 3);
 
-  EligibilityInput in;
-  in.checkType = 7;
-  in.applicationType = "01";
-  in.level = "02";
-  in.yearsInSpecialty = 8;
-  in.yearsInPost = 5;
-  in.education1 = 6;
-  in.graduationYear1 = 2010;
-  in.excellent = 3;
-  in.good = 2;
-  in.birthYear = 1985;
-  in.unitCode = "101";
-  in.currentYear = 2026;
+  // The worked applicant with no specialty and no post named.
+  EligibilityInput in = lanshan::testing::workedApplicant();
+  in.specialty.clear();
+  in.currentPost.clear();
   EXPECT_TRUE(isEligible(in, th));
   in.yearsInSpecialty = 4;
   EXPECT_FALSE(isEligible(in, th));

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/worked_applicant.h"
+
 using namespace lanshan::applicants;
 
 namespace {
@@ -30,28 +32,7 @@ Thresholds strictTable(const std::vector<Cell>& cells) {
   return t;
 }
 
-// The applicant of the first worked example: check type 7, ordinary
-// application at level "02", bachelor's of 2010, no second education, eight
-// years in the specialty, five in post, appraisals 3, 2, 0, born 1985.
-EligibilityInput workedApplicant() {
-  EligibilityInput in;
-  in.checkType = 7;
-  in.applicationType = "01";
-  in.level = "02";
-  in.specialty = "100";
-  in.currentPost = "工程师";
-  in.yearsInSpecialty = 8;
-  in.yearsInPost = 5;
-  in.education1 = 6;
-  in.graduationYear1 = 2010;
-  in.excellent = 3;
-  in.good = 2;
-  in.pass = 0;
-  in.birthYear = 1985;
-  in.unitCode = "101";
-  in.currentYear = 2026;
-  return in;
-}
+using lanshan::testing::workedApplicant;
 
 struct Case {
   std::string name;

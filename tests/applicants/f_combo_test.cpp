@@ -20,9 +20,7 @@ class FcomboTest : public SelectionTest {
  protected:
   std::unique_ptr<Fcombo> open(const char* mode) {
     auto f = std::make_unique<Fcombo>(ctx, mode);
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
   }
   QStringList committeesOf(Fcombo& f, const QString& level) {
@@ -211,8 +209,6 @@ TEST_F(FcomboTest, ConfirmHandsConditionAndModeToTheListOrThePrintChoice) {
 }
 
 TEST_F(FcomboTest, LeavingOpensNothingAndSwitchesTheMenuBarOn) {
-  std::vector<bool> menu;
-  ctx.setMenuBar = [&menu](bool on) { menu.push_back(on); };
   onForm["F_COMBO"] = [](QWidget* f) { click(f, "cmdQuit"); };
   selectApplicants(ctx, "MODIFY");
   EXPECT_EQ(opened, QStringList{"F_COMBO"});

@@ -34,6 +34,13 @@ using ::lanshan::testing::typeText;
 class PinputTest : public ApplicantFormTest {
  protected:
   std::unique_ptr<Pinput> open() { return shown(std::make_unique<Pinput>(ctx, pickers)); }
+  // The form with a level and a committee chosen, as most cases begin.
+  std::unique_ptr<Pinput> openAt(const QString& level, const QString& committee) {
+    auto f = open();
+    choose(f.get(), "LEVEL", level);
+    choose(f.get(), "SPECGRP", committee);
+    return f;
+  }
 };
 
 TEST_F(PinputTest, OpensAtItsStartStateAndLeavesWithQuit) {
@@ -192,9 +199,7 @@ TEST_F(PinputTest, AppendRefusedKeepsEveryValue) {
 
 TEST_F(PinputTest, TeacherCommitteeAsksTheStageAndSpecialty716TakesTheName) {
   pickers->stageAnswer = "3";
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("中级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("中小学教师中级评委会"));
+  auto f = openAt(QStringLiteral("中级"), QStringLiteral("中小学教师中级评委会"));
   enter(child<QComboBox>(f.get(), "DSPEC"));
   EXPECT_EQ(pickers->stages, 1);
   EXPECT_EQ(textOf(f.get(), "DSPEC1"), QStringLiteral("(小学)"));
@@ -224,9 +229,7 @@ TEST_F(PinputTest, TeacherCommitteeAsksTheStageAndSpecialty716TakesTheName) {
 }
 
 TEST_F(PinputTest, CourseListLeftWithQuitKeepsNameAndQualifier) {
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("高级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("中专教师高级评委会"));
+  auto f = openAt(QStringLiteral("高级"), QStringLiteral("中专教师高级评委会"));
   choose(f.get(), "DSPEC", QStringLiteral("中职专业课"));
   enter(child<QLineEdit>(f.get(), "DAGE"));
   QApplication::processEvents();
@@ -250,9 +253,7 @@ TEST_F(PinputTest, EmptyCourseListIsNotOpened) {
                                                 data::TableCatalogue::kSecondarySpecialties),
                      table::Access::Exclusive)
       .zap();
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("高级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("中专教师高级评委会"));
+  auto f = openAt(QStringLiteral("高级"), QStringLiteral("中专教师高级评委会"));
   choose(f.get(), "DSPEC", QStringLiteral("中职专业课"));
   enter(child<QLineEdit>(f.get(), "DAGE"));
   QApplication::processEvents();
@@ -263,21 +264,8 @@ TEST_F(PinputTest, EmptyCourseListIsNotOpened) {
 }
 
 TEST_F(PinputTest, CommitteeWithoutAListOfItsOwnGetsAnEmptyOne) {
-  {
-    auto t = table::Table::open(
-        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kSpecgrp));
-    auto r = t.blank();
-    r.setText("CODE", "503");
-    r.setText("NAME", "经济系列中级评委会");
-    r.setText("STARTPROFF", "201");
-    r.setText("ENDPROFF", "219");
-    r.setText("STARTSPEC", "101");
-    r.setText("ENDSPEC", "149");
-    t.append(r);
-  }
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("中级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("工程技术中级评委会"));
+  addCommittee("503", "经济系列中级评委会", "201-219", "101-149");
+  auto f = openAt(QStringLiteral("中级"), QStringLiteral("工程技术中级评委会"));
   enter(child<QComboBox>(f.get(), "DSPEC"));
   EXPECT_GT(child<QComboBox>(f.get(), "DSPEC")->count(), 0);
   choose(f.get(), "SPECGRP", QStringLiteral("经济系列中级评委会"));
@@ -314,9 +302,7 @@ TEST_F(PinputTest, WomanOfFortyNineSeesNoAgeExemption) {
 }
 
 TEST_F(PinputTest, PolicyButtonWaitsForTheTitleAndShowsItsText) {
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("初级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("工程技术初级评委会"));
+  auto f = openAt(QStringLiteral("初级"), QStringLiteral("工程技术初级评委会"));
   choose(f.get(), "CLASS", QStringLiteral("正常申报"));
   choose(f.get(), "NPROFF", QStringLiteral("助理工程师"));
   EXPECT_FALSE(child<QPushButton>(f.get(), "cmdPolicy")->isEnabled());
@@ -341,9 +327,7 @@ TEST_F(PinputTest, ClearEmptiesTheYearsAndDisablesTheAbilityTest) {
 }
 
 TEST_F(PinputTest, Committee117AsksTheScopeQuestionInAPlainBox) {
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("高级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("工程技术高级评委会"));
+  auto f = openAt(QStringLiteral("高级"), QStringLiteral("工程技术高级评委会"));
   leaveTo(f.get(), "CLASS");
   EXPECT_TRUE(interaction.messages().empty()) << "no question for another committee";
   choose(f.get(), "SPECGRP", QStringLiteral("农业技术高级评委会"));
@@ -358,9 +342,7 @@ TEST_F(PinputTest, Committee117AsksTheScopeQuestionInAPlainBox) {
 }
 
 TEST_F(PinputTest, LawMajorQuestionMarksTheSubjectsOfCollegeEducations) {
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("中级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("公安技术中级评委会"));
+  auto f = openAt(QStringLiteral("中级"), QStringLiteral("公安技术中级评委会"));
   type(f.get(), "SSPEC1", QStringLiteral("治安管理(公安)"));
   choose(f.get(), "EDUC1", QStringLiteral("大学专科"));
   leaveTo(f.get(), "COLLEGE1");
@@ -394,9 +376,7 @@ TEST_F(PinputTest, LawMajorQuestionMarksTheSubjectsOfCollegeEducations) {
 }
 
 TEST_F(PinputTest, CollegeLengthQuestionFollowsTheTitle) {
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("高级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("会计系列高级评委会"));
+  auto f = openAt(QStringLiteral("高级"), QStringLiteral("会计系列高级评委会"));
   choose(f.get(), "CLASS", QStringLiteral("正常申报"));
   choose(f.get(), "EDUC1", QStringLiteral("大学专科"));
   leaveTo(f.get(), "COLLEGE1");
@@ -483,9 +463,7 @@ TEST_F(PinputTest, StageWordShowsOnlyForCommitteesNamedFirstForSchoolTeachers) {
                              QStringLiteral("(小学)")},
                         Case{QStringLiteral("市中小学教师中级评委会"), QString(), QString()}}) {
     SCOPED_TRACE(c.committee.toStdString());
-    auto f = open();
-    choose(f.get(), "LEVEL", QStringLiteral("中级"));
-    choose(f.get(), "SPECGRP", c.committee);
+    auto f = openAt(QStringLiteral("中级"), c.committee);
     choose(f.get(), "DSPEC", QStringLiteral("语文"));
     EXPECT_EQ(textOf(f.get(), "DSPEC1"), c.shown) << "after the click";
     leaveTo(f.get(), "DAGE");
@@ -650,9 +628,7 @@ TEST_F(PinputTest, ClearEmptiesThePanel) {
 }
 
 TEST_F(PinputTest, ACommitteeListLeftWithoutAChoiceStoresNone) {
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("初级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("工程技术初级评委会"));
+  auto f = openAt(QStringLiteral("初级"), QStringLiteral("工程技术初级评委会"));
   leaveTo(f.get(), "CLASS");
   ASSERT_EQ(f->draft().specgrpcode, "301");
   enter(child<QComboBox>(f.get(), "SPECGRP"));  // the list is built anew
@@ -672,9 +648,7 @@ TEST_F(PinputTest, ANewApplicantIsStoredNotPrinted) {
 
 TEST_F(PinputTest, TeacherSpecialty716KeepsTheStageOutOfTheName) {
   pickers->stageAnswer = "3";
-  auto f = open();
-  choose(f.get(), "LEVEL", QStringLiteral("中级"));
-  choose(f.get(), "SPECGRP", QStringLiteral("中小学教师中级评委会"));
+  auto f = openAt(QStringLiteral("中级"), QStringLiteral("中小学教师中级评委会"));
   auto* dspec = child<QComboBox>(f.get(), "DSPEC");
   enter(dspec);
   dspec->setCurrentIndex(dspec->findText(QStringLiteral("其他学科（需填写）")));

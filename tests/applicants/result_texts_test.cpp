@@ -12,6 +12,7 @@
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
@@ -127,15 +128,10 @@ TEST_F(ResultShowTest, NeverReceivedShowsNoReceiver) {
   EXPECT_EQ(s.receiptTime, "");
 }
 
-TEST(ResultshowForm, ShowsTheResultsOfTheRecordThroughTheTables) {
-  lanshan::testing::qtApp();
-  lanshan::testing::Installation inst;
-  data::LoginState state;
+class ResultshowForm : public ::testing::Test, protected lanshan::testing::OfficeSession {};
+
+TEST_F(ResultshowForm, ShowsTheResultsOfTheRecordThroughTheTables) {
   state.mycompcode = "701";
-  ui::ScriptedInteraction interaction;
-  std::vector<bool> menu;
-  ui::Context ctx{state, inst.places(), interaction};
-  ctx.setMenuBar = [&](bool on) { menu.push_back(on); };
   {
     auto pass2 = table::Table::open(
         data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPass2));
@@ -147,8 +143,7 @@ TEST(ResultshowForm, ShowsTheResultsOfTheRecordThroughTheTables) {
     u2.setText("CODE", "1");
     u2.setText("NAME", "赵一");
     pass2.append(u2);
-    auto t = table::Table::open(
-        data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase));
+    auto t = table::Table::open(perbase());
     auto r = t.blank();
     r.setText("CODE", "7021170001");
     r.setText("NAME", "张三");

@@ -19,7 +19,9 @@
 #include "data/perbase.h"
 #include "data/print_tables.h"
 #include "data/table_catalogue.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -29,10 +31,11 @@ namespace lanshan::applicants {
 
 using Fields = std::initializer_list<std::pair<const char*, const char*>>;
 
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public ::testing::Test,
+                      protected lanshan::testing::FormDriver,
+                      protected lanshan::testing::OfficeSession {
  protected:
   SelectionTest() {
-    lanshan::testing::qtApp();
     state.mycompcode = "810";
     state.mycompname = "西郊区人事局";
     ctx.forms().onOpen = [this](QWidget* form) {
@@ -42,12 +45,6 @@ class SelectionTest : public ::testing::Test {
     };
   }
 
-  std::filesystem::path perbase() {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
-  }
-  std::filesystem::path code(const char* file) {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
-  }
   std::filesystem::path print(const char* file) {
     return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Print, file);
   }
@@ -83,30 +80,6 @@ class SelectionTest : public ::testing::Test {
   }
   table::Record applicant(std::uint32_t recno) { return table::Table::open(perbase()).read(recno); }
 
-  template <class T>
-  static T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  static void click(QWidget* form, const char* button) {
-    auto* b = child<QPushButton>(form, button);
-    ASSERT_TRUE(b->isEnabled()) << button << " is disabled";
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  static void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  // Enters a list and chooses a row by its name, as the mouse would.
-  static void choose(QWidget* form, const char* name, const QString& row) {
-    auto* c = child<QComboBox>(form, name);
-    enter(c);
-    const int i = c->findText(row);
-    ASSERT_GE(i, 0) << name << " has no row " << row.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-  }
   static QStringList rowsOf(QComboBox* box) {
     QStringList out;
     for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
@@ -118,10 +91,6 @@ class SelectionTest : public ::testing::Test {
     return out;
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   std::map<QString, std::function<void(QWidget*)>> onForm;
   QStringList opened;
 };

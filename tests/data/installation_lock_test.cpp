@@ -12,11 +12,15 @@
 #include <optional>
 #include <thread>
 
+#include "support/file_bytes.h"
+#include "support/forked.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
 namespace lanshan::data {
 namespace {
+
+using lanshan::testing::fileBytes;
 
 using namespace std::chrono_literals;
 
@@ -71,63 +75,14 @@ TEST_F(InstallationLockTest, AFolderWhereNoLockFileCanBeMadeIsToldAndNothingProc
 
 // A child process takes the lock and holds it until told to go on, or is
 // killed while holding it.
-class Holder {
+class Holder : public lanshan::testing::HoldingChild {
  public:
-  explicit Holder(const std::filesystem::path& file) {
-    int ready[2], go[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    EXPECT_EQ(::pipe(go), 0);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(go[1]);
-      int status = 0;
-      try {
-        InstallationLock lock(file, "修改初评会", 0ms);
-        char c = 1;
-        if (::write(ready[1], &c, 1) != 1) status = 2;
-        if (::read(go[0], &c, 1) < 0) status = 3;
-      } catch (...) {
-        status = 1;
-      }
-      ::_exit(status);
-    }
-    ::close(ready[1]);
-    ::close(go[0]);
-    go_ = go[1];
-    char c = 0;
-    held_ = ::read(ready[0], &c, 1) == 1;
-    ::close(ready[0]);
-  }
-  ~Holder() { release(); }
-
-  bool held() const { return held_; }
-  void release() {
-    if (go_ >= 0) {
-      char c = 1;
-      [[maybe_unused]] auto n = ::write(go_, &c, 1);
-      ::close(go_);
-      go_ = -1;
-    }
-    wait();
-  }
-  void kill() {
-    ::kill(pid_, SIGKILL);
-    wait();
-    ::close(go_);
-    go_ = -1;
-  }
-
- private:
-  void wait() {
-    if (pid_ <= 0) return;
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-  pid_t pid_ = -1;
-  int go_ = -1;
-  bool held_ = false;
+  explicit Holder(const std::filesystem::path& file)
+      : HoldingChild([&file](const Hold& hold) {
+          InstallationLock lock(file, "修改初评会", 0ms);
+          hold(true);
+        }) {}
+  void release() { letGo(); }
 };
 
 TEST_F(InstallationLockTest, AnotherProcessHoldingTheLockIsWaitedForThenNamed) {
@@ -157,11 +112,6 @@ TEST_F(InstallationLockTest, AProcessKilledWhileHoldingTheLockLeavesItFree) {
   ASSERT_TRUE(other.held());
   other.kill();
   EXPECT_EQ(refusal(), std::nullopt);
-}
-
-std::string bytesOf(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The lock file's name taken by something that is not a plain file of its
@@ -221,7 +171,7 @@ class InstallationLockName : public ::testing::TestWithParam<NotAPlainFile> {
 // it leads to changes; the table stays whole and free.
 TEST_P(InstallationLockName, IsRefusedNamingItAndNothingChanges) {
   const NotAPlainFile& c = GetParam();
-  const std::string before = bytesOf(table());
+  const std::string before = fileBytes(table());
   if (!c.make(lock(), table())) GTEST_SKIP() << "cannot make a " << c.what << " here";
   struct stat made {};
   ASSERT_EQ(::lstat(lock().c_str(), &made), 0);
@@ -240,7 +190,7 @@ TEST_P(InstallationLockName, IsRefusedNamingItAndNothingChanges) {
   EXPECT_EQ(after.st_mode, made.st_mode);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "DBF" / "OUTSIDE.DBF"))
       << "the lock made a file where its link led";
-  EXPECT_EQ(bytesOf(table()), before);
+  EXPECT_EQ(fileBytes(table()), before);
   table::Table t = table::Table::open(table(), table::Access::Exclusive);
   EXPECT_EQ(t.read(1).text("NAME"), "张三");
 }
@@ -259,7 +209,7 @@ TEST_F(InstallationLockTest, TheLockFileIsNeverCutShort) {
     EXPECT_EQ(std::filesystem::file_size(file()), length);
   }
   EXPECT_EQ(std::filesystem::file_size(file()), length);
-  EXPECT_EQ(bytesOf(file()), std::string(length, '\0'));
+  EXPECT_EQ(fileBytes(file()), std::string(length, '\0'));
 }
 
 }  // namespace

@@ -23,7 +23,10 @@
 #include "data/login_state.h"
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
+#include "support/file_bytes.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/junior_applicant.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -34,30 +37,19 @@
 namespace lanshan::evaluation::testing {
 
 using Fields = std::vector<std::pair<const char*, std::string>>;
+using lanshan::testing::idOf;
 
-inline std::string idOf(int n) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "11010119850715%02d11", n);
-  return buf;
-}
-
-class EvaluationTest : public ::testing::Test {
+class EvaluationTest : public ::testing::Test,
+                       protected lanshan::testing::FormDriver,
+                       protected lanshan::testing::OfficeSession {
  protected:
   EvaluationTest() {
-    lanshan::testing::qtApp();
     state.mycompcode = "810";
     state.usercode = "101";
     state.username = "王评";
     state.mycompname = "西郊区人事局";
-    ctx.setMenuBar = [this](bool on) { menu.push_back(on); };
   }
 
-  std::filesystem::path code(const char* file) {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
-  }
-  std::filesystem::path perbase() {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
-  }
   std::filesystem::path print(const char* file) {
     return inst.path(std::string(".\\PRINT\\") + file);
   }
@@ -79,12 +71,6 @@ class EvaluationTest : public ::testing::Test {
     t.write(r);
   }
 
-  void row(const char* file, const Fields& fields) {
-    auto t = table::Table::open(code(file));
-    auto r = t.blank();
-    for (const auto& [f, value] : fields) r.setText(f, value);
-    t.append(r);
-  }
   void committee(const char* c, const char* name, bool received = false) {
     auto t = table::Table::open(code("SPECGRP.DBF"));
     auto r = t.blank();
@@ -98,68 +84,15 @@ class EvaluationTest : public ::testing::Test {
   }
 
   static std::string bytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::vector<table::Record> records(const std::filesystem::path& file) const {
-    const auto t = table::Table::open(file);
-    std::vector<table::Record> out;
-    t.forEach([&](const table::Record& r) { out.push_back(r); });
-    return out;
+    return lanshan::testing::fileBytes(file);
   }
 
-  // A printer that writes the PDF file `name` beside the installation.
-  std::unique_ptr<QPrinter> pdfPrinter(const std::string& name) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString((inst.root() / name).string()));
-    return printer;
-  }
-  // The text of a printed PDF file as pdftotext reads it.
-  QString printed(const std::string& name) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-enc", "UTF-8",
-                          QString::fromStdString((inst.root() / name).string()), "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-  }
-
-  template <class T>
-  static T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  static void click(QWidget* form, const char* button) {
-    auto* b = child<QPushButton>(form, button);
-    ASSERT_TRUE(b->isEnabled()) << button << " is disabled";
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  static void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  // Enters a list and chooses a row by its name, as the mouse would.
-  static void choose(QWidget* form, const char* name, const QString& row) {
-    auto* c = child<QComboBox>(form, name);
-    enter(c);
-    const int i = c->findText(row);
-    ASSERT_GE(i, 0) << name << " has no row " << row.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-  }
   // Chooses a level and a committee and leaves the committee list.
   static void chooseCommittee(QWidget* form, const QString& level, const QString& committee) {
     choose(form, "LEVEL", level);
     choose(form, "SPECGRP", committee);
     enter(child<QPushButton>(form, "cmdOk"));
   }
-
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
-  std::vector<bool> menu;
 };
 
 }  // namespace lanshan::evaluation::testing

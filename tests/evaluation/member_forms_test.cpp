@@ -29,19 +29,10 @@ class MemberFormsTest : public testing::MemberTest {
     QApplication::processEvents();
   }
   static QLineEdit* box(QWidget* f, const char* name) { return child<QLineEdit>(f, name); }
-  static void type(QWidget* f, const char* name, const QString& text) {
-    QLineEdit* b = box(f, name);
-    enter(b);
-    b->selectAll();
-    lanshan::testing::typeText(b, text);
-  }
   // Leaves the field that has the focus with Tab, as the clerk would.
   static void tab() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QApplication::processEvents();
-  }
-  static QString panelText(QWidget* f) {
-    return child<QPlainTextEdit>(f, "MESSAGE")->toPlainText();
   }
   std::unique_ptr<Cmtinput2> entry(const char* committee = "123", const char* level = "01") {
     auto f = std::make_unique<Cmtinput2>(ctx, committee, level);
@@ -69,7 +60,7 @@ TEST_F(MemberFormsTest, TheDialogOffersThePanelsOfTheChosenCommittee) {
   for (const auto& c : cases) {
     choose(&f, "SPECGRP", QString::fromUtf8(c.committee));
     enter(child<QComboBox>(&f, "LEVEL"));
-    EXPECT_EQ(panelText(&f), QStringLiteral("请在列表中选择级别！"));
+    EXPECT_EQ(panel(&f), QStringLiteral("请在列表中选择级别！"));
     QStringList rows;
     for (int i = 0; i < f.levelList().count(); ++i) rows << f.levelList().itemText(i);
     EXPECT_EQ(rows, c.panels) << c.committee;
@@ -81,9 +72,9 @@ TEST_F(MemberFormsTest, ConfirmWaitsForBothChoicesAndEveryNewCommitteeNeedsItsPa
   shown(f);
   EXPECT_FALSE(f.confirmButton()->isEnabled());
   enter(child<QComboBox>(&f, "LEVEL"));
-  EXPECT_EQ(panelText(&f).section('\n', 0, 0), QStringLiteral("评委会没有选择，请先选择！"));
+  EXPECT_EQ(panel(&f).section('\n', 0, 0), QStringLiteral("评委会没有选择，请先选择！"));
   EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>(&f, "SPECGRP"));
-  EXPECT_EQ(panelText(&f).section('\n', -1), QStringLiteral("请在列表中选择评审委员会名称！"));
+  EXPECT_EQ(panel(&f).section('\n', -1), QStringLiteral("请在列表中选择评审委员会名称！"));
   choose(&f, "SPECGRP", QStringLiteral("中小学教师评审委员会"));
   EXPECT_FALSE(f.confirmButton()->isEnabled());
   choose(&f, "LEVEL", QStringLiteral("中级"));
@@ -274,7 +265,7 @@ TEST_F(MemberFormsTest, ACharacterGbkCannotHoldIsRefusedAndSaid) {
   enter(score);
   lanshan::testing::typeText(score, QStringLiteral("论\U0001F600文"));
   EXPECT_EQ(score->toPlainText(), QStringLiteral("论文"));
-  EXPECT_EQ(panelText(f.get()), ui::TextEditor::unencodableComplaint());
+  EXPECT_EQ(panel(f.get()), ui::TextEditor::unencodableComplaint());
   EXPECT_GE(interaction.bells(), 2);
   click(f.get(), "cmdSave");
   const auto t = table::Table::open(expert1());

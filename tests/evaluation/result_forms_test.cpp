@@ -23,9 +23,7 @@ class ResultFormsTest : public testing::EvaluationTest {
     const auto mode = Combo::modeOf(word);
     EXPECT_TRUE(mode.has_value()) << word;
     auto f = std::make_unique<Combo>(ctx, *mode);
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
   }
   // Runs `operate` on each navigator the dialog opens, in place of its loop.
@@ -45,8 +43,21 @@ class ResultFormsTest : public testing::EvaluationTest {
     return child<QLineEdit>(form, name)->text();
   }
   static QString totalOf(QWidget* form) { return child<QLabel>(form, "TOTAL")->text(); }
+  // Opens `Combo` with `word` and prints the list of the junior engineering
+  // committee to the PDF file `pdf`, as the operator chooses it; the form
+  // stays open.
+  template <class Combo>
+  std::unique_ptr<Combo> printJunior(const char* word, const std::string& pdf) {
+    printer = pdfPrinter(pdf);
+    auto f = open<Combo>(word);
+    f->setPrinter(printer.get());
+    chooseCommittee(f.get(), "初级", "工程技术初级评委会");
+    click(f.get(), "cmdOk");
+    return f;
+  }
 
   QStringList opened;
+  std::unique_ptr<QPrinter> printer;
 };
 
 TEST_F(ResultFormsTest, AnIncompleteChoiceIsRefused) {
@@ -195,11 +206,7 @@ TEST_F(ResultFormsTest, TheObjectListPrintsItsRowsInLevelAndSpecialtyOrder) {
   applicant({{"NOEDUC", "00"}, {"CODE", "8103010003"}, {"NAME", "丙"}, {"DSPEC", "101"}});
   applicant(
       {{"NOEDUC", "01"}, {"NAME", "丁"}, {"DSPEC", "716"}, {"DSPEC1", "1物理"}, {"NPROFF", "149"}});
-  const auto printer = pdfPrinter("dbmd.pdf");
-  auto f = open<DbCombo>("PRINT");
-  f->setPrinter(printer.get());
-  chooseCommittee(f.get(), "初级", "工程技术初级评委会");
-  click(f.get(), "cmdOk");
+  auto f = printJunior<DbCombo>("PRINT", "dbmd.pdf");
   EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("\n").toStdString();
   EXPECT_EQ(interaction.printDialogs(), 1);
   const auto rows = records(print(ResultLists::kObjectList));
@@ -226,11 +233,7 @@ TEST_F(ResultFormsTest, TheBallotPrintsBagNumbersAndNamesInRecordOrder) {
   applicant({{"CLASS", "01"}, {"CODE", "8103010005"}, {"NAME", "钱"}});
   applicant({{"CLASS", "04"}, {"CODE", ""}, {"NAME", "孙"}});
   applicant({{"CLASS", "04"}, {"CODE", "8103010001"}, {"NAME", "李"}});
-  const auto printer = pdfPrinter("pgpy.pdf");
-  auto f = open<PgpyCombo>("PRINTT");
-  f->setPrinter(printer.get());
-  chooseCommittee(f.get(), "初级", "工程技术初级评委会");
-  click(f.get(), "cmdOk");
+  auto f = printJunior<PgpyCombo>("PRINTT", "pgpy.pdf");
   EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("\n").toStdString();
   const auto rows = records(print(ResultLists::kBallot));
   ASSERT_EQ(rows.size(), 3u);
@@ -252,11 +255,7 @@ TEST_F(ResultFormsTest, TheBallotPrintsBagNumbersAndNamesInRecordOrder) {
 TEST_F(ResultFormsTest, NobodyToPrintTouchesNoWorkTable) {
   applicant({{"CLASS", "04"}, {"SPECGRP", "302"}});
   const std::string before = bytes(print(ResultLists::kBallot));
-  const auto printer = pdfPrinter("none.pdf");
-  auto f = open<PgpyCombo>("PRINTT");
-  f->setPrinter(printer.get());
-  chooseCommittee(f.get(), "初级", "工程技术初级评委会");
-  click(f.get(), "cmdOk");
+  auto f = printJunior<PgpyCombo>("PRINTT", "none.pdf");
   EXPECT_EQ(interaction.texts(), QStringList{QStringLiteral("该评委会该申报级别无破格评议人员！")});
   EXPECT_EQ(interaction.printDialogs(), 0);
   EXPECT_EQ(bytes(print(ResultLists::kBallot)), before);
@@ -280,11 +279,7 @@ TEST_F(ResultFormsTest, AWorkTableHeldByAnotherOperatorIsSaid) {
 TEST_F(ResultFormsTest, AWorkTableTheInstallationLacksIsMadeAnew) {
   applicant({{"CLASS", "04"}, {"CODE", "8103010003"}, {"NAME", "赵"}});
   std::filesystem::remove(print(ResultLists::kBallot));
-  const auto printer = pdfPrinter("made.pdf");
-  auto f = open<PgpyCombo>("PRINTT");
-  f->setPrinter(printer.get());
-  chooseCommittee(f.get(), "初级", "工程技术初级评委会");
-  click(f.get(), "cmdOk");
+  auto f = printJunior<PgpyCombo>("PRINTT", "made.pdf");
   EXPECT_TRUE(interaction.messages().empty()) << interaction.texts().join("\n").toStdString();
   const auto rows = records(print(ResultLists::kBallot));
   ASSERT_EQ(rows.size(), 1u);
@@ -295,11 +290,7 @@ TEST_F(ResultFormsTest, AWorkTableTheInstallationLacksIsMadeAnew) {
 TEST_F(ResultFormsTest, CancellingThePrinterDialogKeepsTheRows) {
   applicant({{"CLASS", "04"}, {"NAME", "赵"}});
   interaction.confirmPrinting(false);
-  const auto printer = pdfPrinter("cancelled.pdf");
-  auto f = open<PgpyCombo>("PRINTT");
-  f->setPrinter(printer.get());
-  chooseCommittee(f.get(), "初级", "工程技术初级评委会");
-  click(f.get(), "cmdOk");
+  auto f = printJunior<PgpyCombo>("PRINTT", "cancelled.pdf");
   EXPECT_EQ(interaction.printDialogs(), 1);
   EXPECT_EQ(records(print(ResultLists::kBallot)).size(), 1u);
   EXPECT_FALSE(std::filesystem::exists(inst.root() / "cancelled.pdf"));

@@ -22,9 +22,7 @@ class VoteFormsTest : public testing::EvaluationTest {
     const auto mode = PsCombo::modeOf(word);
     EXPECT_TRUE(mode.has_value()) << word;
     auto f = std::make_unique<PsCombo>(ctx, *mode);
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
   }
   // Runs `operate` on each navigator the dialog opens, in place of its loop.
@@ -34,9 +32,7 @@ class VoteFormsTest : public testing::EvaluationTest {
       EXPECT_NE(nav, nullptr);
       if (!nav) return 0;
       opened.push_back(nav->objectName() + "|" + nav->windowTitle());
-      nav->show();
-      nav->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(nav));
+      showActive(nav);
       if (operate) operate(*nav);
       return 0;
     };

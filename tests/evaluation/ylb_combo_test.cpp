@@ -12,9 +12,7 @@ class YlbComboTest : public testing::EvaluationTest {
   std::unique_ptr<YlbCombo> open() {
     auto f = std::make_unique<YlbCombo>(ctx);
     f->setPrinter(printer.get());
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
   }
   void confirm(YlbCombo& f, const QString& level, const QString& committee) {

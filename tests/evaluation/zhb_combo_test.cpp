@@ -22,9 +22,7 @@ class ZhbComboTest : public testing::EvaluationTest {
     auto f = std::make_unique<ZhbCombo>(ctx, *mode);
     f->setPreviewOutput(output = report::ReportOutput::pdf(inst.root() / pdfName));
     f->setReceiver([this](const ZcFileHandOver& h, QWidget*) { handOvers.push_back(h); });
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
   }
   void confirm(ZhbCombo& f, const QString& level, const QString& committee) {

@@ -87,7 +87,7 @@ TEST_F(DemoUploads, FolderAHoldsTheFilesOfADepartmentAndABasicUnit) {
   for (const auto& e : fs::directory_iterator(kOffices / "department/EMAIL/照片库")) {
     const fs::path sent = a("810_202632093000选照片") / e.path().filename();
     ASSERT_TRUE(fs::exists(sent)) << sent;
-    EXPECT_EQ(bytesOf(sent), bytesOf(e.path()));
+    EXPECT_EQ(fileBytes(sent), fileBytes(e.path()));
     ++photos;
   }
   EXPECT_EQ(photos, 2u);
@@ -101,7 +101,7 @@ TEST_F(DemoUploads, EachFileCarriesItsOfficesApplicantsAsTheUploadWritesThem) {
     const auto source = sourceApplicants(office, dir);
     auto sent = table::Table::open(a(file));
     EXPECT_EQ(sent.count(), source.size());
-    EXPECT_EQ(bytesOf(a(file)).at(28) & 0x01, 0);
+    EXPECT_EQ(fileBytes(a(file)).at(28) & 0x01, 0);
     const auto& set = data::Perbase::entryFields();
     sent.forEach([&](const table::Record& r) {
       const auto it = source.find(r.text("ID"));

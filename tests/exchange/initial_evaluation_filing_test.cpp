@@ -152,7 +152,7 @@ TEST_F(FilingTest, OverwriteCancelledKeepsThePersonFileButReplacesTheCopies) {
   const auto candidates = filing().candidates();
   ASSERT_EQ(filing().run(ExchangePlace::Email, candidates, {0}, [](const std::string&) { return true; }).kind,
             FilingOutcome::Kind::Written);
-  const std::string before = bytesOf(email("FPERB123.DBF"));
+  const std::string before = fileBytes(email("FPERB123.DBF"));
   std::filesystem::remove(email("EDATE123.DBF"));
   std::string question;
   const auto out = filing().run(ExchangePlace::Email, candidates, {0}, [&](const std::string& q) {
@@ -161,7 +161,7 @@ TEST_F(FilingTest, OverwriteCancelledKeepsThePersonFileButReplacesTheCopies) {
   });
   EXPECT_EQ(out.kind, FilingOutcome::Kind::Cancelled);
   EXPECT_EQ(question, "本系统所在目录下EMAIL文件夹内以前已存在此类数据，文件名为'FPERB123.DBF'， 是否覆盖？");
-  EXPECT_EQ(bytesOf(email("FPERB123.DBF")), before);
+  EXPECT_EQ(fileBytes(email("FPERB123.DBF")), before);
   EXPECT_TRUE(std::filesystem::exists(email("EDATE123.DBF"))) << "replaced whatever the answer";
 }
 

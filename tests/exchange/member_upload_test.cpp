@@ -171,8 +171,8 @@ TEST_F(MemberUploadTest, CancelOverwritingLeavesTheOldFileAndItsMemosWhole) {
     first.open();
     ASSERT_EQ(first.confirm({0, 1}, yes()).kind, Kind::Written);
   }
-  const std::string dbf = bytesOf(email("EXP123.DBF"));
-  const std::string fpt = bytesOf(email("EXP123.FPT"));
+  const std::string dbf = fileBytes(email("EXP123.DBF"));
+  const std::string fpt = fileBytes(email("EXP123.FPT"));
   std::vector<std::string> asked;
   MemberUpload second(inst.places(), state.folders, "123");
   second.open();
@@ -183,8 +183,8 @@ TEST_F(MemberUploadTest, CancelOverwritingLeavesTheOldFileAndItsMemosWhole) {
   EXPECT_EQ(out.kind, Kind::Cancelled);
   EXPECT_EQ(asked, std::vector<std::string>{
                        "本系统所在目录下EMAIL文件夹内以前已存在此类数据，\n\n文件名为'EXP123.DBF'， 是否覆盖？"});
-  EXPECT_EQ(bytesOf(email("EXP123.DBF")), dbf);
-  EXPECT_EQ(bytesOf(email("EXP123.FPT")), fpt);
+  EXPECT_EQ(fileBytes(email("EXP123.DBF")), dbf);
+  EXPECT_EQ(fileBytes(email("EXP123.FPT")), fpt);
   EXPECT_EQ(codesOf(expert("EXPERT2.DBF")), std::vector<std::string>{"123002"});
   // Answered OK, the pair is replaced together: the new table reads its own memos.
   MemberUpload third(inst.places(), state.folders, "123");

@@ -15,13 +15,14 @@
 
 #include "exchange/receipt_bars.h"
 #include "exchange/receipt_fixture.h"
+#include "support/form_driver.h"
 
 namespace lanshan::exchange {
 namespace {
 
 using testing::Change;
 
-class PcheckTest : public testing::ReceiptTest {
+class PcheckTest : public testing::ReceiptTest, protected lanshan::testing::FormDriver {
  protected:
   PcheckTest() { printer = pdfPrinter("list.pdf"); }
 
@@ -36,12 +37,6 @@ class PcheckTest : public testing::ReceiptTest {
     }
     return form;
   }
-  template <class T>
-  T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   QString label(QWidget* form, const char* name) { return child<QLabel>(form, name)->text(); }
   QString box(QWidget* form, const char* name) { return child<QLineEdit>(form, name)->text(); }
   QPushButton* button(QWidget* form, const char* name) { return child<QPushButton>(form, name); }
@@ -50,6 +45,15 @@ class PcheckTest : public testing::ReceiptTest {
     QApplication::processEvents();
   }
   bool listPrinted() { return std::filesystem::exists(inst.root() / "list.pdf"); }
+  // The form the runner opens modally, shown as opened() shows one.
+  Pcheck& shownByRunner(QDialog& d) {
+    auto& f = static_cast<Pcheck&>(d);
+    f.audit().setCurrentYear(2026);
+    f.setPrinter(printer.get());
+    f.show();
+    QApplication::processEvents();
+    return f;
+  }
 
   std::unique_ptr<QPrinter> printer;
 };
@@ -273,11 +277,7 @@ TEST_F(PcheckTest, DepartmentReceivesABasicUnitsFile) {
                                               r.setText("SPECGRP", "401");
                                             }, nullptr});
   ctx.forms().runModal = [&](QDialog& d) {
-    auto& f = static_cast<Pcheck&>(d);
-    f.audit().setCurrentYear(2026);
-    f.setPrinter(printer.get());
-    f.show();
-    QApplication::processEvents();
+    auto& f = shownByRunner(d);
     click(&f, "cmdAccept");
     click(&f, "cmdAccept");
     click(&f, "cmdAccept");
@@ -303,11 +303,7 @@ TEST_F(PcheckTest, DistrictReceivesADepartmentsFileWithNumbering) {
   const Change ofCommittee = [](table::Record& r) { r.setText("SPECGRP", "401"); };
   const auto file = received("P810003.DBF", {ofCommittee, nullptr, ofCommittee});
   ctx.forms().runModal = [&](QDialog& d) {
-    auto& f = static_cast<Pcheck&>(d);
-    f.audit().setCurrentYear(2026);
-    f.setPrinter(printer.get());
-    f.show();
-    QApplication::processEvents();
+    auto& f = shownByRunner(d);
     EXPECT_EQ(child<QComboBox>(&f, "SPECGRP")->currentText(),
               QStringLiteral("西郊区工程技术初评会"));
     for (int i = 0; i < 3; ++i) click(&f, "cmdAccept");

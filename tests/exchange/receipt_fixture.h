@@ -19,6 +19,7 @@
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/junior_applicant.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -28,37 +29,21 @@
 namespace lanshan::exchange::testing {
 
 using Change = std::function<void(table::Record&)>;
-
-// An 18-character ID of a man born on 15 July 1985, told apart by n. (Its
-// last character is a digit: the PDF writer's text layer loses the digits
-// of an ID that ends in "X", which the tests read back with pdftotext.)
-inline std::string idOf(int n) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "11010119850715%02d11", n);
-  return buf;
-}
+using lanshan::testing::idOf;
 
 // A junior engineer as a department reports him: every check passes and
 // level 03 is eligible whatever the years.
 inline void junior(table::Record& r, int n = 1) { lanshan::testing::writeJuniorApplicant(r, idOf(n)); }
 
-class ReceiptTest : public ::testing::Test {
+class ReceiptTest : public ::testing::Test, protected lanshan::testing::OfficeSession {
  protected:
   ReceiptTest() {
-    lanshan::testing::qtApp();
     state.mycompcode = "810";
     state.usercode = "7";
     state.username = "李收";
     state.mycompname = "西郊区人事局";
-    ctx.setMenuBar = [this](bool on) { menu.push_back(on); };
   }
 
-  std::filesystem::path code(const char* file) {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableFolder::Code, file);
-  }
-  std::filesystem::path perbase() {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
-  }
   std::filesystem::path atA(const std::string& file) const { return inst.path("A:\\" + file); }
   std::filesystem::path list() const { return inst.path(".\\TEMP\\" + state.usercode + ".DBF"); }
 
@@ -76,12 +61,6 @@ class ReceiptTest : public ::testing::Test {
     return path;
   }
 
-  void row(const char* file, std::initializer_list<std::pair<const char*, std::string>> fields) {
-    auto t = table::Table::open(code(file));
-    auto r = t.blank();
-    for (const auto& [field, value] : fields) r.setText(field, value);
-    t.append(r);
-  }
   void committee(const char* c, const char* name, const char* sub, int counter) {
     row(data::TableCatalogue::kFirstgrp.file, {{"CODE", c}, {"NAME", name}, {"SUBCODE", sub}});
     auto t = table::Table::open(code(data::TableCatalogue::kPointer.file));
@@ -99,13 +78,6 @@ class ReceiptTest : public ::testing::Test {
     return *data::InitialCommitteeTables::counter(t, c);
   }
 
-  // The live records of a table.
-  std::vector<table::Record> records(const std::filesystem::path& file) const {
-    const auto t = table::Table::open(file);
-    std::vector<table::Record> out;
-    t.forEach([&](const table::Record& r) { out.push_back(r); });
-    return out;
-  }
   std::vector<table::Record> stored() { return records(perbase()); }
 
   // A receipt of PERBASE.DBF as an earlier audit left it.
@@ -118,28 +90,6 @@ class ReceiptTest : public ::testing::Test {
     if (change) change(r);
     return t.append(r);
   }
-
-  // A printer that writes the PDF file `name` beside the installation.
-  std::unique_ptr<QPrinter> pdfPrinter(const std::string& name) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromStdString((inst.root() / name).string()));
-    return printer;
-  }
-  // The text of a printed PDF file as pdftotext reads it.
-  QString printed(const std::string& name) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", "-enc", "UTF-8",
-                          QString::fromStdString((inst.root() / name).string()), "-"});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-  }
-
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
-  std::vector<bool> menu;
 };
 
 }  // namespace lanshan::exchange::testing

@@ -129,11 +129,6 @@ void writeForeignTable(const std::filesystem::path& file, const std::string& lay
   ASSERT_EQ(status, 0) << command << "\n" << input << "\n" << said;
 }
 
-std::string fileBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 void overwriteField(const std::filesystem::path& file, std::uint32_t recno, const std::string& field,
                     const std::string& bytes) {
   std::size_t at = 0, width = 0;

@@ -18,6 +18,8 @@
 
 #include "data/login_state.h"
 #include "exchange/receipt_hand_over.h"
+#include "support/file_bytes.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "table/table.h"
@@ -40,13 +42,6 @@ struct HandOver {
   friend bool operator==(const HandOver&, const HandOver&) = default;
 };
 
-template <typename T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
-
 inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 // A table written by the dbf module (tests/exchange/write_city_return.py):
@@ -54,9 +49,6 @@ inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 // when the module is missing or fails.
 void writeForeignTable(const std::filesystem::path& file, const std::string& layout,
                        const std::string& fields, const std::vector<ForeignRow>& rows);
-
-// A file's bytes, to show that a refusal changed nothing.
-std::string fileBytes(const std::filesystem::path& p);
 
 // Puts `bytes` (padded with blanks to the width) into a field of a stored
 // record of a table, in place, as a damaged or careless writer leaves

@@ -14,19 +14,17 @@
 #include "exchange/receipt_fixture.h"
 #include "exchange/receive_fixture.h"
 #include "support/forked.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "text/gbk.h"
 
 namespace lanshan::exchange {
 namespace {
 
+using lanshan::testing::fileBytes;
+
 using testing::Change;
 using Kind = AuditOpening::Kind;
-
-std::string bytesOf(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 Change committeeOf(const char* code) {
   return [code](table::Record& r) { r.setText("SPECGRP", code); };
@@ -104,13 +102,13 @@ TEST_F(ReceivedFileTest, NothingLeftAfterTheReductionIsEmpty) {
 
 TEST_F(ReceivedFileTest, FileInUseElsewhereIsToldAndLeftAsItWas) {
   const auto file = received("PER000.DBF", {committeeOf("401"), nullptr});
-  const std::string before = bytesOf(file);
+  const std::string before = fileBytes(file);
   const auto held = table::Table::open(file);
   const auto opening = open(file);
   EXPECT_EQ(opening.kind, Kind::Failed);
   EXPECT_NE(opening.message.find("“PER000.DBF”不能独占打开或整理"), std::string::npos)
       << opening.message;
-  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_EQ(fileBytes(file), before);
 }
 
 // A medium the pack cannot write: the process may write nothing at or past
@@ -118,7 +116,7 @@ TEST_F(ReceivedFileTest, FileInUseElsewhereIsToldAndLeftAsItWas) {
 // the pack's new file is not. The mark is taken back.
 TEST_F(ReceivedFileTest, PackThatFailsLeavesTheFileAsItWas) {
   const auto file = received("PER000.DBF", {nullptr, committeeOf("401"), nullptr});
-  const std::string before = bytesOf(file);
+  const std::string before = fileBytes(file);
   const std::size_t recordSize = table::Table::open(file).read(2).bytes().size();
   const std::size_t header = before.size() - 1 - 3 * recordSize;  // and the end-of-file mark
   const rlim_t secondRecord = header + recordSize;
@@ -130,7 +128,7 @@ TEST_F(ReceivedFileTest, PackThatFailsLeavesTheFileAsItWas) {
     return static_cast<int>(audit.open().kind);
   });
   EXPECT_EQ(codes.at(0), static_cast<int>(Kind::Failed));
-  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_EQ(fileBytes(file), before);
   std::vector<std::string> folder;
   for (const auto& e : std::filesystem::directory_iterator(file.parent_path()))
     folder.push_back(e.path().filename());
@@ -168,13 +166,13 @@ TEST_P(FileDamages, AreRefusedNamingTheFile) {
       t.append(r);
     }
   }
-  const std::string before = bytesOf(file);
+  const std::string before = fileBytes(file);
   ReceiptAudit audit(inst.places(), state, "NONE", file);
   const auto opening = audit.open();
   EXPECT_EQ(opening.kind, AuditOpening::Kind::Failed);
   EXPECT_NE(opening.message.find("“PER000.DBF”"), std::string::npos) << opening.message;
   EXPECT_NE(opening.message.find(d.told), std::string::npos) << opening.message;
-  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_EQ(fileBytes(file), before);
 }
 
 table::Structure without(table::Structure s, const char* field) {
@@ -350,12 +348,12 @@ TEST_F(ForeignApplicantFile, TrailingNulsOfAPaddedTextReadAsBlanks) {
 
 TEST_F(ForeignApplicantFile, AFieldNarrowerThanOursRefusesTheFile) {
   const auto file = write(2, {{"COMPANY", "C(30)"}});
-  const std::string before = bytesOf(file);
+  const std::string before = fileBytes(file);
   ReceiptAudit audit(inst.places(), state, "NONE", file);
   const AuditOpening opening = audit.open();
   EXPECT_EQ(opening.kind, Kind::Failed);
   EXPECT_EQ(opening.message, "接收的数据文件“PER000.DBF”的字段COMPANY的宽度30窄于本系统的40，不能接收！");
-  EXPECT_EQ(bytesOf(file), before);
+  EXPECT_EQ(fileBytes(file), before);
 }
 
 // The records the first activation deletes at a level-1 unit are never
@@ -376,13 +374,13 @@ TEST_F(ForeignApplicantFile, InitialCommitteeRecordsDeletedAtTheOpeningAreNotChe
 
 TEST_F(ReceivedFileTest, TruncatedFileIsRefused) {
   const auto file = received("PER000.DBF", {nullptr, nullptr});
-  std::string bytes = bytesOf(file);
+  std::string bytes = fileBytes(file);
   bytes.resize(bytes.size() - 200);
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   const auto opening = open(file);
   EXPECT_EQ(opening.kind, Kind::Failed);
   EXPECT_NE(opening.message.find("PER000.DBF"), std::string::npos) << opening.message;
-  EXPECT_EQ(bytesOf(file), bytes);
+  EXPECT_EQ(fileBytes(file), bytes);
 }
 
 }  // namespace

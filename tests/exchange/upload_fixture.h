@@ -11,7 +11,9 @@
 
 #include "data/perbase.h"
 #include "data/table_catalogue.h"
+#include "support/file_bytes.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -19,11 +21,7 @@
 
 namespace lanshan::exchange {
 
-// Every bit of a file, to tell whether something wrote it.
-inline std::string bytesOf(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using lanshan::testing::fileBytes;
 
 // Makes `folder` a place that takes no file. A root process writes into a
 // read-only folder all the same, so there the folder is replaced by a link
@@ -40,10 +38,9 @@ inline void makeUnwritable(const std::filesystem::path& folder) {
   std::filesystem::create_directory_symlink("/proc", folder);
 }
 
-class UploadTest : public ::testing::Test {
+class UploadTest : public ::testing::Test, protected lanshan::testing::OfficeSession {
  protected:
   UploadTest() {
-    lanshan::testing::qtApp();
     state.usercode = "000";
     state.mycompcode = "123";
     setOwnUnit("123");
@@ -56,9 +53,6 @@ class UploadTest : public ::testing::Test {
         std::filesystem::permissions(inst.root() / f, std::filesystem::perms::owner_all, ec);
   }
 
-  std::filesystem::path perbase() {
-    return data::TableCatalogue::path(inst.places(), state.folders, data::TableCatalogue::kPerbase);
-  }
   std::filesystem::path driveA(const std::string& file = {}) { return inst.root() / "A" / file; }
   std::filesystem::path email(const std::string& file = {}) {
     return inst.root() / "EMAIL" / file;
@@ -105,10 +99,6 @@ class UploadTest : public ::testing::Test {
     return out;
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
 };
 
 }  // namespace lanshan::exchange

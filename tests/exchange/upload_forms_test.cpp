@@ -12,6 +12,7 @@
 #include "exchange/upload_bars.h"
 #include "exchange/upload_fixture.h"
 #include "exchange/viewdata.h"
+#include "support/form_driver.h"
 #include "ui/action_registry.h"
 #include "ui/multi_select_list.h"
 #include "ui/place_choice.h"
@@ -21,12 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-template <class T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
+using lanshan::testing::child;
 
 void click(QWidget* form, const char* button) {
   QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
@@ -121,7 +117,7 @@ TEST_F(UploadFormsTest, CancelAtTheOverwriteQuestionInEachForm) {
   EXPECT_EQ(question.title, QStringLiteral("系统信息"));
   EXPECT_EQ(question.icon, ui::Icon::None);
   EXPECT_EQ(question.buttons, ui::Buttons::OkCancel);
-  EXPECT_EQ(bytesOf(driveA("PER123.DBF")), "old");
+  EXPECT_EQ(fileBytes(driveA("PER123.DBF")), "old");
   EXPECT_TRUE(fs::exists(driveA("COMP123.DBF")));
   EXPECT_TRUE(confirmedState(one));
 
@@ -133,7 +129,7 @@ TEST_F(UploadFormsTest, CancelAtTheOverwriteQuestionInEachForm) {
   ASSERT_EQ(interaction.messages().size(), 1u);
   EXPECT_EQ(interaction.messages()[0].text,
             QStringLiteral("软盘A:\\内以前已存在此类数据，\n\n文件名为 PER000.DBF ， 是否覆盖？"));
-  EXPECT_EQ(bytesOf(driveA("PER000.DBF")), "old");
+  EXPECT_EQ(fileBytes(driveA("PER000.DBF")), "old");
   EXPECT_TRUE(confirmedState(two));
 }
 

@@ -88,14 +88,14 @@ TEST_F(UpwardUploadTest, TheFileCarriesTheThirtyFiveFieldsAndNothingElse) {
     f.seekp(28);
     f.put('\x01');
   }
-  const std::string before = bytesOf(perbase());
+  const std::string before = fileBytes(perbase());
   const auto out = upload().run(request(UploadKind::Department, ExchangePlace::Email, {0}),
                                 answer(true));
   ASSERT_EQ(out.kind, UploadOutcome::Kind::Written) << out.message;
-  EXPECT_EQ(bytesOf(perbase()), before) << "the upload writes nothing into PERBASE.DBF";
+  EXPECT_EQ(fileBytes(perbase()), before) << "the upload writes nothing into PERBASE.DBF";
 
   const fs::path file = email("PER123.DBF");
-  EXPECT_EQ(bytesOf(file).at(28) & 0x01, 0) << "no structural-index flag";
+  EXPECT_EQ(fileBytes(file).at(28) & 0x01, 0) << "no structural-index flag";
   auto t = table::Table::open(file);
   const auto source = table::Table::open(perbase());
   ASSERT_EQ(t.structure().size(), source.structure().size());
@@ -185,7 +185,7 @@ TEST_F(UpwardUploadTest, ChosenApplicantsInListOrderWithTheirPhotos) {
     const fs::path library = email() / "照片库" / (c.id + r.text("NAME") + ".JPG");
     if (fs::exists(library)) {
       ++photos;
-      EXPECT_EQ(bytesOf(photo), bytesOf(library));
+      EXPECT_EQ(fileBytes(photo), fileBytes(library));
     } else {
       EXPECT_FALSE(fs::exists(photo)) << "no photo, none copied, no message";
     }
@@ -235,7 +235,7 @@ TEST_F(UpwardUploadTest, CancelAtTheOverwriteQuestion) {
   EXPECT_EQ(dept.kind, UploadOutcome::Kind::Cancelled);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], "软盘A:\\内以前已存在此类数据，\n\n文件名为'PER123.DBF'， 是否覆盖？");
-  EXPECT_EQ(bytesOf(driveA("PER123.DBF")), "old person file");
+  EXPECT_EQ(fileBytes(driveA("PER123.DBF")), "old person file");
   EXPECT_EQ(table::Table::open(driveA("COMP123.DBF")).count(), 1u)
       << "the companion file is replaced whatever the answer";
   ASSERT_EQ(photoFolders().size(), 1u) << "the photo folder is made, and stays empty";
@@ -247,7 +247,7 @@ TEST_F(UpwardUploadTest, CancelAtTheOverwriteQuestion) {
   EXPECT_EQ(basic.kind, UploadOutcome::Kind::Cancelled);
   ASSERT_EQ(questions.size(), 1u);
   EXPECT_EQ(questions[0], "软盘A:\\内以前已存在此类数据，\n\n文件名为 PER000.DBF ， 是否覆盖？");
-  EXPECT_EQ(bytesOf(driveA("PER000.DBF")), "old basic file");
+  EXPECT_EQ(fileBytes(driveA("PER000.DBF")), "old basic file");
   EXPECT_EQ(photoFolders().size(), 1u) << "the basic unit makes no photo folder";
 }
 
@@ -321,7 +321,7 @@ TEST_F(UpwardUploadTest, AnUploadThatFailsHalfWayLeavesTheOldFileWhole) {
 
   EXPECT_EQ(out.kind, UploadOutcome::Kind::Failed);
   EXPECT_FALSE(out.message.empty());
-  EXPECT_EQ(bytesOf(driveA("PER000.DBF")), "the last complete upload");
+  EXPECT_EQ(fileBytes(driveA("PER000.DBF")), "the last complete upload");
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(driveA())) left.push_back(e.path().filename());
   EXPECT_EQ(left, std::vector<std::string>{"PER000.DBF"}) << "no work file is left at the place";

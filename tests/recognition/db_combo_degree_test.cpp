@@ -10,6 +10,7 @@
 #include "data/table_catalogue.h"
 #include "recognition/degree_print_rows.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "text/strings.h"
@@ -22,10 +23,9 @@ namespace {
 
 using C = data::TableCatalogue;
 
-class DbComboDegreeTest : public ::testing::Test {
+class DbComboDegreeTest : public ::testing::Test, protected lanshan::testing::OfficeSession {
  protected:
   DbComboDegreeTest() {
-    lanshan::testing::qtApp();
     auto t = C::open(inst.places(), state.folders, C::kPerb);
     for (const auto& [name, level, series] :
          {std::tuple{"甲", "2", "101"}, std::tuple{"乙", "5", "   "}, std::tuple{"丙", "2", "110"}}) {
@@ -62,10 +62,6 @@ class DbComboDegreeTest : public ::testing::Test {
     QTest::mouseClick(form->confirmButton(), Qt::LeftButton);
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   std::unique_ptr<DbComboDegree> form;
   std::vector<std::string> printed;
   std::vector<std::uint32_t> rows;

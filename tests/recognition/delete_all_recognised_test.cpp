@@ -8,6 +8,7 @@
 
 #include "data/table_catalogue.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "table/table.h"
 #include "ui/context.h"
 #include "ui/scripted_interaction.h"
@@ -17,7 +18,7 @@ namespace {
 
 using C = data::TableCatalogue;
 
-class DeleteAllRecognisedTest : public ::testing::Test {
+class DeleteAllRecognisedTest : public ::testing::Test, protected lanshan::testing::OfficeSession {
  protected:
   DeleteAllRecognisedTest() {
     auto t = perb();
@@ -35,10 +36,6 @@ class DeleteAllRecognisedTest : public ::testing::Test {
     return interaction.messages().back();
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
 };
 
 TEST_F(DeleteAllRecognisedTest, CancelLeavesEveryone) {

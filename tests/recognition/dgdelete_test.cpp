@@ -9,6 +9,7 @@
 
 #include "data/table_catalogue.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "ui/context.h"
 #include "ui/scripted_interaction.h"
@@ -18,20 +19,15 @@ namespace {
 
 using C = data::TableCatalogue;
 
-class DgdeleteTest : public ::testing::Test {
+class DgdeleteTest : public ::testing::Test, protected lanshan::testing::OfficeSession {
  protected:
   DgdeleteTest() {
-    lanshan::testing::qtApp();
     for (const char* name : {"张三", "李四"}) {
       auto r = perb.blank();
       r.setText("NAME", name);
       perb.append(r);
     }
   }
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   table::Table perb = C::open(inst.places(), state.folders, C::kPerb, table::Access::Exclusive);
 };
 

@@ -19,7 +19,9 @@
 #include "data/recognition_store.h"
 #include "data/table_catalogue.h"
 #include "recognition/recognition_checks.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "support/typing.h"
 #include "table/table.h"
@@ -50,10 +52,11 @@ class CoursePickers : public applicants::ApplicantFormPickers {
   }
 };
 
-class DginputTest : public ::testing::Test {
+class DginputTest : public ::testing::Test,
+                    protected lanshan::testing::FormDriver,
+                    protected lanshan::testing::OfficeSession {
  protected:
   DginputTest() {
-    lanshan::testing::qtApp();
     auto company = C::open(inst.places(), state.folders, C::kCompany);
     auto r = company.blank();
     r.setText("DEPART", "810");
@@ -64,34 +67,8 @@ class DginputTest : public ::testing::Test {
                                 std::uint32_t recnum = 0) {
     auto f = std::make_unique<Dginput>(ctx, mode, recnum, pickers);
     if (!f->loaded()) return f;
-    f->show();
-    f->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    showActive(f.get());
     return f;
-  }
-  template <class T>
-  T* child(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
-  void enter(QWidget* w) {
-    w->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-  }
-  void type(QWidget* f, const char* name, const QString& text) {
-    auto* e = child<QLineEdit>(f, name);
-    enter(e);
-    e->selectAll();
-    lanshan::testing::typeText(e, text);
-  }
-  void choose(QWidget* f, const char* name, const QString& row) {
-    auto* c = child<QComboBox>(f, name);
-    enter(c);
-    const int i = c->findText(row);
-    ASSERT_GE(i, 0) << name << " has no row " << row.toStdString();
-    c->setCurrentIndex(i);
-    emit c->activated(i);
   }
   QStringList rows(QWidget* f, const char* name) {
     auto* c = child<QComboBox>(f, name);
@@ -105,8 +82,6 @@ class DginputTest : public ::testing::Test {
     enter(e);
     e->clear();
   }
-  QString panel(QWidget* f) { return child<QPlainTextEdit>(f, "MESSAGE")->toPlainText(); }
-  QString textOf(QWidget* f, const char* name) { return child<QLineEdit>(f, name)->text(); }
   QWidget* focused() { return QApplication::focusWidget(); }
   void save(QWidget* f) {
     QTest::mouseClick(child<QPushButton>(f, "cmdSave"), Qt::LeftButton);
@@ -164,10 +139,6 @@ class DginputTest : public ::testing::Test {
     return t.append(r);
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   std::shared_ptr<CoursePickers> pickers = std::make_shared<CoursePickers>();
 };
 

@@ -12,7 +12,9 @@
 
 #include "data/table_catalogue.h"
 #include "recognition/recognised_grid.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/error.h"
 #include "table/table.h"
@@ -26,10 +28,11 @@ namespace {
 namespace fs = std::filesystem;
 using C = data::TableCatalogue;
 
-class DgreportTest : public ::testing::Test {
+class DgreportTest : public ::testing::Test,
+                     protected lanshan::testing::FormDriver,
+                     protected lanshan::testing::OfficeSession {
  protected:
   DgreportTest() {
-    lanshan::testing::qtApp();
     state.mycompcode = "810203";
     add("王五", "110101198001010033", "81020313", "乙单位");
     add("张三", "110101198001010011", "81020324", "甲单位");
@@ -55,12 +58,6 @@ class DgreportTest : public ::testing::Test {
     f->show();
     return f;
   }
-  template <class T>
-  T* child(QWidget* f, const char* name) {
-    T* w = f->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   void click(QWidget* f, const char* name) {
     QTest::mouseClick(child<QPushButton>(f, name), Qt::LeftButton);
   }
@@ -82,10 +79,6 @@ class DgreportTest : public ::testing::Test {
     return out;
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
 };
 
 TEST_F(DgreportTest, OpensInNameOrderWithNothingChosen) {

@@ -10,7 +10,9 @@
 
 #include "data/perb.h"
 #include "data/table_catalogue.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -21,9 +23,10 @@ namespace {
 
 using C = data::TableCatalogue;
 
-class DgselectTest : public ::testing::Test {
+class DgselectTest : public ::testing::Test,
+                     protected lanshan::testing::FormDriver,
+                     protected lanshan::testing::OfficeSession {
  protected:
-  DgselectTest() { lanshan::testing::qtApp(); }
   table::Table perb(table::Access a = table::Access::Shared) {
     return C::open(inst.places(), state.folders, C::kPerb, a);
   }
@@ -49,12 +52,6 @@ class DgselectTest : public ::testing::Test {
     f->show();
     return f;
   }
-  template <class T>
-  T* child(QWidget* f, const char* name) {
-    T* w = f->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-  }
   QPushButton* button(QWidget* f, const char* name) { return child<QPushButton>(f, name); }
   void click(QWidget* f, const char* name) { QTest::mouseClick(button(f, name), Qt::LeftButton); }
   QTableWidget* grid(QWidget* f) { return child<QTableWidget>(f, "grid"); }
@@ -72,7 +69,6 @@ class DgselectTest : public ::testing::Test {
     for (int r = 0; r < grid(f)->rowCount(); ++r) out << grid(f)->item(r, c)->text();
     return out;
   }
-  QString panel(QWidget* f) { return child<QPlainTextEdit>(f, "MESSAGE")->toPlainText(); }
   std::vector<std::string> stored() {
     std::vector<std::string> out;
     auto t = perb(table::Access::Exclusive);  // also: the picker let it go
@@ -81,10 +77,6 @@ class DgselectTest : public ::testing::Test {
     return out;
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
 };
 
 TEST_F(DgselectTest, ListsByNameAndReordersByTheClickedHeading) {

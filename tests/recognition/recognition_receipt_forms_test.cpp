@@ -12,6 +12,7 @@
 #include "data/table_catalogue.h"
 #include "recognition/receipt_bar.h"
 #include "support/installation.h"
+#include "support/office_session.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -23,10 +24,9 @@ namespace {
 
 using data::TableCatalogue;
 
-class ReceiptFormsTest : public ::testing::Test {
+class ReceiptFormsTest : public ::testing::Test, protected lanshan::testing::OfficeSession {
  protected:
   ReceiptFormsTest() {
-    lanshan::testing::qtApp();
     state.mycompcode = "810";
     auto sub = TableCatalogue::open(inst.places(), state.folders, TableCatalogue::kSubcomp,
                                     table::Access::Exclusive);
@@ -80,10 +80,6 @@ class ReceiptFormsTest : public ::testing::Test {
     return out;
   }
 
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
   std::map<QString, std::function<void(QWidget*)>> onForm;
   QStringList opened;
 };

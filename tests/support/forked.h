@@ -5,6 +5,8 @@
 // cannot both pass a test of uniqueness.
 //
 //   const auto codes = lanshan::testing::runTogether(6, [&](int) { return save() ? 0 : 1; });
+#include <sys/types.h>
+
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -25,5 +27,37 @@ inline constexpr int kDiedAtPoint = 77;
 // threw, 0 when it ended without reaching the point, -1 when it did not end
 // normally.
 int runDyingAt(std::string_view point, const std::function<void()>& fn);
+
+// Another process holding something (a lock, a locked range of a file)
+// until it is let go or killed. The child runs `take`, which takes the thing
+// and calls its argument with whether it holds it; that call tells the
+// parent and returns only when the child is let go, so that what `take`
+// holds stays held meanwhile. A `take` that throws holds nothing.
+//
+//   HoldingChild other([&](const HoldingChild::Hold& hold) {
+//     InstallationLock lock(file, "修改初评会", 0ms);
+//     hold(true);
+//   });
+class HoldingChild {
+ public:
+  using Hold = std::function<void(bool held)>;
+  explicit HoldingChild(const std::function<void(const Hold&)>& take);
+  ~HoldingChild() { letGo(); }
+  HoldingChild(const HoldingChild&) = delete;
+  HoldingChild& operator=(const HoldingChild&) = delete;
+
+  bool held() const { return held_; }
+  pid_t pid() const { return pid_; }
+  // Lets the child go on, and waits for its end.
+  void letGo();
+  // Kills the child while it holds.
+  void kill();
+
+ private:
+  void wait();
+  pid_t pid_ = -1;
+  int go_ = -1;
+  bool held_ = false;
+};
 
 }  // namespace lanshan::testing

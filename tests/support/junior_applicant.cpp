@@ -1,6 +1,14 @@
 #include "support/junior_applicant.h"
 
+#include <cstdio>
+
 namespace lanshan::testing {
+
+std::string idOf(int n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "11010119850715%02d11", n);
+  return buf;
+}
 
 data::ApplicantDraft juniorApplicant() {
   data::ApplicantDraft d;

@@ -11,6 +11,11 @@ namespace lanshan::testing {
 
 inline constexpr const char* kJuniorId = "110101198507150031";
 
+// An 18-character ID of a man born on 15 July 1985, told apart by n. (Its
+// last character is a digit: the PDF writer's text layer loses the digits
+// of an ID that ends in "X", which the tests read back with pdftotext.)
+std::string idOf(int n);
+
 // As the entry form holds him before saving.
 data::ApplicantDraft juniorApplicant();
 

@@ -6,12 +6,14 @@
 
 #include <fstream>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
 namespace lanshan::table {
 namespace {
 
+using lanshan::testing::fileBytes;
 using lanshan::testing::TempDir;
 
 const Structure kPeople = {
@@ -20,11 +22,6 @@ const Structure kPeople = {
     {"AGE", FieldType::Numeric, 3},
     {"NOTES", FieldType::Memo, 10},
 };
-
-std::string fileBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 Record person(const Table& t, int n) {
   Record r = t.blank();

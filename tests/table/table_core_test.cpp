@@ -7,12 +7,14 @@
 #include <fstream>
 #include <set>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
 namespace lanshan::table {
 namespace {
 
+using lanshan::testing::fileBytes;
 using lanshan::testing::TempDir;
 
 const Structure kPeople = {
@@ -25,11 +27,6 @@ const Structure kPeople = {
     {"ACTIVE", FieldType::Logical, 1},
     {"NOTES", FieldType::Memo, 10},
 };
-
-std::string fileBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(TableCore, CreatedTableHasFoxProMemoLayoutAndGbkMark) {
   TempDir dir;

@@ -6,18 +6,15 @@
 #include <fstream>
 #include <functional>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
 namespace lanshan::table {
 namespace {
 
+using lanshan::testing::fileBytes;
 using lanshan::testing::TempDir;
-
-std::string load(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void save(const std::filesystem::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -55,8 +52,8 @@ TEST_P(TableCorruptTest, RefusedWithMessageNamingTheFile) {
       t.append(r);
     }
   }
-  std::string dbf = load(dir / "T.DBF");
-  std::string fpt = load(dir / "T.FPT");
+  std::string dbf = fileBytes(dir / "T.DBF");
+  std::string fpt = fileBytes(dir / "T.FPT");
   ASSERT_EQ(dbf.size(), kHeader + 2 * kRecord + 1);
   ASSERT_EQ(dbf.substr(kNotes, 10), "         8");
   d.apply(dbf, fpt);
@@ -77,9 +74,9 @@ TEST_P(TableCorruptTest, RefusedWithMessageNamingTheFile) {
         << e.what();
     EXPECT_EQ(e.file().filename(), d.file);
   }
-  EXPECT_EQ(load(dir / "T.DBF"), dbf);
+  EXPECT_EQ(fileBytes(dir / "T.DBF"), dbf);
   if (!d.removeFpt) {
-    EXPECT_EQ(load(dir / "T.FPT"), fpt);
+    EXPECT_EQ(fileBytes(dir / "T.FPT"), fpt);
   }
 }
 
@@ -150,7 +147,7 @@ TEST(TableCorrupt, FptHeaderPointingIntoStoredMemosDoesNotOverwriteThem) {
     r.setText("NOTES", "第一条备注");
     t.append(r);
   }
-  std::string fpt = load(dir / "M.FPT");
+  std::string fpt = fileBytes(dir / "M.FPT");
   fpt[0] = fpt[1] = fpt[2] = fpt[3] = 0;  // next free block: 0
   save(dir / "M.FPT", fpt);
   Table t = Table::open(dir / "M.DBF");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/command.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
@@ -14,27 +15,16 @@ namespace {
 
 using lanshan::testing::TempDir;
 
-const char* kPython = "/usr/bin/python3";
+const char* kPython = lanshan::testing::kSystemPython;
 
 std::string script(const char* name) {
   return std::string(LANSHAN_SOURCE_DIR) + "/tests/table/" + name;
 }
 
-// Runs the command; its standard output, and its exit status in *status.
-std::string run(const std::string& command, int* status) {
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) {
-    *status = -1;
-    return out;
-  }
-  char buf[4096];
-  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
-  *status = ::pclose(pipe);
-  return out;
+constexpr auto run = &lanshan::testing::runCommand;
+std::string quote(const std::filesystem::path& p) {
+  return lanshan::testing::shellQuoted(p.string());
 }
-
-std::string quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 class TableInterop : public ::testing::Test {
  protected:

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "support/forked.h"
 #include "support/temp_dir.h"
 #include "table/lock_wait.h"
 #include "table/table.h"
@@ -29,52 +30,18 @@ constexpr int kRecordLength = 1 + 10 + 3;
 
 // Another program: a process holding a classic record lock (fcntl F_SETLK)
 // on a range of the file until it is let go.
-class OtherProgram {
+class OtherProgram : public lanshan::testing::HoldingChild {
  public:
-  OtherProgram(const fs::path& file, short type, off_t start, off_t length) {
-    int ready[2], go[2];
-    EXPECT_EQ(::pipe(ready), 0);
-    EXPECT_EQ(::pipe(go), 0);
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::close(ready[0]);
-      ::close(go[1]);
-      const int fd = ::open(file.c_str(), O_RDWR);
-      struct flock fl {};
-      fl.l_type = type;
-      fl.l_whence = SEEK_SET;
-      fl.l_start = start;
-      fl.l_len = length;
-      char c = ::fcntl(fd, F_SETLK, &fl) == 0 ? 1 : 0;
-      [[maybe_unused]] auto w = ::write(ready[1], &c, 1);
-      [[maybe_unused]] auto r = ::read(go[0], &c, 1);
-      ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(go[0]);
-    go_ = go[1];
-    char c = 0;
-    held_ = ::read(ready[0], &c, 1) == 1 && c == 1;
-    ::close(ready[0]);
-  }
-  ~OtherProgram() { letGo(); }
-  bool held() const { return held_; }
-  pid_t pid() const { return pid_; }
-  void letGo() {
-    if (go_ < 0) return;
-    // A byte, not the pipe's end: a child forked meanwhile holds the end too.
-    char c = 1;
-    [[maybe_unused]] auto w = ::write(go_, &c, 1);
-    ::close(go_);
-    go_ = -1;
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-  }
-
- private:
-  pid_t pid_ = -1;
-  int go_ = -1;
-  bool held_ = false;
+  OtherProgram(const fs::path& file, short type, off_t start, off_t length)
+      : HoldingChild([&](const Hold& hold) {
+          const int fd = ::open(file.c_str(), O_RDWR);
+          struct flock fl {};
+          fl.l_type = type;
+          fl.l_whence = SEEK_SET;
+          fl.l_start = start;
+          fl.l_len = length;
+          hold(::fcntl(fd, F_SETLK, &fl) == 0);
+        }) {}
 };
 
 struct Outcome {

@@ -10,23 +10,20 @@
 #include <fstream>
 #include <new>
 
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "table/table.h"
 
 namespace lanshan::table {
 namespace {
 
+using lanshan::testing::fileBytes;
 using lanshan::testing::TempDir;
 namespace fs = std::filesystem;
 
 // T.DBF: NAME C10, NOTES M; a header of 97 bytes, records of 21 bytes, the
 // first record's memo pointer at 108.
 constexpr std::size_t kPointer = 97 + 11;
-
-std::string load(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 void save(const fs::path& p, const std::string& bytes) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -72,7 +69,7 @@ class MemoBoundsTest : public ::testing::Test {
 
   // The same table as dBASE III with a .DBT memo file holding one text.
   void makeDbt() {
-    std::string dbf = load(table());
+    std::string dbf = fileBytes(table());
     dbf[0] = '\x83';
     dbf.replace(kPointer, 10, pointer(1));
     save(table(), dbf);
@@ -89,8 +86,8 @@ class MemoBoundsTest : public ::testing::Test {
   // Appending a record with memo text is refused, naming the memo file,
   // and neither file changes.
   void expectAppendRefused(const fs::path& memo) {
-    const std::string dbf = load(table());
-    const std::string before = load(memo);
+    const std::string dbf = fileBytes(table());
+    const std::string before = fileBytes(memo);
     {
       Table t = Table::open(table());
       Record r = t.blank();
@@ -108,8 +105,8 @@ class MemoBoundsTest : public ::testing::Test {
       EXPECT_EQ(t.recordCount(), 1u);
     }
     EXPECT_EQ(fs::file_size(memo), before.size());
-    EXPECT_EQ(load(memo), before);
-    EXPECT_EQ(load(table()), dbf);
+    EXPECT_EQ(fileBytes(memo), before);
+    EXPECT_EQ(fileBytes(table()), dbf);
   }
 
   TempDir dir_;
@@ -169,7 +166,7 @@ TEST_F(MemoBoundsTest, FptBlockInAHoleClaimingGigabytesIsRefusedWithoutAllocatin
   const std::uint64_t block = (std::uint64_t(256) << 20) / 64;
   patch(dir_ / "T.FPT", block * 64, be32(1) + be32(3400000000u));
   patch(dir_ / "T.FPT", (std::uint64_t(4) << 30) - 1, std::string(1, '\0'));
-  std::string dbf = load(table());
+  std::string dbf = fileBytes(table());
   dbf.replace(kPointer, 10, pointer(static_cast<std::uint32_t>(block)));
   save(table(), dbf);
   EXPECT_EQ(readMemoWithLittleMemory(table(), dir_ / "T.FPT"), 0);
@@ -180,7 +177,7 @@ TEST_F(MemoBoundsTest, DbtPointerIntoAHoleWithoutAnEndMarkIsRefusedWithoutScanni
   makeDbt();
   patch(dir_ / "T.DBT", 0, le32(0x00600000));
   patch(dir_ / "T.DBT", (std::uint64_t(3) << 30) - 1, std::string(1, '\0'));
-  std::string dbf = load(table());
+  std::string dbf = fileBytes(table());
   dbf.replace(kPointer, 10, pointer(4));
   save(table(), dbf);
   EXPECT_EQ(readMemoWithLittleMemory(table(), dir_ / "T.DBT"), 0);
@@ -195,8 +192,8 @@ namespace {
 // A text longer than any memo the engine reads back is refused when it is
 // stored, so that the engine never writes what it would later refuse.
 TEST_F(MemoBoundsTest, AMemoLongerThanTheEngineReadsIsNeverStored) {
-  const std::string dbf = load(table());
-  const std::string fpt = load(dir_ / "T.FPT");
+  const std::string dbf = fileBytes(table());
+  const std::string fpt = fileBytes(dir_ / "T.FPT");
   {
     Table t = Table::open(table());
     Record r = t.blank();
@@ -204,8 +201,8 @@ TEST_F(MemoBoundsTest, AMemoLongerThanTheEngineReadsIsNeverStored) {
     EXPECT_THROW(t.append(r), TableError);
     EXPECT_EQ(t.recordCount(), 1u);
   }
-  EXPECT_EQ(load(table()), dbf);
-  EXPECT_EQ(load(dir_ / "T.FPT"), fpt);
+  EXPECT_EQ(fileBytes(table()), dbf);
+  EXPECT_EQ(fileBytes(dir_ / "T.FPT"), fpt);
 }
 
 }  // namespace

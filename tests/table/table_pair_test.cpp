@@ -12,12 +12,15 @@
 #include <thread>
 
 #include "support/forked.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
+#include "table/pair_steps.h"
 #include "table/table.h"
 
 namespace lanshan::table {
 namespace {
 
+using lanshan::testing::fileBytes;
 using lanshan::testing::TempDir;
 namespace fs = std::filesystem;
 
@@ -43,19 +46,6 @@ void make(const fs::path& p, const std::vector<Row>& rows) {
   }
 }
 
-// Every live record as "NAME=NOTES", in table order.
-std::vector<std::string> content(const fs::path& p) {
-  Table t = Table::open(p);
-  std::vector<std::string> out;
-  t.forEach([&](const Record& r) { out.push_back(r.text("NAME") + "=" + r.text("NOTES")); });
-  return out;
-}
-
-std::string load(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // T holds the old rows (memo texts of several blocks, so that a memo file of
 // another pair holds other text at the same blocks); S the new ones.
 class TablePairTest : public ::testing::Test {
@@ -70,33 +60,6 @@ class TablePairTest : public ::testing::Test {
   fs::path s() const { return dir_ / "S.DBF"; }
   TempDir dir_;
 };
-
-struct Step {
-  const char* op;
-  const char* point;
-  bool expectNew;
-};
-
-void PrintTo(const Step& step, std::ostream* os) { *os << step.op << " dying at " << step.point; }
-
-const std::vector<std::string> kOld = {"旧甲=旧甲的备注" + std::string(100, 'a'), "旧乙=旧乙的备注"};
-
-std::vector<std::string> expectedNew(std::string_view op) {
-  const std::string a = "新甲=新甲的备注" + std::string(200, 'b');
-  const std::string b = "新乙=新乙的备注";
-  if (op == "copyTo") return {b, a};
-  if (op == "sortTo") return {a, b};  // 新甲 sorts first by its GBK bytes
-  if (op == "pack") return kOld;
-  return {};  // zap
-}
-
-void runOp(std::string_view op, const fs::path& t, const fs::path& s) {
-  auto byName = [](const Record& r) { return std::string(r.raw("NAME")); };
-  if (op == "copyTo") Table::open(s).copyTo(t);
-  if (op == "sortTo") Table::open(s).sortTo(t, byName);
-  if (op == "pack") Table::open(t, Access::Exclusive).pack();
-  if (op == "zap") Table::open(t, Access::Exclusive).zap();
-}
 
 class TablePairKill : public TablePairTest, public ::testing::WithParamInterface<Step> {};
 
@@ -134,13 +97,7 @@ const Step kSteps[] = {
     {"zap", "table-replaced", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Points, TablePairKill, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) {
-                           std::string name = std::string(info.param.op) + "_" + info.param.point;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Points, TablePairKill, ::testing::ValuesIn(kSteps), stepName);
 
 // A process killed at random moments while it copies one table and then
 // another over T, again and again: T always reads as one of them, whole.
@@ -194,8 +151,8 @@ TEST_F(TablePairTest, KilledAtRandomMomentsOfCopiesTheTableReadsAsOneWholePair) 
 TEST_F(TablePairTest, TableBesideAMemoFileOfAnotherPairIsRefused) {
   Table::open(s()).copyTo(dir_ / "U.DBF");
   fs::copy_file(dir_ / "U.FPT", dir_ / "T.FPT", fs::copy_options::overwrite_existing);
-  const std::string dbf = load(t());
-  const std::string fpt = load(dir_ / "T.FPT");
+  const std::string dbf = fileBytes(t());
+  const std::string fpt = fileBytes(dir_ / "T.FPT");
   try {
     content(t());
     FAIL() << "a table read through another pair's memo file";
@@ -206,8 +163,8 @@ TEST_F(TablePairTest, TableBesideAMemoFileOfAnotherPairIsRefused) {
     EXPECT_NE(what.find("“T.DBF”"), std::string::npos) << what;
     EXPECT_NE(what.find("“T.FPT”"), std::string::npos) << what;
   }
-  EXPECT_EQ(load(t()), dbf);
-  EXPECT_EQ(load(dir_ / "T.FPT"), fpt);
+  EXPECT_EQ(fileBytes(t()), dbf);
+  EXPECT_EQ(fileBytes(dir_ / "T.FPT"), fpt);
 }
 
 // Copies of one pair are the same pair: a table and memo file copied

@@ -13,6 +13,7 @@
 #include "support/command.h"
 #include "support/forked.h"
 #include "support/temp_dir.h"
+#include "table/pair_steps.h"
 #include "table/table.h"
 
 namespace lanshan::table {
@@ -27,14 +28,6 @@ namespace fs = std::filesystem;
 
 std::string script(const char* name) {
   return std::string(LANSHAN_SOURCE_DIR) + "/tests/table/" + name;
-}
-
-// Every live record as "NAME=NOTES", in table order.
-std::vector<std::string> content(const fs::path& p) {
-  Table t = Table::open(p);
-  std::vector<std::string> out;
-  t.forEach([&](const Record& r) { out.push_back(r.text("NAME") + "=" + r.text("NOTES")); });
-  return out;
 }
 
 // The live records as dbfread reads them, "NAME=NOTES" each.
@@ -65,26 +58,6 @@ std::set<std::string> names(const fs::path& dir) {
   return out;
 }
 
-const std::vector<std::string> kOld = {"旧甲=旧甲的备注" + std::string(100, 'a'),
-                                       "旧乙=旧乙的备注"};
-
-struct Step {
-  const char* op;
-  const char* point;
-  bool expectNew;
-};
-
-void PrintTo(const Step& step, std::ostream* os) { *os << step.op << " dying at " << step.point; }
-
-std::vector<std::string> expectedNew(std::string_view op) {
-  const std::string a = "新甲=新甲的备注" + std::string(200, 'b');
-  const std::string b = "新乙=新乙的备注";
-  if (op == "copyTo") return {b, a};
-  if (op == "sortTo") return {a, b};  // 新甲 sorts first by its GBK bytes
-  if (op == "pack") return kOld;
-  return {};  // zap
-}
-
 class UnmarkedPair : public ::testing::TestWithParam<Step> {
  protected:
   void SetUp() override {
@@ -108,14 +81,6 @@ class UnmarkedPair : public ::testing::TestWithParam<Step> {
   fs::path s() const { return dir_ / "S.DBF"; }
   TempDir dir_;
 };
-
-void runOp(std::string_view op, const fs::path& t, const fs::path& s) {
-  auto byName = [](const Record& r) { return std::string(r.raw("NAME")); };
-  if (op == "copyTo") Table::open(s).copyTo(t);
-  if (op == "sortTo") Table::open(s).sortTo(t, byName);
-  if (op == "pack") Table::open(t, Access::Exclusive).pack();
-  if (op == "zap") Table::open(t, Access::Exclusive).zap();
-}
 
 TEST_P(UnmarkedPair, DyingBetweenTheRenamesLeavesTheOldPairOrTheNew) {
   ASSERT_EQ(content(t()), kOld) << "the pair the dbf module wrote";
@@ -153,13 +118,7 @@ const Step kSteps[] = {
     {"pack", "new-files-synced", false},   {"pack", "table-replaced", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Points, UnmarkedPair, ::testing::ValuesIn(kSteps),
-                         [](const auto& info) {
-                           std::string name = std::string(info.param.op) + "_" + info.param.point;
-                           for (char& c : name)
-                             if (c == '-') c = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Points, UnmarkedPair, ::testing::ValuesIn(kSteps), stepName);
 
 // An older version of the engine wrote no intent: its copy over the pair,
 // dead between the renames, left the new memo file with the pair mark
