@@ -13,6 +13,7 @@
 #include <string>
 
 #include "data/applicant_draft.h"
+#include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "exchange/held_ids.h"
 #include "platform/places.h"
@@ -66,18 +67,24 @@ class ReceiptStore {
   // stays open for the next ones until release(); a file put in its place
   // meanwhile is opened afresh. Otherwise each receipt opens it itself.
   void keepPerbaseOpen() { keepOpen_ = true; }
-  void release() { perbase_.reset(); }
+  void release() {
+    perbase_.reset();
+    lockFile_.reset();
+  }
 
  private:
   const platform::Places& places_;
   const data::LoginState& state_;
   std::chrono::milliseconds lockTimeout_;
   HeldIds held_;
-  std::optional<std::filesystem::path> lockFile_, perbasePath_;
+  std::optional<data::InstallationLockFile> lockFile_;
+  std::optional<std::filesystem::path> perbasePath_;
   bool keepOpen_ = false;
   std::optional<table::Table> perbase_;  // keepOpen_: open since the first receipt
+  std::optional<table::FileStamp> opened_;  // the file perbase_ has open
 
-  table::Table& openPerbase(std::optional<table::Table>& own);
+  table::Table& openPerbase(std::optional<table::Table>& own,
+                            std::optional<table::FileStamp>& now);
 };
 
 }  // namespace lanshan::exchange
