@@ -4,8 +4,11 @@
 // installation's initial committees and comes from a department. The
 // duplicate-ID test, the counter's advance and the append run under the
 // installation's lock, so two operators receiving at once can give neither
-// one ID twice nor one bag number twice. Nothing is written unless every
-// step before it passed.
+// one ID twice nor one bag number twice; they run in PERBASE.DBF's append
+// turn as well, so that no one else appends between the test and the
+// append. Nothing is written unless every step before it passed. A store
+// keeps the lock file open across its receipts (each still takes the lock
+// and lets it go).
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
