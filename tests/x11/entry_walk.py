@@ -10,15 +10,12 @@ its field, and nothing typed during a complaint may have landed elsewhere.
 
 Runs under tests/x11/with_xvfb.sh, which gives it the screen in DISPLAY.
 """
-import argparse
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 import dbfread
+from walk import Walk
 
 APPLICANT = {
     "NAME": "林雨桐",
@@ -31,53 +28,11 @@ APPLICANT = {
 }
 
 
-def run(*args, **kwargs):
-    return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs)
-
-
-def xdotool(*args):
-    run("xdotool", *args)
-
-
-def keys(*names, pause=0.15):
-    for name in names:
-        xdotool("key", name)
-        time.sleep(pause)
-
-
-def type_text(text, delay=None):
-    # xdotool types a character that is not on the keyboard by remapping a
-    # spare key for it; on a busy machine the X server can drop such
-    # characters when they come faster than the remapping, so Chinese text
-    # goes at a typist's pace unless a burst is meant.
-    if delay is None:
-        delay = 120 if any(ord(c) > 127 for c in text) else 40
-    xdotool("type", "--delay", str(delay), text)
-    time.sleep(0.2)
-
-
-def window(title, log, timeout=15.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                               capture_output=True, text=True)
-        ids = found.stdout.split()
-        if ids:
-            return ids[-1]
-        time.sleep(0.1)
-    sys.exit(f"no window '{title}'\n{open(log).read()}")
-
-
-def focus(win):
-    xdotool("windowfocus", "--sync", win)
-    time.sleep(0.3)
-
-
-def next_row(n):
+def next_row(w, n):
     """The next field, then the n-th row of its list (built on entering)."""
-    keys("Tab")
+    w.keys("Tab")
     time.sleep(0.5)
-    keys(*(["Down"] * n))
+    w.keys(*(["Down"] * n))
 
 
 def codes(root, table):
@@ -86,94 +41,75 @@ def codes(root, table):
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--program", required=True)
-    p.add_argument("--kit", required=True)
-    a = p.parse_args()
-
-    work = tempfile.mkdtemp()
-    root = os.path.join(work, "demo")
-    log = os.path.join(work, "lanshan.log")
-    app = None
-    try:
-        run(a.kit, "--demo", "--admin-password", "123456", "--gate-password", "1234567890", root)
+    with Walk() as w:
+        root = w.root
         before = len(dbfread.DBF(os.path.join(root, "DBF", "PERBASE.DBF")))
-        env = dict(os.environ)
-        env.pop("QT_QPA_PLATFORM", None)  # the real X server
-        app = subprocess.Popen([a.program], cwd=root, env=env, stdout=open(log, "w"),
-                               stderr=subprocess.STDOUT)
+        w.start()
 
-        focus(window("身份验证", log))
-        type_text("101")
-        keys("Tab")
-        type_text("111111")
-        keys("Return")
-        focus(window("使用单位", log))
-        keys("alt+p", "Right", "Return")
-        focus(window("申报人员数据录入", log))
+        w.log_in("101", "111111")
+        w.keys("alt+p", "Right", "Return")
+        w.focus(w.window("申报人员数据录入"))
 
-        type_text(APPLICANT["NAME"])
-        keys("Tab")
-        type_text("39011219910514")       # too short: the ID complains, the focus stays
-        keys("Tab")
+        w.type_text(APPLICANT["NAME"])
+        w.keys("Tab")
+        w.type_text("39011219910514")      # too short: the ID complains, the focus stays
+        w.keys("Tab")
         time.sleep(1.6)
-        keys("ctrl+a")
-        type_text(APPLICANT["ID"])
-        keys("Tab")                          # sex, birth date and the photo
+        w.keys("ctrl+a")
+        w.type_text(APPLICANT["ID"])
+        w.keys("Tab")                         # sex, birth date and the photo
         time.sleep(0.8)
-        keys("ctrl+a")
-        type_text(APPLICANT["COMPANY"])
-        keys("Tab")
+        w.keys("ctrl+a")
+        w.type_text(APPLICANT["COMPANY"])
+        w.keys("Tab")
         time.sleep(0.5)
-        keys("Up", "Up", "Up", "Up", "Up", "Down")   # 单位性质: 事业单位, the second row
-        next_row(2)                          # 申报级别: 中级
-        next_row(2)                          # 申报评委会: 卫生技术中级评委会
-        next_row(1)                          # 申报类型: 正常申报
-        keys("Tab")                          # 需否测试 keeps 不需测试
-        keys("Tab", "Tab")                   # past 机关分流 to the graduation year
-        keys("ctrl+a")
-        type_text("2013")
-        keys("Tab")
+        w.keys("Up", "Up", "Up", "Up", "Up", "Down")  # 单位性质: 事业单位, the second row
+        next_row(w, 2)                          # 申报级别: 中级
+        next_row(w, 2)                          # 申报评委会: 卫生技术中级评委会
+        next_row(w, 1)                          # 申报类型: 正常申报
+        w.keys("Tab")                         # 需否测试 keeps 不需测试
+        w.keys("Tab", "Tab")                  # past 机关分流 to the graduation year
+        w.keys("ctrl+a")
+        w.type_text("2013")
+        w.keys("Tab")
         # A month of 13, Tab, and the clerk types on at once: the complaint
         # must hold the keys back from the school box.
-        type_text("13\t东岭", delay=30)
+        w.type_text("13\t东岭", delay=30)
         time.sleep(1.6)
-        keys("ctrl+a")
-        type_text("07")
-        keys("Tab")
-        type_text(APPLICANT["COLLEGE1"])      # into a school box that must still be empty
-        keys("Tab")
-        type_text(APPLICANT["SSPEC1"])
-        next_row(4)                          # 学历: 大学本科
-        keys("Tab")                          # past 第二学历
-        next_row(4)                          # 从事专业: 护理
-        keys("Tab")
-        type_text("12")
-        keys("Tab")
-        type_text(APPLICANT["OPROFF1"])
-        keys("Tab")
-        type_text("8")
-        keys("Tab")                          # past 曾任
-        next_row(3)                          # 申报职务: 主管护师
-        keys("Tab", "Tab", "Tab", "ctrl+a")  # past 兼报 and 行政职务 to 优秀
-        type_text("1")
-        keys("Tab", "ctrl+a")
-        type_text("4")
-        keys("Tab")
-        next_row(2)                          # 外语: B级合格
-        next_row(1)                          # 计算机: 考试合格
-        keys("Tab", "space")                 # 继续教育: 合格
-        keys("Tab")                          # to the save button
-        keys("space")
+        w.keys("ctrl+a")
+        w.type_text("07")
+        w.keys("Tab")
+        w.type_text(APPLICANT["COLLEGE1"])     # into a school box that must still be empty
+        w.keys("Tab")
+        w.type_text(APPLICANT["SSPEC1"])
+        next_row(w, 4)                          # 学历: 大学本科
+        w.keys("Tab")                         # past 第二学历
+        next_row(w, 4)                          # 从事专业: 护理
+        w.keys("Tab")
+        w.type_text("12")
+        w.keys("Tab")
+        w.type_text(APPLICANT["OPROFF1"])
+        w.keys("Tab")
+        w.type_text("8")
+        w.keys("Tab")                         # past 曾任
+        next_row(w, 3)                          # 申报职务: 主管护师
+        w.keys("Tab", "Tab", "Tab", "ctrl+a") # past 兼报 and 行政职务 to 优秀
+        w.type_text("1")
+        w.keys("Tab", "ctrl+a")
+        w.type_text("4")
+        w.keys("Tab")
+        next_row(w, 2)                          # 外语: B级合格
+        next_row(w, 1)                          # 计算机: 考试合格
+        w.keys("Tab", "space")                # 继续教育: 合格
+        w.keys("Tab")                         # to the save button
+        w.keys("space")
         time.sleep(1.5)
-        keys("ctrl+q")
-        app.wait(timeout=10)
-        app = None
+        w.quit()
 
         table = list(dbfread.DBF(os.path.join(root, "DBF", "PERBASE.DBF"), encoding="gbk",
                                  char_decode_errors="strict"))
         if len(table) != before + 1:
-            sys.exit(f"{len(table) - before} applicants stored, not one\n{open(log).read()}")
+            sys.exit(f"{len(table) - before} applicants stored, not one\n{w.log_text()}")
         r = table[-1]
         expected = dict(APPLICANT)
         expected.update({
@@ -202,10 +138,6 @@ def main():
         if wrong:
             sys.exit("the stored applicant differs from what was typed:\n  " + "\n  ".join(wrong))
         print("the applicant typed by keyboard is stored field by field")
-    finally:
-        if app is not None:
-            app.kill()
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -9,155 +9,51 @@ program must have ended and no table of the installation may have changed.
 
 Runs under tests/x11/with_xvfb.sh, which gives it the screen in DISPLAY.
 """
-import argparse
-import hashlib
-import os
-import shutil
-import subprocess
 import sys
-import tempfile
-import time
+
+from walk import Walk, changed, shot, tables
 
 
-def shot(name):
-    folder = os.environ.get("WALK_SHOTS")
-    if folder:
-        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")])
-
-
-def run(*args, **kwargs):
-    return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs)
-
-
-def keys(*names, pause=0.15):
-    for name in names:
-        run("xdotool", "key", name)
-        time.sleep(pause)
-
-
-def type_text(text, delay=40):
-    run("xdotool", "type", "--delay", str(delay), text)
-    time.sleep(0.3)
-
-
-def windows(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                           capture_output=True, text=True)
-    return found.stdout.split()
-
-
-def window(title, log, timeout=15.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        ids = windows(title)
-        if ids:
-            return ids[-1]
-        time.sleep(0.1)
-    shot("failed")
-    sys.exit(f"no window '{title}'\n{open(log).read()}")
-
-
-def focus(win):
-    run("xdotool", "windowfocus", "--sync", win)
-    time.sleep(0.4)
-
-
-def gone(title, log, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        if not windows(title):
-            return
-        time.sleep(0.1)
-    shot("failed")
-    sys.exit(f"window '{title}' is still open\n{open(log).read()}")
-
-
-def tables(root):
-    """Every table file of the installation with a digest of its bytes."""
-    out = {}
-    for folder, _, files in os.walk(root):
-        for name in files:
-            if name.upper().endswith((".DBF", ".FPT", ".DBT")):
-                path = os.path.join(folder, name)
-                with open(path, "rb") as f:
-                    out[os.path.relpath(path, root)] = hashlib.sha256(f.read()).hexdigest()
-    return out
-
-
-def log_in(code, password, log):
-    focus(window("身份验证", log))
-    type_text(code)
-    keys("Tab")
-    type_text(password)
-    keys("Return")
-    main_window = window("使用单位", log)
-    focus(main_window)
-    return main_window
-
-
-def open_and_leave(main_window, menu_keys, title, tabs, log):
+def open_and_leave(w, main_window, menu_keys, title, tabs):
     """Opens a bar by its keys, then leaves its form by the button `tabs`
     Tab presses away from the first field."""
-    focus(main_window)
-    keys(*menu_keys)
-    form = window(title, log)
-    focus(form)
+    w.focus(main_window)
+    w.keys(*menu_keys)
+    w.focus(w.window(title))
     shot(title)
-    keys(*(["Tab"] * tabs), "space")
-    gone(title, log)
+    w.keys(*(["Tab"] * tabs), "space")
+    w.gone(title)
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--program", required=True)
-    p.add_argument("--kit", required=True)
-    a = p.parse_args()
-
-    work = tempfile.mkdtemp()
-    root = os.path.join(work, "demo")
-    log = os.path.join(work, "lanshan.log")
-    app = None
-    try:
-        run(a.kit, "--demo", "--admin-password", "123456", "--gate-password", "1234567890", root)
-        before = tables(root)
-        env = dict(os.environ)
-        env.pop("QT_QPA_PLATFORM", None)  # the real X server
-        app = subprocess.Popen([a.program], cwd=root, env=env, stdout=open(log, "w"),
-                               stderr=subprocess.STDOUT)
-
-        main_window = log_in("000", "123456", log)
+    with Walk() as w:
+        before = tables(w.root)
+        w.start()
+        main_window = w.log_in("000", "123456")
         # 辅助 › 市内评审人员申报信息查询 › 按身份证号查询: 取消.
-        open_and_leave(main_window, ["alt+h", "Return", "Return"], "身份证号输入", 2, log)
+        open_and_leave(w, main_window, ["alt+h", "Return", "Return"], "身份证号输入", 2)
         # 下文: the first bar is closed to the administrator, the next is
         # 申报认定人员情况表, then 初始化文号; 确认 waits for a number, so
         # one Tab reaches 取消.
-        open_and_leave(main_window, ["alt+f", "Down", "Return"], "初始化文号", 1, log)
+        open_and_leave(w, main_window, ["alt+f", "Down", "Return"], "初始化文号", 1)
         # 系统 › 用户管理 (the fifth bar) › 浏览用户: 退出.
-        open_and_leave(main_window,
+        open_and_leave(w, main_window,
                        ["alt+s", "Down", "Down", "Down", "Down", "Return", "Down", "Down", "Down",
-                        "Return"], "用户选择", 1, log)
+                        "Return"], "用户选择", 1)
 
         # 系统 › 退出系统并以其他身份登录, then the entry clerk.
-        focus(main_window)
-        keys("alt+s", *(["Down"] * 7), "Return")  # past the separator
-        main_window = log_in("101", "111111", log)
-        open_and_leave(main_window, ["alt+h", "Return", "Return"], "身份证号输入", 2, log)
+        w.focus(main_window)
+        w.keys("alt+s", *(["Down"] * 7), "Return")  # past the separator
+        main_window = w.log_in("101", "111111")
+        open_and_leave(w, main_window, ["alt+h", "Return", "Return"], "身份证号输入", 2)
 
-        focus(main_window)
-        keys("ctrl+q")
-        app.wait(timeout=10)
-        app = None
+        w.focus(main_window)
+        w.quit()
 
-        after = tables(root)
-        changed = sorted(k for k in set(before) | set(after) if before.get(k) != after.get(k))
-        if changed:
-            sys.exit("tables changed by opening and leaving forms: " + ", ".join(changed))
+        moved = changed(before, tables(w.root))
+        if moved:
+            sys.exit("tables changed by opening and leaving forms: " + ", ".join(moved))
         print("menu walk: 4 bars opened and left, the program ended, no table changed")
-    finally:
-        if app is not None:
-            app.kill()
-            app.wait()
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -14,74 +14,18 @@ with dbfread.
 
 Runs under tests/x11/with_xvfb.sh, which gives it the screen in DISPLAY.
 """
-import argparse
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
-import dbfread
+import walk
+from walk import Walk, run, shot, windows
 
 COMMITTEE = "402"  # 西郊区卫生技术初评会
 COMMITTEE_ROW = 15  # its row in the junior list
 
 
-def shot(name):
-    folder = os.environ.get("WALK_SHOTS")
-    if folder:
-        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")])
-
-
-def run(*args, **kwargs):
-    return subprocess.run(args, check=True, capture_output=True, text=True, **kwargs)
-
-
-def keys(*names, pause=0.25):
-    for name in names:
-        run("xdotool", "key", name)
-        time.sleep(pause)
-
-
-def type_text(text, delay=40):
-    run("xdotool", "type", "--delay", str(delay), text)
-    time.sleep(0.3)
-
-
-def windows(title):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
-                           capture_output=True, text=True)
-    return found.stdout.split()
-
-
-def window(title, log, timeout=15.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        ids = windows(title)
-        if ids:
-            return ids[-1]
-        time.sleep(0.1)
-    shot("failed")
-    sys.exit(f"no window '{title}'\n{open(log).read()}")
-
-
-def focus(win):
-    run("xdotool", "windowfocus", "--sync", win)
-    time.sleep(0.4)
-
-
-def gone(title, log, timeout=10.0):
-    end = time.time() + timeout
-    while time.time() < end:
-        if not windows(title):
-            return
-        time.sleep(0.1)
-    shot("failed")
-    sys.exit(f"window '{title}' is still open\n{open(log).read()}")
-
-
-def choose_committee():
+def choose_committee(w):
     """In a condition dialog whose level list has the focus (its first Down
     chooses the first row): 初级, the third level, then 西郊区卫生技术初评会,
     the second initial committee after the 13 committees beginning "3",
@@ -90,42 +34,24 @@ def choose_committee():
     time.sleep(0.5)
     run("xdotool", "key", "--delay", "20", *(["Up"] * 20), *(["Down"] * COMMITTEE_ROW))
     time.sleep(0.3)
-    keys("Tab")  # to 确认
+    w.keys("Tab")  # to 确认
 
 
 def rows(root, folder, file):
-    return list(dbfread.DBF(os.path.join(root, folder, file), encoding="gbk",
-                            char_decode_errors="strict"))
+    return walk.rows(os.path.join(root, folder, file))
 
 
 def main():
-    p = argparse.ArgumentParser()
-    p.add_argument("--program", required=True)
-    p.add_argument("--kit", required=True)
-    a = p.parse_args()
-
-    work = tempfile.mkdtemp()
-    root = os.path.join(work, "demo")
-    log = os.path.join(work, "lanshan.log")
-    app = None
-    try:
-        run(a.kit, "--demo", "--admin-password", "123456", "--gate-password", "1234567890", root)
+    with Walk(key_pause=0.25) as w:
+        root = w.root
         before = rows(root, "DBF", "PERBASE.DBF")
-        env = dict(os.environ)
-        env.pop("QT_QPA_PLATFORM", None)
-        app = subprocess.Popen([a.program], cwd=root, env=env, stdout=open(log, "w"),
-                               stderr=subprocess.STDOUT)
+        w.start()
 
-        focus(window("身份验证", log))
-        type_text("104")
-        keys("Tab")
-        type_text("444444")
-        keys("Return")
-        focus(window("使用单位", log))
+        w.log_in("104", "444444")
 
         # 打印 › 申报人员综合表(评审用,按袋号).
-        keys("alt+r", *(["Down"] * 5), "Return")
-        focus(window("评审用,按袋号[)]$", log))
+        w.keys("alt+r", *(["Down"] * 5), "Return")
+        w.focus(w.window("评审用,按袋号[)]$"))
         run("xdotool", "key", "--delay", "60", "Tab", "Down", "Tab", "space")
         time.sleep(2.0)
         shot("burst")
@@ -133,46 +59,44 @@ def main():
         # in a box, or printed.
         if windows("^系统提示$") or windows("打印预览"):
             sys.exit("keys typed during the complaint reached the dialog")
-        choose_committee()
-        keys("space")
-        focus(window("打印预览 - ZHB-PS1", log))
+        choose_committee(w)
+        w.keys("space")
+        w.focus(w.window("打印预览 - ZHB-PS1"))
         shot("tables")
-        keys("Escape")
-        gone("打印预览", log)
-        focus(window("评审用,按袋号[)]$", log))
-        keys("Tab", "space")  # 退出
-        gone("评审用,按袋号[)]$", log)
+        w.keys("Escape")
+        w.gone("打印预览")
+        w.focus(w.window("评审用,按袋号[)]$"))
+        w.keys("Tab", "space") # 退出
+        w.gone("评审用,按袋号[)]$")
 
         # 下文 › 区局自评通过人员名单打印.
-        focus(window("使用单位", log))
-        keys("alt+f", "Return")
-        focus(window("^评审通过人员选择条件$", log))
-        choose_committee()
-        keys("space")
-        focus(window("打印预览 - ZC_PASS1", log))
+        w.focus(w.window("使用单位"))
+        w.keys("alt+f", "Return")
+        w.focus(w.window("^评审通过人员选择条件$"))
+        choose_committee(w)
+        w.keys("space")
+        w.focus(w.window("打印预览 - ZC_PASS1"))
         shot("passed")
-        keys("Escape")
-        gone("打印预览", log)
-        focus(window("^评审通过人员选择条件$", log))
-        keys("Tab", "space")
-        gone("^评审通过人员选择条件$", log)
+        w.keys("Escape")
+        w.gone("打印预览")
+        w.focus(w.window("^评审通过人员选择条件$"))
+        w.keys("Tab", "space")
+        w.gone("^评审通过人员选择条件$")
 
         # 打印 › 区局自评结果一览表: filled, the printer dialog cancelled.
-        focus(window("使用单位", log))
-        keys("alt+r", *(["Down"] * 7), "Return")
-        focus(window("评审结果一览表人员选择条件", log))
-        choose_committee()
-        keys("space")
+        w.focus(w.window("使用单位"))
+        w.keys("alt+r", *(["Down"] * 7), "Return")
+        w.focus(w.window("评审结果一览表人员选择条件"))
+        choose_committee(w)
+        w.keys("space")
         time.sleep(1.5)
         shot("printer")
-        keys("Escape")
+        w.keys("Escape")
         time.sleep(0.8)
-        focus(window("评审结果一览表人员选择条件", log))
-        keys("Tab", "space")
-        gone("评审结果一览表人员选择条件", log)
-        keys("ctrl+q")
-        app.wait(timeout=10)
-        app = None
+        w.focus(w.window("评审结果一览表人员选择条件"))
+        w.keys("Tab", "space")
+        w.gone("评审结果一览表人员选择条件")
+        w.quit()
 
         wrong = []
         mine = [r for r in before if r["LEVEL"] == "03" and r["SPECGRP"] == COMMITTEE]
@@ -190,12 +114,8 @@ def main():
         if rows(root, "DBF", "PERBASE.DBF") != before:
             wrong.append("PERBASE.DBF changed")
         if wrong:
-            sys.exit("the work tables differ:\n  " + "\n  ".join(wrong) + "\n" + open(log).read())
+            sys.exit("the work tables differ:\n  " + "\n  ".join(wrong) + "\n" + w.log_text())
         print("the comprehensive table, the passed list and the overview are filled by keyboard")
-    finally:
-        if app is not None:
-            app.kill()
-        shutil.rmtree(work, ignore_errors=True)
 
 
 if __name__ == "__main__":
