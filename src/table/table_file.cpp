@@ -654,7 +654,8 @@ void TableFile::patchRun(std::uint32_t first, std::uint32_t n, const Table::Patc
   if (n == 0) return;
   const std::size_t length = layout_.recordLength;
   if (shared() && !announced_) announceRewriter();
-  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  std::optional<RangeLock> turn;
+  takeTurn(turn);
   const std::uint32_t count = countInTurn();
   if (first == 0 || first > count || n > count - first + 1)
     failOutOfRange(path_, first == 0 || first > count ? first : count + 1);

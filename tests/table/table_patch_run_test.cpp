@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "support/temp_dir.h"
+#include "table/lock_wait.h"
 #include "table/table.h"
 
 namespace lanshan::table {
@@ -95,6 +96,29 @@ TEST_F(PatchRun, ARunThatCannotBeWrittenWritesNothing) {
   EXPECT_EQ(fileBytes(file()), before);
   t.patchRun(1, 0, scribble);
   EXPECT_EQ(fileBytes(file()), before);
+}
+
+// In the append turn its handle holds, a run goes in the turn and leaves
+// it held: another handle's rewrite still waits, then fails.
+TEST_F(PatchRun, GoesInTheHoldersTurnAndLeavesItHeld) {
+  const auto kept = lockWait();
+  setLockWait(std::chrono::milliseconds(50));
+  Table mine = Table::open(file());
+  Table other = Table::open(file());
+  const Field& code = mine.fields()[static_cast<std::size_t>(mine.fieldIndex("CODE"))];
+  {
+    const Table::AppendTurn turn(mine);
+    mine.patchRun(1, 2, [&](char* bytes, std::uint32_t) { std::memcpy(bytes + code.offset, "T", 1); });
+    Record r = other.read(3);
+    r.setText("CODE", "OTHER");
+    EXPECT_THROW(other.write(r), TableError) << "the run let the holder's turn go";
+  }
+  EXPECT_EQ(mine.read(2).text("CODE"), "T");
+  Record r = other.read(3);
+  r.setText("CODE", "OTHER");
+  other.write(r);
+  EXPECT_EQ(mine.read(3).text("CODE"), "OTHER");
+  setLockWait(kept);
 }
 
 // A run longer than the engine moves at a time hands each record over
