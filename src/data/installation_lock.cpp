@@ -64,7 +64,7 @@ std::string notAPlainFile(const struct stat& st) {
 // points to, a folder, a device, a pipe, a second name of another file) is
 // refused and left as it is: the name is looked at before the open, and
 // the open never follows a link nor waits on a pipe or device.
-int openLockFile(const std::filesystem::path& path, const std::string& doing) {
+int openLockFile(const std::filesystem::path& path, const std::string& doing, struct stat* opened) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) {
     if (const std::string what = notAPlainFile(st); !what.empty()) refuse(path, what, doing);
@@ -83,6 +83,7 @@ int openLockFile(const std::filesystem::path& path, const std::string& doing) {
     ::close(fd);
     refuse(path, what.empty() ? "不是普通文件" : what, doing);
   }
+  *opened = st;
   return fd;
 }
 
@@ -93,48 +94,103 @@ std::filesystem::path InstallationLock::fileFor(const platform::Places& places,
   return places.native(folders.code_path + kFileName);
 }
 
+InstallationLockFile::InstallationLockFile(std::filesystem::path file) : named_(std::move(file)) {}
+
+InstallationLockFile::~InstallationLockFile() { close(); }
+
+void InstallationLockFile::open(const std::string& doing) {
+  path_ = named_;
+  if (auto found = platform::findNoCase(named_.parent_path(), named_.filename().string()))
+    path_ = *found;
+  struct stat st {};
+  fd_ = openLockFile(path_, doing, &st);
+  device_ = static_cast<std::uint64_t>(st.st_dev);
+  inode_ = static_cast<std::uint64_t>(st.st_ino);
+}
+
+void InstallationLockFile::close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+bool InstallationLockFile::stillNamed() const {
+  struct stat st {};
+  return ::lstat(path_.c_str(), &st) == 0 && notAPlainFile(st).empty() &&
+         static_cast<std::uint64_t>(st.st_dev) == device_ &&
+         static_cast<std::uint64_t>(st.st_ino) == inode_;
+}
+
 InstallationLock::InstallationLock(const std::filesystem::path& file, std::string doing,
                                    std::chrono::milliseconds timeout)
-    : doing_(std::move(doing)) {
-  std::filesystem::path path = file;
-  if (auto found = platform::findNoCase(file.parent_path(), file.filename().string()))
-    path = *found;
-  fd_ = openLockFile(path, doing_);
+    : own_(std::make_unique<InstallationLockFile>(file)), file_(own_.get()),
+      doing_(std::move(doing)) {
+  take(timeout);
+}
+
+InstallationLock::InstallationLock(InstallationLockFile& file, std::string doing,
+                                   std::chrono::milliseconds timeout)
+    : file_(&file), doing_(std::move(doing)) {
+  take(timeout);
+}
+
+void InstallationLock::take(std::chrono::milliseconds timeout) {
+  // A lock belongs to its open of the file: a second take through the same
+  // open would pass, so it is refused as a second guard would be.
+  if (file_->held_) {
+    const std::string holder = holderText();
+    file_ = nullptr;
+    throw InstallationBusy(busyMessage(doing_, holder));
+  }
   const auto until = std::chrono::steady_clock::now() + timeout;
-  while (!setLock(fd_, F_WRLCK)) {
+  for (;;) {
+    if (file_->fd_ < 0) file_->open(doing_);
+    if (setLock(file_->fd_, F_WRLCK)) {
+      // Held: on the file the name leads to, or on one removed or replaced
+      // since it was opened, which is let go and the name opened afresh.
+      if (file_->stillNamed()) break;
+      setLock(file_->fd_, F_UNLCK);
+      file_->close();
+      if (std::chrono::steady_clock::now() >= until) {
+        file_ = nullptr;
+        throw InstallationBusy(busyMessage(doing_, {}));
+      }
+      continue;
+    }
     const int e = errno;
     if (e == EINTR) continue;
     if (e != EAGAIN && e != EACCES) {
-      ::close(fd_);
-      fd_ = -1;
-      throw InstallationBusy("无法锁定本系统的锁文件“" + path.filename().string() + "”（" +
+      const std::string name = file_->path_.filename().string();
+      file_->close();
+      file_ = nullptr;
+      throw InstallationBusy("无法锁定本系统的锁文件“" + name + "”（" +
                              table::systemErrorText(e) + "），本次" + doing_ + "未能进行！");
     }
     if (std::chrono::steady_clock::now() >= until) {
       const std::string holder = holderText();
-      ::close(fd_);
-      fd_ = -1;
+      file_ = nullptr;
       throw InstallationBusy(busyMessage(doing_, holder));
     }
     std::this_thread::sleep_for(kRetryEvery);
   }
+  file_->held_ = true;
   // Only the holder writes the file, so whoever waits reads a whole text.
   std::string text = doing_.substr(0, kLongestHolderText);
   text.resize(kHolderSlot, '\0');
-  [[maybe_unused]] const ssize_t n = ::pwrite(fd_, text.data(), text.size(), 0);
+  [[maybe_unused]] const ssize_t n = ::pwrite(file_->fd_, text.data(), text.size(), 0);
 }
 
 InstallationLock::~InstallationLock() {
-  if (fd_ < 0) return;
+  if (!file_ || file_->fd_ < 0) return;
   const std::string cleared(kHolderSlot, '\0');
-  [[maybe_unused]] const ssize_t n = ::pwrite(fd_, cleared.data(), cleared.size(), 0);
-  setLock(fd_, F_UNLCK);
-  ::close(fd_);
+  [[maybe_unused]] const ssize_t n = ::pwrite(file_->fd_, cleared.data(), cleared.size(), 0);
+  setLock(file_->fd_, F_UNLCK);
+  file_->held_ = false;
 }
 
 std::string InstallationLock::holderText() const {
   char buffer[kHolderSlot];
-  const ssize_t n = ::pread(fd_, buffer, sizeof buffer, 0);
+  if (!file_ || file_->fd_ < 0) return {};
+  const ssize_t n = ::pread(file_->fd_, buffer, sizeof buffer, 0);
   if (n <= 0) return {};
   std::string text(buffer, static_cast<std::size_t>(n));
   // An older copy of the program wrote the bare text and cut the file to it.

@@ -30,7 +30,9 @@
 // open, and never take it again while holding it: the second guard would
 // wait for the first and fail.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -39,6 +41,37 @@
 #include "platform/places.h"
 
 namespace lanshan::data {
+
+class InstallationLock;
+
+// The lock file opened once for many takes of the lock, by work that takes
+// it again and again (an audit's receipts, one take for each): each take
+// then costs the lock and a look at the name, not an open. Once a take
+// holds the lock it looks whether the name still leads to the file it has
+// open; a file removed or put in its place meanwhile is opened afresh (and
+// refused, as every open refuses a name that is not a plain file), so the
+// lock is never held on a file no one else would lock. One take at a time:
+// a second take while the first holds it is refused as busy.
+class InstallationLockFile {
+ public:
+  explicit InstallationLockFile(std::filesystem::path file);
+  ~InstallationLockFile();
+  InstallationLockFile(const InstallationLockFile&) = delete;
+  InstallationLockFile& operator=(const InstallationLockFile&) = delete;
+
+ private:
+  friend class InstallationLock;
+  void open(const std::string& doing);
+  void close();
+  // Whether the name leads, as a plain file, to the file open.
+  bool stillNamed() const;
+
+  std::filesystem::path named_;  // as asked for
+  std::filesystem::path path_;   // as found, whatever the case of its name
+  int fd_ = -1;
+  std::uint64_t device_ = 0, inode_ = 0;
+  bool held_ = false;
+};
 
 class InstallationLock {
  public:
@@ -56,6 +89,9 @@ class InstallationLock {
   // plain file of its own.
   InstallationLock(const std::filesystem::path& file, std::string doing,
                    std::chrono::milliseconds timeout = kDefaultTimeout);
+  // The same, through a lock file kept open (which must outlive the guard).
+  InstallationLock(InstallationLockFile& file, std::string doing,
+                   std::chrono::milliseconds timeout = kDefaultTimeout);
   ~InstallationLock();
   InstallationLock(const InstallationLock&) = delete;
   InstallationLock& operator=(const InstallationLock&) = delete;
@@ -63,9 +99,11 @@ class InstallationLock {
   const std::string& doing() const { return doing_; }
 
  private:
+  void take(std::chrono::milliseconds timeout);
   std::string holderText() const;
 
-  int fd_ = -1;
+  std::unique_ptr<InstallationLockFile> own_;
+  InstallationLockFile* file_ = nullptr;
   std::string doing_;
 };
 

@@ -22,7 +22,14 @@ const data::CodeNames& AuditCodeTables::table(std::string_view file) {
 applicants::CodeNameLookup AuditCodeTables::names() {
   applicants::CodeNameLookup lookup;
   lookup.name = [this](std::string_view file, std::string_view stored) {
-    return text::trim(table(file).nameOf(stored));
+    // The same few codes come again and again: each is looked up once.
+    std::string key(file);
+    key += '\0';
+    key += stored;
+    auto it = named_.find(key);
+    if (it == named_.end())
+      it = named_.emplace(std::move(key), text::trim(table(file).nameOf(stored))).first;
+    return it->second;
   };
   lookup.committee = [this](std::string_view code) {
     const std::string stored = text::trim(code);

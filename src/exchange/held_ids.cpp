@@ -58,11 +58,11 @@ void HeldIds::readFrom(const table::Table& perbase, std::uint32_t after) {
       after);
 }
 
-void HeldIds::readAll(const table::Table& perbase) {
+void HeldIds::readAll(const table::Table& perbase, const std::optional<table::FileStamp>& now) {
   slots_.clear();
   used_ = 0;
   seen_ = 0;
-  state_ = perbase.stamp();
+  state_ = now;
   const std::uint32_t count = perbase.recordCount();
   // Room for the table as it is, so that the walk never rehashes.
   std::size_t room = 1024;
@@ -72,13 +72,12 @@ void HeldIds::readAll(const table::Table& perbase) {
   seen_ = count;
 }
 
-void HeldIds::catchUp(const table::Table& perbase) {
-  const auto now = perbase.stamp();
+void HeldIds::catchUp(const table::Table& perbase, const std::optional<table::FileStamp>& now) {
   const std::uint32_t count = perbase.recordCount();
   const bool replaced = !now || !state_ || !now->sameFile(*state_);
   const bool changedInPlace = count == seen_ && now && state_ && !(*now == *state_);
   if (replaced || count < seen_ || changedInPlace) {
-    readAll(perbase);
+    readAll(perbase, now);
     return;
   }
   if (count > seen_) readFrom(perbase, seen_);
@@ -97,18 +96,19 @@ bool HeldIds::heldAfresh(const table::Table& perbase, std::uint64_t hash,
   return false;
 }
 
-bool HeldIds::taken(const table::Table& perbase, std::string_view id) {
+bool HeldIds::taken(const table::Table& perbase, std::string_view id,
+                    const std::optional<table::FileStamp>& now) {
   const std::string wanted = text::trim(id);
   if (wanted.empty() || !perbase.hasField("ID")) return false;
   // No stored ID can equal a text GBK cannot hold.
   if (!text::isGbkEncodable(wanted)) return false;
   const auto same = table::TextMatch::exact(perbase, "ID", wanted);
-  catchUp(perbase);
+  catchUp(perbase, now);
   const std::uint64_t hash = hashOf(same.bytes());
   if (holding(hash).empty()) return false;
   if (heldAfresh(perbase, hash, same)) return true;
   // Deleted or changed since it was read: the table is read again, whole.
-  readAll(perbase);
+  readAll(perbase, now);
   return heldAfresh(perbase, hash, same);
 }
 

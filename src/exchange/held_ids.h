@@ -24,9 +24,12 @@ namespace lanshan::exchange {
 
 class HeldIds {
  public:
-  // Whether a live record of `perbase` holds the ID. Throws
-  // table::TableError as the table's reads do.
-  bool taken(const table::Table& perbase, std::string_view id);
+  // Whether a live record of `perbase` holds the ID. `now`: the table's
+  // file as it is now (its stamp, taken under the same lock as the test).
+  // Best asked in the table's append turn, where the count is one read.
+  // Throws table::TableError as the table's reads do.
+  bool taken(const table::Table& perbase, std::string_view id,
+             const std::optional<table::FileStamp>& now);
   // The record `recno` that the caller has just appended with the ID (under
   // the same lock as the test).
   void appended(const table::Table& perbase, std::uint32_t recno, std::string_view id);
@@ -41,8 +44,8 @@ class HeldIds {
   std::vector<std::uint32_t> holding(std::uint64_t hash) const;
   bool heldAfresh(const table::Table& perbase, std::uint64_t hash,
                   const table::TextMatch& same) const;
-  void catchUp(const table::Table& perbase);
-  void readAll(const table::Table& perbase);
+  void catchUp(const table::Table& perbase, const std::optional<table::FileStamp>& now);
+  void readAll(const table::Table& perbase, const std::optional<table::FileStamp>& now);
   void readFrom(const table::Table& perbase, std::uint32_t after);
 
   std::vector<Slot> slots_;  // open addressing, a power of two long

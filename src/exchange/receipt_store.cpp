@@ -37,15 +37,23 @@ ReceiptStore::ReceiptStore(const platform::Places& places, const data::LoginStat
     : places_(places), state_(state), lockTimeout_(data::InstallationLock::kDefaultTimeout) {}
 
 // Under the installation's lock: a table kept open is used while its name
-// still leads to it.
-table::Table& ReceiptStore::openPerbase(std::optional<table::Table>& own) {
-  if (!keepOpen_) return own.emplace(data::TableCatalogue::openFile(*perbasePath_));
-  if (perbase_) {
-    const auto named = table::FileStamp::at(perbase_->path());
-    const auto open = perbase_->stamp();
-    if (!named || !open || !named->sameFile(*open)) perbase_.reset();
+// still leads to it. `now` is the file as it is now (the name's stamp is the
+// open file's when it leads to it).
+table::Table& ReceiptStore::openPerbase(std::optional<table::Table>& own,
+                                        std::optional<table::FileStamp>& now) {
+  if (!keepOpen_) {
+    own.emplace(data::TableCatalogue::openFile(*perbasePath_));
+    now = own->stamp();
+    return *own;
   }
-  if (!perbase_) perbase_.emplace(data::TableCatalogue::openFile(*perbasePath_));
+  if (perbase_) {
+    now = table::FileStamp::at(perbase_->path());
+    if (!now || !opened_ || !now->sameFile(*opened_)) perbase_.reset();
+  }
+  if (!perbase_) {
+    perbase_.emplace(data::TableCatalogue::openFile(*perbasePath_));
+    opened_ = now = perbase_->stamp();
+  }
   return *perbase_;
 }
 
@@ -53,15 +61,18 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
                                      const ReceiptMoment& moment) {
   ReceiptOutcome out;
   try {
-    // Found once for the store's receipts.
-    if (!lockFile_) lockFile_ = data::InstallationLock::fileFor(places_, state_.folders);
+    // Found once for the store's receipts; the lock file stays open for them.
+    if (!lockFile_) lockFile_.emplace(data::InstallationLock::fileFor(places_, state_.folders));
     if (!perbasePath_)
       perbasePath_ =
           data::TableCatalogue::path(places_, state_.folders, data::TableCatalogue::kPerbase);
     const data::InstallationLock lock(*lockFile_, "接收申报人员数据", lockTimeout_);
     std::optional<table::Table> own;
-    table::Table& perbase = openPerbase(own);
-    if (held_.taken(perbase, shown.id)) {
+    std::optional<table::FileStamp> now;
+    table::Table& perbase = openPerbase(own, now);
+    // No one appends between the test and the append.
+    const table::Table::AppendTurn turn(perbase);
+    if (held_.taken(perbase, shown.id, now)) {
       out.kind = ReceiptOutcome::Kind::DuplicateId;
       return out;
     }

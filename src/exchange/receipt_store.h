@@ -4,8 +4,11 @@
 // installation's initial committees and comes from a department. The
 // duplicate-ID test, the counter's advance and the append run under the
 // installation's lock, so two operators receiving at once can give neither
-// one ID twice nor one bag number twice. Nothing is written unless every
-// step before it passed.
+// one ID twice nor one bag number twice; they run in PERBASE.DBF's append
+// turn as well, so that no one else appends between the test and the
+// append. Nothing is written unless every step before it passed. A store
+// keeps the lock file open across its receipts (each still takes the lock
+// and lets it go).
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +16,7 @@
 #include <string>
 
 #include "data/applicant_draft.h"
+#include "data/installation_lock.h"
 #include "data/login_state.h"
 #include "exchange/held_ids.h"
 #include "platform/places.h"
@@ -66,18 +70,24 @@ class ReceiptStore {
   // stays open for the next ones until release(); a file put in its place
   // meanwhile is opened afresh. Otherwise each receipt opens it itself.
   void keepPerbaseOpen() { keepOpen_ = true; }
-  void release() { perbase_.reset(); }
+  void release() {
+    perbase_.reset();
+    lockFile_.reset();
+  }
 
  private:
   const platform::Places& places_;
   const data::LoginState& state_;
   std::chrono::milliseconds lockTimeout_;
   HeldIds held_;
-  std::optional<std::filesystem::path> lockFile_, perbasePath_;
+  std::optional<data::InstallationLockFile> lockFile_;
+  std::optional<std::filesystem::path> perbasePath_;
   bool keepOpen_ = false;
   std::optional<table::Table> perbase_;  // keepOpen_: open since the first receipt
+  std::optional<table::FileStamp> opened_;  // the file perbase_ has open
 
-  table::Table& openPerbase(std::optional<table::Table>& own);
+  table::Table& openPerbase(std::optional<table::Table>& own,
+                            std::optional<table::FileStamp>& now);
 };
 
 }  // namespace lanshan::exchange

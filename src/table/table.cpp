@@ -242,6 +242,12 @@ std::uint32_t Table::append(const Record& record) {
   return f.append(converted.bytes(), converted.pendingMemos());
 }
 
+Table::AppendTurn::AppendTurn(Table& table) : file_(table.file_) {
+  const_cast<TableFile&>(live(file_)).holdTurn();
+}
+
+Table::AppendTurn::~AppendTurn() { file_->releaseTurn(); }
+
 std::uint32_t Table::appendBlank() { return append(blank()); }
 
 void Table::write(const Record& record) {

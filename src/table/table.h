@@ -132,6 +132,24 @@ class Table {
   // Overwrites record record.recno() with the record's fields.
   void write(const Record& record);
 
+  // The append turn, held by this handle for a test and the append or
+  // rewrite that depends on it: no other handle (in this process or
+  // another) appends or rewrites a record of the table meanwhile. While it
+  // is held, recordCount() is one read, and this handle's appends and
+  // writes go in it. Hold it only across the test and the write, never
+  // while a question is open; the table must stay open meanwhile. Throws
+  // TableError as the writes do (Locked when it cannot be had in time).
+  class AppendTurn {
+   public:
+    explicit AppendTurn(Table& table);
+    ~AppendTurn();
+    AppendTurn(const AppendTurn&) = delete;
+    AppendTurn& operator=(const AppendTurn&) = delete;
+
+   private:
+    std::shared_ptr<detail::TableFile> file_;
+  };
+
   // Bulk forms for long runs of records, with the guarantees of the single
   // ones: one lock and one transfer for each run of consecutive record
   // numbers instead of one for each record.

@@ -295,8 +295,7 @@ std::shared_ptr<TableFile> TableFile::openFound(const std::filesystem::path& fou
   const Layout& l = t->layout_;
   if (l.headerLength + std::uint64_t(l.headerCount) * l.recordLength > size)
     failCorrupt(t->path_, "记录数超出文件长度");
-  for (std::size_t i = 0; i < l.fields.size(); ++i)
-    t->byName_.emplace(upperAscii(l.fields[i].name), static_cast<int>(i));
+  t->byName_ = FieldNames(l.fields);
   // On a network filesystem taking a lock is also what makes the client look
   // at the server again, so every read takes one there.
   t->unlockedReads_ = t->shared() && onLocalDisk(t->fd_);
@@ -328,13 +327,13 @@ TableFile::TableFile(std::filesystem::path path, Access access, int fd, Layout l
                      std::unique_ptr<MemoFile> memo)
     : path_(std::move(path)), access_(access), fd_(fd), layout_(std::move(layout)),
       memo_(std::move(memo)) {
-  for (std::size_t i = 0; i < layout_.fields.size(); ++i)
-    byName_.emplace(upperAscii(layout_.fields[i].name), static_cast<int>(i));
+  byName_ = FieldNames(layout_.fields);
 }
 
 TableFile::~TableFile() { close(); }
 
 void TableFile::close() {
+  releaseTurn();
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
   memo_.reset();
@@ -347,12 +346,7 @@ int TableFile::fd() const {
 
 std::string TableFile::upper(std::string_view name) { return upperAscii(name); }
 
-int TableFile::fieldIndex(std::string_view name) const {
-  std::string key = upperAscii(name);
-  while (!key.empty() && key.back() == ' ') key.pop_back();
-  auto it = byName_.find(key);
-  return it == byName_.end() ? -1 : it->second;
-}
+int TableFile::fieldIndex(std::string_view name) const { return byName_.find(name); }
 
 int TableFile::requireField(std::string_view name) const {
   int i = fieldIndex(name);
@@ -373,6 +367,7 @@ int TableFile::writableFd() const {
 }
 
 std::uint32_t TableFile::recordCount() const {
+  if (heldTurn_) return countInTurn();
   char buf[4];
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd(), path_, RangeLock::Kind::Read, kCountStart, kCountLength);
@@ -383,9 +378,16 @@ std::uint32_t TableFile::recordCount() const {
 // Every writer of the count holds the append turn, so its holder reads the
 // count without the lock on its bytes.
 std::uint32_t TableFile::countInTurn() const {
+  if (heldTurn_ && turnCount_) return *turnCount_;
   char buf[4];
   preadExact(fd(), path_, buf, sizeof buf, 4);
-  return getLe32(buf);
+  const std::uint32_t count = getLe32(buf);
+  if (heldTurn_) turnCount_ = count;
+  return count;
+}
+
+void TableFile::countedInTurn(std::uint32_t count) {
+  if (heldTurn_) turnCount_ = count;
 }
 
 bool TableFile::counted(std::uint32_t recno) const {
@@ -493,6 +495,21 @@ std::string TableFile::readMemo(int index, std::string_view rec) const {
   return memo_->read(block);
 }
 
+void TableFile::takeTurn(std::optional<RangeLock>& turn) {
+  if (!heldTurn_) turn.emplace(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+}
+
+void TableFile::holdTurn() {
+  if (heldTurn_) failRangeBusy(path_, "写入", "", std::chrono::milliseconds(0));
+  heldTurn_.emplace(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  turnCount_.reset();
+}
+
+void TableFile::releaseTurn() {
+  heldTurn_.reset();
+  turnCount_.reset();
+}
+
 void TableFile::pwriteAll(const char* data, std::size_t n, std::uint64_t offset) {
   writeAt(writableFd(), path_, data, n, offset);
 }
@@ -511,7 +528,8 @@ void TableFile::storeMemos(std::string& bytes, const std::map<int, std::string>&
 
 std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
-  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  std::optional<RangeLock> turn;
+  takeTurn(turn);
   storeMemos(bytes, memos);
   const std::uint32_t count = countInTurn();
   if (count == 0xFFFFFFFFu) failIo(path_, "追加记录到", EFBIG);
@@ -524,6 +542,7 @@ std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::stri
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
   pwriteAll(header, sizeof header, kCountStart);
+  countedInTurn(count + 1);
   return count + 1;
 }
 
@@ -531,7 +550,8 @@ void TableFile::write(std::uint32_t recno, std::string bytes,
                       const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
   if (shared() && !announced_) announceRewriter();
-  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  std::optional<RangeLock> turn;
+  takeTurn(turn);
   if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
   storeMemos(bytes, memos);
   // The deletion flag is left as stored: only setDeleted changes it.
@@ -546,7 +566,8 @@ std::uint32_t TableFile::appendMany(std::vector<RecordImage>& records) {
   const std::size_t length = layout_.recordLength;
   for (const RecordImage& r : records)
     if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
-  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  std::optional<RangeLock> turn;
+  takeTurn(turn);
   const std::uint32_t count = countInTurn();
   if (records.size() > std::size_t(0xFFFFFFFFu - count)) failIo(path_, "追加记录到", EFBIG);
   std::string all;
@@ -565,6 +586,7 @@ std::uint32_t TableFile::appendMany(std::vector<RecordImage>& records) {
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
   pwriteAll(header, sizeof header, kCountStart);
+  countedInTurn(last);
   return count + 1;
 }
 
@@ -573,7 +595,8 @@ void TableFile::writeMany(std::vector<RecordImage>& records) {
   const std::size_t length = layout_.recordLength;
   for (const RecordImage& r : records)
     if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
-  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  std::optional<RangeLock> turn;
+  takeTurn(turn);
   const std::uint32_t count = countInTurn();
   for (const RecordImage& r : records)
     if (r.recno == 0 || r.recno > count) failOutOfRange(path_, r.recno);
@@ -603,7 +626,8 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   if (bytes.empty()) return;
   if (bytes.size() % length != 0) failWrongType(path_, "", "与记录的结构不符");
   const std::size_t n = bytes.size() / length;
-  RangeLock turn(writableFd(), path_, RangeLock::Kind::Write, kAppendLockOffset, 1);
+  std::optional<RangeLock> turn;
+  takeTurn(turn);
   const std::uint32_t count = countInTurn();
   if (first == 0 || first > count || n > count - first + 1)
     failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
@@ -633,6 +657,7 @@ void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
 }
 
 void TableFile::replaceFiles(int fd, std::unique_ptr<MemoFile> memo, const Layout& layout) {
+  releaseTurn();
   if (fd_ >= 0) ::close(fd_);
   fd_ = fd;
   if (memo) memo_ = std::move(memo);

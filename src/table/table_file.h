@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "table/field.h"
+#include "table/field_names.h"
 #include "table/memo_file.h"
 #include "table/pair_mark.h"
+#include "table/range_lock.h"
 #include "table/table.h"
 
 namespace lanshan::table::detail {
@@ -121,6 +123,12 @@ class TableFile {
   void writeMany(std::vector<RecordImage>& records);
   void writeRun(std::uint32_t first, std::string_view bytes);
 
+  // The append turn held across calls (Table::AppendTurn): the writes
+  // below go in it instead of taking their own, and recordCount() reads
+  // the count as its holder may.
+  void holdTurn();
+  void releaseTurn();
+
   // After pack or zap: the new files, already in place and locked, and the
   // header they were written with.
   void replaceFiles(int fd, std::unique_ptr<MemoFile> memo, const Layout& layout);
@@ -133,6 +141,8 @@ class TableFile {
   void storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
   bool readRecordUnlocked(std::uint32_t recno, char* buf) const;
   void announceRewriter();
+  void takeTurn(std::optional<RangeLock>& turn);
+  void countedInTurn(std::uint32_t count);
   void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
   std::uint64_t recordOffset(std::uint32_t recno) const {
     return layout_.headerLength + std::uint64_t(recno - 1) * layout_.recordLength;
@@ -143,11 +153,13 @@ class TableFile {
   int fd_ = -1;
   bool writable_ = true;
   Layout layout_;
-  std::unordered_map<std::string, int> byName_;  // upper-case name -> index
+  FieldNames byName_;
   std::unique_ptr<MemoFile> memo_;
   mutable std::atomic<std::uint32_t> seenCount_{0};
   bool unlockedReads_ = false;  // single reads may go without a lock (a local disk)
   bool announced_ = false;      // this handle holds a rewriter's slot
+  std::optional<RangeLock> heldTurn_;  // the append turn, held across calls
+  mutable std::optional<std::uint32_t> turnCount_;  // the count, once read in the held turn
 };
 
 template <class Fn>
