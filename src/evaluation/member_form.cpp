@@ -27,6 +27,13 @@ using Kind = ui::TextEditor::Kind;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
+// A committee code that CMTSPECGRP.DBF does not list: known by its code alone.
+MemberCommittee unlisted(const std::string& code) {
+  MemberCommittee c;
+  c.code = code;
+  return c;
+}
+
 ui::SystemForm::Options options(MemberForm::Mode mode) {
   ui::SystemForm::Behaviour b;
   b.modal = false;  // the dialog or the list beneath stays in use
@@ -67,7 +74,7 @@ bool MemberForm::loadLists() {
     politics_ = data::CodeLists::load(open(TableCatalogue::kPolitic));
     educations_ = data::CodeLists::load(open(TableCatalogue::kEduc));
     committee_ = MemberCommittees::find(open(TableCatalogue::kCmtspecgrp), opening_.committee)
-                     .value_or(MemberCommittee{opening_.committee});
+                     .value_or(unlisted(opening_.committee));
     const table::Table proff = open(TableCatalogue::kProff);
     proffAll_ = data::CodeLists::load(proff);
     titles_ = MemberCommittees::titles(committee_, proff);
