@@ -11,6 +11,7 @@
 #include "admin/unit_code.h"
 #include "data/installation_tables.h"
 #include "ui/code_list_editor.h"
+#include "ui/form_parts.h"
 #include "ui/table_error.h"
 #include "ui/text_editor.h"
 
@@ -85,11 +86,7 @@ void OwnUnitForm::build(OwnUnitKind kind) {
   }
 
   auto* group = new QGroupBox(QStringLiteral("系统提示"), this);
-  panel_ = new QPlainTextEdit(group);
-  panel_->setObjectName("MESSAGE");
-  panel_->setReadOnly(true);
-  panel_->setFocusPolicy(Qt::NoFocus);
-  fields().setPanel(panel_);
+  panel_ = ui::messagePanel(*this);
   auto* groupLayout = new QVBoxLayout(group);
   groupLayout->addWidget(panel_);
 

@@ -12,6 +12,7 @@
 #include "evaluation/member_committees.h"
 #include "text/strings.h"
 #include "ui/code_list_editor.h"
+#include "ui/form_parts.h"
 #include "ui/table_error.h"
 
 namespace lanshan::evaluation {
@@ -33,17 +34,9 @@ CmtfitCombo1::CmtfitCombo1(ui::Context& ctx, std::string kind, QWidget* parent)
     if (committee_->hasChoice()) specgrpcode_ = committee_->chosenCode();
   });
   fields().add(*committee_);
-  auto* panel = new QPlainTextEdit(this);
-  panel->setObjectName(QStringLiteral("MESSAGE"));
-  panel->setReadOnly(true);
-  panel->setFocusPolicy(Qt::NoFocus);
-  fields().setPanel(panel);
-  auto* ok = new QPushButton(QStringLiteral("确认"), this);
-  ok->setObjectName(QStringLiteral("cmdOk"));
-  ok->setAutoDefault(false);
-  auto* quit = new QPushButton(QStringLiteral("退出"), this);
-  quit->setObjectName(QStringLiteral("cmdQuit"));
-  quit->setAutoDefault(false);
+  auto* panel = ui::messagePanel(*this);
+  auto* ok = ui::formButton(QStringLiteral("cmdOk"), QStringLiteral("确认"), this);
+  auto* quit = ui::formButton(QStringLiteral("cmdQuit"), QStringLiteral("退出"), this);
   fields().addPassThrough(quit);
   fields().guardButtons();
   connect(ok, &QPushButton::clicked, this, &CmtfitCombo1::confirm);

@@ -13,6 +13,7 @@
 #include "data/table_catalogue.h"
 #include "text/strings.h"
 #include "ui/code_list_editor.h"
+#include "ui/form_parts.h"
 #include "ui/memo_editor.h"
 #include "ui/option_editor.h"
 #include "ui/table_error.h"
@@ -25,6 +26,13 @@ using data::TableCatalogue;
 using Kind = ui::TextEditor::Kind;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// A committee code that CMTSPECGRP.DBF does not list: known by its code alone.
+MemberCommittee unlisted(const std::string& code) {
+  MemberCommittee c;
+  c.code = code;
+  return c;
+}
 
 ui::SystemForm::Options options(MemberForm::Mode mode) {
   ui::SystemForm::Behaviour b;
@@ -66,7 +74,7 @@ bool MemberForm::loadLists() {
     politics_ = data::CodeLists::load(open(TableCatalogue::kPolitic));
     educations_ = data::CodeLists::load(open(TableCatalogue::kEduc));
     committee_ = MemberCommittees::find(open(TableCatalogue::kCmtspecgrp), opening_.committee)
-                     .value_or(MemberCommittee{opening_.committee});
+                     .value_or(unlisted(opening_.committee));
     const table::Table proff = open(TableCatalogue::kProff);
     proffAll_ = data::CodeLists::load(proff);
     titles_ = MemberCommittees::titles(committee_, proff);
@@ -257,28 +265,19 @@ void MemberForm::layOut() {
   put(QStringLiteral("主要业绩\n论著成果"), "SCORE", 3);
 
   const bool input = mode_ == Mode::Input;
-  save_ = new QPushButton(input ? QStringLiteral("保存") : QStringLiteral("保  存"), this);
-  save_->setObjectName("cmdSave");
-  save_->setAutoDefault(false);
-  quit_ = new QPushButton(QStringLiteral("退出"), this);
-  quit_->setObjectName("cmdQuit");
-  quit_->setAutoDefault(false);
+  save_ = ui::formButton(QStringLiteral("cmdSave"),
+                         input ? QStringLiteral("保存") : QStringLiteral("保  存"), this);
+  quit_ = ui::formButton(QStringLiteral("cmdQuit"), QStringLiteral("退出"), this);
   fields().addPassThrough(quit_);
   // The form tests no field; the line tells of a refused key (a character
   // that GBK cannot hold).
-  auto* panel = new QPlainTextEdit(this);
-  panel->setObjectName(QStringLiteral("MESSAGE"));
-  panel->setReadOnly(true);
-  panel->setFocusPolicy(Qt::NoFocus);
+  auto* panel = ui::messagePanel(*this);
   panel->setMaximumHeight(panel->fontMetrics().lineSpacing() * 2 + 12);
-  fields().setPanel(panel);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(panel, 1);
   buttons->addWidget(save_);
   if (input) {
-    clear_ = new QPushButton(QStringLiteral("清除"), this);
-    clear_->setObjectName("cmdClear");
-    clear_->setAutoDefault(false);
+    clear_ = ui::formButton(QStringLiteral("cmdClear"), QStringLiteral("清除"), this);
     buttons->addWidget(clear_);
     connect(clear_, &QPushButton::clicked, this, &MemberForm::clearFields);
   }

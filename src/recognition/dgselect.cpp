@@ -10,19 +10,13 @@
 #include "data/table_catalogue.h"
 #include "recognition/recognised_grid.h"
 #include "text/strings.h"
+#include "ui/form_parts.h"
 #include "ui/table_error.h"
 
 namespace lanshan::recognition {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(name);
-  b->setAutoDefault(false);
-  return b;
-}
 
 const QString kOk = QStringLiteral("确    定");
 const QString kQuit = QStringLiteral("退    出");
@@ -66,9 +60,9 @@ void Dgselect::build() {
   panel_->setFocusPolicy(Qt::NoFocus);
   panel_->setMaximumHeight(70);
   (new QVBoxLayout(box))->addWidget(panel_);
-  ok_ = button(kOk, "cmdOk", this);
-  delete_ = button(QStringLiteral("删    除"), "cmdDelete", this);
-  quit_ = button(kQuit, "cmdQuit", this);
+  ok_ = ui::formButton(QStringLiteral("cmdOk"), kOk, this);
+  delete_ = ui::formButton(QStringLiteral("cmdDelete"), QStringLiteral("删    除"), this);
+  quit_ = ui::formButton(QStringLiteral("cmdQuit"), kQuit, this);
   fields().addPassThrough(quit_);
 
   auto* buttons = new QHBoxLayout;

@@ -1,7 +1,8 @@
 #pragma once
 // What the tests of the user and initial-committee forms start from: the
 // application, an installation made by the kit, the administrator "000"
-// logged in and a scripted interaction; and finding and clicking widgets.
+// logged in and a scripted interaction; and clicking a list's rows (a form's
+// children are found with form_driver.h's `child`).
 #include <QListWidget>
 #include <QString>
 #include <QTest>
@@ -9,19 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "data/login_state.h"
+#include "support/form_driver.h"
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "ui/context.h"
 #include "ui/scripted_interaction.h"
 
 namespace lanshan::testing {
-
-template <typename T>
-T* child(QWidget* w, const char* name) {
-  T* c = w->findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(c, nullptr) << name;
-  return c;
-}
 
 inline void clickRow(QListWidget* list, int row) {
   QListWidgetItem* item = list->item(row);

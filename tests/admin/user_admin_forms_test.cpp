@@ -66,6 +66,14 @@ class UserForms : public AdminFormsTest {
     t.write(rec);
   }
 
+  // Enters the code field of `form` and types the administrator's code.
+  static QLineEdit* typeAdministratorCode(Adduser& form) {
+    auto* code = child<QLineEdit>(&form, "txtCode");
+    code->setFocus();
+    QTest::keyClicks(code, "000");
+    return code;
+  }
+
   UserAdmin admin_;
 };
 
@@ -109,9 +117,7 @@ TEST_F(UserForms, AdduserRefusesTheAdministratorCodeWhenTheFieldIsLeft) {
   auto c = ctx();
   Adduser form(c);
   activate(form);
-  auto* code = child<QLineEdit>(&form, "txtCode");
-  code->setFocus();
-  QTest::keyClicks(code, "000");
+  auto* code = typeAdministratorCode(form);
   ASSERT_TRUE(child<QPushButton>(&form, "cmdOk")->isEnabled());
   child<QLineEdit>(&form, "txtName")->setFocus(Qt::TabFocusReason);
 
@@ -134,9 +140,7 @@ TEST_F(UserForms, AdduserCanBeLeftWhileTheCodeFieldHoldsTheAdministratorCode) {
   auto c = ctx();
   Adduser form(c);
   activate(form);
-  auto* code = child<QLineEdit>(&form, "txtCode");
-  code->setFocus();
-  QTest::keyClicks(code, "000");
+  auto* code = typeAdministratorCode(form);
   child<QPushButton>(&form, "cmdExit")->setFocus(Qt::MouseFocusReason);
   EXPECT_TRUE(interaction_.messages().empty());
   click(child<QPushButton>(&form, "cmdExit"));
@@ -274,6 +278,12 @@ TEST_F(UserForms, PassrighEnablesConfirmOnlyAfterAPasswordIsTyped) {
 class PassmodiForm : public UserForms {
  protected:
   void confirm(Passmodi& form) { click(form.okButton()); }
+  // Enters the old-password field, types `word` and confirms it.
+  void giveOldWord(Passmodi& form, const char* word) {
+    form.oldField()->setFocus();
+    QTest::keyClicks(form.oldField(), word);
+    confirm(form);
+  }
 };
 
 TEST_F(PassmodiForm, TwoStagesThenOnlyClosing) {
@@ -334,9 +344,7 @@ TEST_F(PassmodiForm, DamagedRightsWordLeavesTheUserWithoutRightsFromTheNextLogin
   auto c = ctx();
   Passmodi form(c);
   activate(form);
-  form.oldField()->setFocus();
-  QTest::keyClicks(form.oldField(), "11");
-  confirm(form);
+  giveOldWord(form, "11");
   QTest::keyClicks(form.newField(), "3");
   QTest::keyClicks(form.againField(), "3");
   confirm(form);
@@ -358,9 +366,7 @@ TEST_F(PassmodiForm, AUserMissingFromTheTableIsToldInTheMessageWindow) {
   auto c = ctx();
   Passmodi form(c);
   activate(form);
-  form.oldField()->setFocus();
-  QTest::keyClicks(form.oldField(), "11");
-  confirm(form);
+  giveOldWord(form, "11");
   ASSERT_EQ(interaction_.messages().size(), 1u);
   EXPECT_EQ(interaction_.messages()[0].text, QStringLiteral("　　系统中没有该用户，无法进入系统！"));
   EXPECT_EQ(interaction_.messages()[0].title, QStringLiteral("系统提示信息"));

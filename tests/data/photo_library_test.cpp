@@ -162,8 +162,12 @@ TEST_P(PhotoLibraryCases, AnswersAsTheSingleLookUp) {
   EXPECT_EQ(listed.exists, alone.exists);
   EXPECT_EQ(listed.exists, c.exists);
   ASSERT_EQ(listed.path.has_value(), c.hasPath);
-  if (c.fileName) EXPECT_EQ(listed.path->filename().string(), c.fileName);
-  if (listed.path) EXPECT_EQ(listed.path->parent_path(), alone.path->parent_path());
+  if (c.fileName) {
+    EXPECT_EQ(listed.path->filename().string(), c.fileName);
+  }
+  if (listed.path) {
+    EXPECT_EQ(listed.path->parent_path(), alone.path->parent_path());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, PhotoLibraryCases, ::testing::ValuesIn(kCases),

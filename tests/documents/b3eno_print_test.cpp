@@ -15,8 +15,8 @@
 #include "data/table_catalogue.h"
 #include "documents/b3eno.h"
 #include "documents/b3eno_run.h"
-#include "support/command.h"
 #include "support/installation.h"
+#include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -29,15 +29,8 @@ namespace {
 using C = data::TableCatalogue;
 using Values = std::map<std::string, std::string>;
 
-QString pdfText(const std::filesystem::path& pdf) {
-  int status = 0;
-  const std::string out = lanshan::testing::runCommand(
-      "pdftotext -layout -enc UTF-8 " + lanshan::testing::shellQuoted(pdf.string()) + " -", &status);
-  EXPECT_EQ(status, 0) << pdf;
-  return QString::fromStdString(out);
-}
-
-QString solid(QString s) { return s.remove(QRegularExpression(QStringLiteral("[\\s\u3000]"))); }
+using lanshan::testing::pdfText;
+using lanshan::testing::solid;
 
 // The document number printed at the head of each page, in page order.
 QStringList numberLines(const std::filesystem::path& pdf) {

@@ -21,16 +21,32 @@
 namespace lanshan::documents {
 namespace {
 
-TEST(DocumentBars, EachBarOpensItsForm) {
-  lanshan::testing::qtApp();
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  state.usercode = "000";
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
-  QWidget window;
-  ui::ActionRegistry actions;
-  registerBars(actions, ui::BarHost{ctx, &window, {}, {}});
+// The document bars registered beside a main window, for the operator
+// logged in.
+class BarsFixture : public ::testing::Test {
+ protected:
+  explicit BarsFixture(lanshan::testing::Installation::Tables tables) : inst_(tables) {}
+  void registerFor(const char* usercode) {
+    state_.usercode = usercode;
+    registerBars(actions_, ui::BarHost{ctx_, &window_, {}, {}});
+  }
+
+  bool app_ = (lanshan::testing::qtApp(), true);  // before the window
+  lanshan::testing::Installation inst_;
+  data::LoginState state_;
+  ui::ScriptedInteraction ui_;
+  ui::Context ctx_{state_, inst_.places(), ui_};
+  QWidget window_;
+  ui::ActionRegistry actions_;
+};
+
+class DocumentBars : public BarsFixture {
+ protected:
+  DocumentBars() : BarsFixture(lanshan::testing::Installation::Tables::Sample) {}
+};
+
+TEST_F(DocumentBars, EachBarOpensItsForm) {
+  registerFor("000");
 
   for (const char* modal : {"INT_FILE", "DEL_FILE"}) {
     QString seen;
@@ -40,53 +56,44 @@ TEST(DocumentBars, EachBarOpensItsForm) {
       seen = w->objectName();
       if (auto* cancel = w->findChild<QPushButton*>("cmdCancel")) cancel->click();
     });
-    ASSERT_TRUE(actions.run(ui::actionId(modal))) << modal;
+    ASSERT_TRUE(actions_.run(ui::actionId(modal))) << modal;
     EXPECT_EQ(seen, modal);
   }
 
-  ASSERT_TRUE(actions.run(ui::actionId("SETFILE")));
-  QWidget* setfile = ctx.forms().find("SETFILE");
+  ASSERT_TRUE(actions_.run(ui::actionId("SETFILE")));
+  QWidget* setfile = ctx_.forms().find("SETFILE");
   ASSERT_NE(setfile, nullptr);
   EXPECT_TRUE(setfile->isVisible());
   EXPECT_FALSE(setfile->isModal()) << "the operator goes on beside it";
-  ctx.forms().closeAll();
-  EXPECT_TRUE(interaction.messages().empty());
+  ctx_.forms().closeAll();
+  EXPECT_TRUE(ui_.messages().empty());
 }
 
-TEST(DocumentBars, FwselectOpensBesideTheMenuAndHandsPassedApplicantsOn) {
-  lanshan::testing::qtApp();
-  lanshan::testing::Installation inst;
-  data::LoginState state;
-  state.usercode = "104";
-  ui::ScriptedInteraction interaction;
-  ui::Context ctx{state, inst.places(), interaction};
-  QWidget window;
-  ui::ActionRegistry actions;
-  registerBars(actions, ui::BarHost{ctx, &window, {}, {}});
+TEST_F(DocumentBars, FwselectOpensBesideTheMenuAndHandsPassedApplicantsOn) {
+  registerFor("104");
   QStringList opened;
-  ctx.forms().runModal = [&](QDialog& d) {
+  ctx_.forms().runModal = [&](QDialog& d) {
     opened << d.objectName() + " " + d.windowTitle();
     return int(QDialog::Rejected);
   };
 
-  ASSERT_TRUE(actions.run(ui::actionId("FWSELECT")));
-  QWidget* form = ctx.forms().find("FWSELECT");
+  ASSERT_TRUE(actions_.run(ui::actionId("FWSELECT")));
+  QWidget* form = ctx_.forms().find("FWSELECT");
   ASSERT_NE(form, nullptr);
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(form->isModal());
   form->findChild<QPushButton*>("cmdOk")->click();  // 区局评审人员, preselected
   EXPECT_EQ(opened, QStringList{"ZHB_COMBO 评审通过人员选择条件"}) << "the results dialog in ZC_FILE";
-  EXPECT_EQ(ctx.forms().find("FWSELECT"), nullptr);
-  EXPECT_TRUE(interaction.messages().empty());
+  EXPECT_EQ(ctx_.forms().find("FWSELECT"), nullptr);
+  EXPECT_TRUE(ui_.messages().empty());
 }
 
 // Every bar's pre-check, and the certificates bar closing the modeless
 // forms that hold tables before it counts the certificates.
-class PrintBars : public ::testing::Test {
+class PrintBars : public BarsFixture {
  protected:
-  PrintBars() {
-    state_.usercode = "000";
-    registerBars(actions_, ui::BarHost{ctx_, &window_, {}, {}});
+  PrintBars() : BarsFixture(lanshan::testing::Installation::Tables::Demo) {
+    registerFor("000");
     ctx_.forms().runModal = [this](QDialog& d) {
       opened_ << d.objectName();
       return int(QDialog::Rejected);
@@ -96,13 +103,6 @@ class PrintBars : public ::testing::Test {
     data::TableCatalogue::open(inst_.places(), state_.folders, t, table::Access::Exclusive).zap();
   }
 
-  bool app_ = (lanshan::testing::qtApp(), true);  // before the window
-  lanshan::testing::Installation inst_{lanshan::testing::Installation::Tables::Demo};
-  data::LoginState state_;
-  ui::ScriptedInteraction ui_;
-  ui::Context ctx_{state_, inst_.places(), ui_};
-  QWidget window_;
-  ui::ActionRegistry actions_;
   QStringList opened_;
 };
 

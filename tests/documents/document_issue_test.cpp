@@ -127,27 +127,23 @@ TEST_F(ApplicantIssueTest, UnnumberedApplicantsMakeADocumentOfTheirOwn) {
 }
 
 TEST_F(ApplicantIssueTest, RefusalsWriteNothing) {
+  using Meanwhile = std::function<void(testing::IssueFixture&, std::uint32_t)>;
+  // Another operator rewrites one field of the applicant meanwhile.
+  const auto rewrite = [](const char* field, const char* value) -> Meanwhile {
+    return [=](testing::IssueFixture& f, std::uint32_t recno) {
+      auto t = f.open(TableCatalogue::kPerbase);
+      auto r = t.read(recno);
+      r.setText(field, value);
+      t.write(r);
+    };
+  };
   const struct {
     const char* name;
-    std::function<void(testing::IssueFixture&, std::uint32_t)> meanwhile;
+    Meanwhile meanwhile;
     ApplicantIssue::Outcome outcome;
   } cases[] = {
-      {"changed",
-       [](testing::IssueFixture& f, std::uint32_t recno) {
-         auto t = f.open(TableCatalogue::kPerbase);
-         auto r = t.read(recno);
-         r.setText("NAME", "改名");
-         t.write(r);
-       },
-       ApplicantIssue::Outcome::Changed},
-      {"given a document",
-       [](testing::IssueFixture& f, std::uint32_t recno) {
-         auto t = f.open(TableCatalogue::kPerbase);
-         auto r = t.read(recno);
-         r.setText("ZC_FILENO", "20250099");
-         t.write(r);
-       },
-       ApplicantIssue::Outcome::Changed},
+      {"changed", rewrite("NAME", "改名"), ApplicantIssue::Outcome::Changed},
+      {"given a document", rewrite("ZC_FILENO", "20250099"), ApplicantIssue::Outcome::Changed},
       {"deleted",
        [](testing::IssueFixture& f, std::uint32_t recno) {
          f.open(TableCatalogue::kPerbase).setDeleted(recno, true);

@@ -14,6 +14,7 @@
 #include "report/report_runner.h"
 #include "support/command.h"
 #include "support/installation.h"
+#include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/scripted_interaction.h"
@@ -21,18 +22,8 @@
 namespace lanshan::documents {
 namespace {
 
-QString pdfText(const std::filesystem::path& pdf) {
-  int status = 0;
-  const std::string out = lanshan::testing::runCommand(
-      "pdftotext -layout -enc UTF-8 " + lanshan::testing::shellQuoted(pdf.string()) + " -", &status);
-  EXPECT_EQ(status, 0);
-  return QString::fromStdString(out);
-}
-
-// The text without any blank (half-width, full-width, line breaks).
-QString solid(QString s) {
-  return s.remove(QRegularExpression(QStringLiteral("[\\s\u3000]")));
-}
+using lanshan::testing::pdfText;
+using lanshan::testing::solid;
 
 class NoticePrint : public ::testing::Test {
  protected:

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@
 #include "data/table_catalogue.h"
 #include "documents/certificate_print_run.h"
 #include "documents/zsno.h"
-#include "support/command.h"
 #include "support/installation.h"
+#include "support/pdf_text.h"
 #include "support/qt_app.h"
 #include "table/table.h"
 #include "ui/context.h"
@@ -30,15 +29,8 @@ using C = data::TableCatalogue;
 using Values = std::map<std::string, std::string>;
 const std::string F = "\u3000";
 
-QString pdfText(const std::filesystem::path& pdf) {
-  int status = 0;
-  const std::string out = lanshan::testing::runCommand(
-      "pdftotext -layout -enc UTF-8 " + lanshan::testing::shellQuoted(pdf.string()) + " -", &status);
-  EXPECT_EQ(status, 0) << pdf;
-  return QString::fromStdString(out);
-}
-
-QString solid(QString s) { return s.remove(QRegularExpression(QStringLiteral("[\\s\u3000]"))); }
+using lanshan::testing::pdfText;
+using lanshan::testing::solid;
 
 class ZsnoTest : public ::testing::Test {
  protected:

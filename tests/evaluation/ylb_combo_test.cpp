@@ -85,8 +85,11 @@ TEST_F(YlbComboTest, OtherCommitteesListTheNumberedInRecordOrder) {
 TEST_F(YlbComboTest, AnApplicantWithoutResultsGetsThreeSingleBlanks) {
   const auto a = applicant({{"CODE", "8103010001"}});
   const auto row = PsjgylbList::rowOf(stored(a));
-  for (const auto& [field, value] : row)
-    if (std::string(field).ends_with("RESULT")) EXPECT_EQ(value, " ") << field;
+  for (const auto& [field, value] : row) {
+    if (std::string(field).ends_with("RESULT")) {
+      EXPECT_EQ(value, " ") << field;
+    }
+  }
 }
 
 TEST_F(YlbComboTest, NobodyIsSaidForEitherKindOfCommittee) {
