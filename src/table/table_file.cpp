@@ -595,6 +595,7 @@ void TableFile::writeMany(std::vector<RecordImage>& records) {
   const std::size_t length = layout_.recordLength;
   for (const RecordImage& r : records)
     if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
+  if (shared() && !announced_) announceRewriter();
   std::optional<RangeLock> turn;
   takeTurn(turn);
   const std::uint32_t count = countInTurn();
@@ -626,6 +627,7 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   if (bytes.empty()) return;
   if (bytes.size() % length != 0) failWrongType(path_, "", "与记录的结构不符");
   const std::size_t n = bytes.size() / length;
+  if (shared() && !announced_) announceRewriter();
   std::optional<RangeLock> turn;
   takeTurn(turn);
   const std::uint32_t count = countInTurn();

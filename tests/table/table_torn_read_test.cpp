@@ -1,10 +1,12 @@
 // A record rewritten by one process while another reads it is read whole,
-// old or new, never half of each, by a single read and by a scan.
+// old or new, never half of each, by a single read and by a scan, whichever
+// way of rewriting in place the writer takes.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "support/temp_dir.h"
@@ -19,7 +21,10 @@ using lanshan::testing::TempDir;
 // across the page boundary at 4096.
 constexpr std::uint32_t kAcross = 8;
 
-class TableTornReadTest : public ::testing::Test {
+// The ways a record is rewritten in place.
+enum class Rewrite { One, Many, Run, Patch };
+
+class TableTornReadTest : public ::testing::TestWithParam<Rewrite> {
  protected:
   void SetUp() override {
     Table t = Table::create(dir_ / "T.DBF", {{"A", FieldType::Character, 254},
@@ -53,10 +58,7 @@ class TableTornReadTest : public ::testing::Test {
         std::optional<Table> own;
         if (reopening) own = Table::open(dir_ / "T.DBF");
         Table& by = reopening ? *own : t;
-        Record copy = by.read(kAcross);
-        copy.setRaw("A", r.raw("A"));
-        copy.setRaw("B", r.raw("B"));
-        by.write(copy);
+        rewrite(by, r);
         // A gap without any rewriter, in which readers go without locks.
         if (reopening) {
           own.reset();
@@ -70,6 +72,24 @@ class TableTornReadTest : public ::testing::Test {
     EXPECT_EQ(::read(ready[0], &c, 1), 1);
     ::close(ready[0]);
     return pid;
+  }
+
+  static void rewrite(Table& by, const Record& r) {
+    Record copy = by.read(kAcross);
+    copy.setRaw("A", r.raw("A"));
+    copy.setRaw("B", r.raw("B"));
+    switch (GetParam()) {
+      case Rewrite::One: by.write(copy); break;
+      case Rewrite::Many: by.writeMany({copy}); break;
+      case Rewrite::Run: by.writeRun(kAcross, copy.bytes()); break;
+      case Rewrite::Patch: {
+        const char letter = r.raw("A")[0];
+        by.patchRun(kAcross, 1, [letter](char* bytes, std::uint32_t) {
+          std::fill(bytes + 1, bytes + 1 + 2 * 254, letter);
+        });
+        break;
+      }
+    }
   }
 
   static void stop(pid_t pid) {
@@ -89,7 +109,7 @@ class TableTornReadTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(TableTornReadTest, ASingleReadNeverSeesHalfOfEach) {
+TEST_P(TableTornReadTest, ASingleReadNeverSeesHalfOfEach) {
   pid_t writer = startWriter();
   Table t = Table::open(dir_ / "T.DBF");
   int torn = 0;
@@ -98,7 +118,7 @@ TEST_F(TableTornReadTest, ASingleReadNeverSeesHalfOfEach) {
   EXPECT_EQ(torn, 0);
 }
 
-TEST_F(TableTornReadTest, ASingleReadBesideRewritersThatComeAndGoNeverSeesHalfOfEach) {
+TEST_P(TableTornReadTest, ASingleReadBesideRewritersThatComeAndGoNeverSeesHalfOfEach) {
   pid_t writer = startWriter(true);
   Table t = Table::open(dir_ / "T.DBF");
   int torn = 0;
@@ -107,7 +127,7 @@ TEST_F(TableTornReadTest, ASingleReadBesideRewritersThatComeAndGoNeverSeesHalfOf
   EXPECT_EQ(torn, 0);
 }
 
-TEST_F(TableTornReadTest, AScanNeverSeesHalfOfEach) {
+TEST_P(TableTornReadTest, AScanNeverSeesHalfOfEach) {
   pid_t writer = startWriter();
   Table t = Table::open(dir_ / "T.DBF");
   int torn = 0;
@@ -119,6 +139,19 @@ TEST_F(TableTornReadTest, AScanNeverSeesHalfOfEach) {
   stop(writer);
   EXPECT_EQ(torn, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRewrite, TableTornReadTest,
+                         ::testing::Values(Rewrite::One, Rewrite::Many, Rewrite::Run,
+                                           Rewrite::Patch),
+                         [](const ::testing::TestParamInfo<Rewrite>& info) {
+                           switch (info.param) {
+                             case Rewrite::One: return "Write";
+                             case Rewrite::Many: return "WriteMany";
+                             case Rewrite::Run: return "WriteRun";
+                             case Rewrite::Patch: return "PatchRun";
+                           }
+                           return "Unknown";
+                         });
 
 }  // namespace
 }  // namespace lanshan::table
