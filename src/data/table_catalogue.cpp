@@ -29,6 +29,10 @@ std::string TableCatalogue::memberWorkFile(long owner, unsigned long opening) {
          ".DBF";
 }
 
+std::string TableCatalogue::recognitionReportWorkFile(long owner) {
+  return "~PBRT" + std::to_string(owner) + ".DBF";
+}
+
 std::filesystem::path TableCatalogue::perbaseBackCopy(const platform::Places& places) {
   return places.installation() / "BACK" / kPerbase.file;
 }

@@ -187,6 +187,12 @@ struct TableCatalogue {
   // whatever its code. The names made from unit codes are in
   // upload_file_names.h and receive_file_names.h.
   static constexpr const char* kBasicUnitFile = "PER000.DBF";
+  // The recognised persons a department reports upward, with its memo file:
+  // the same name at every installation.
+  static constexpr const char* kRecognitionReportFile = "PERBRT.DBF";
+  // The recognition report's copy composed beside it under a name of this
+  // program's own ("~PBRT<pid>.DBF"), put in place in one step when whole.
+  static std::string recognitionReportWorkFile(long owner);
 
   // Every table above.
   static const std::vector<CatalogueTable>& all();

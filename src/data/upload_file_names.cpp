@@ -46,6 +46,10 @@ std::optional<std::string> UploadFileNames::byFirstThree(std::string_view stem,
   return std::string(stem) + code.substr(0, 3) + ".DBF";
 }
 
+std::optional<std::string> UploadFileNames::memberFile(std::string_view unitCode) {
+  return byFirstThree("EXP", unitCode);
+}
+
 bool UploadFileNames::isUsable(std::string_view unitCode) { return usable(unitCode).has_value(); }
 
 std::optional<std::string> UploadFileNames::personFile(std::string_view unitCode) {

@@ -44,6 +44,8 @@ struct UploadFileNames {
   // must be digits: the filing's "EDATE", "FIRGP", "FPERB" and the members'
   // "EXP" followed by nnn and ".DBF"; nullopt otherwise.
   static std::optional<std::string> byFirstThree(std::string_view stem, std::string_view unitCode);
+  // The members' upload file, by the first three characters.
+  static std::optional<std::string> memberFile(std::string_view unitCode);
 };
 
 }  // namespace lanshan::data

@@ -77,7 +77,7 @@ std::optional<std::string> MemberUpload::precheck(const platform::Places& places
 }
 
 std::optional<std::string> MemberUpload::fileName(const std::string& unitCode) {
-  return data::UploadFileNames::byFirstThree("EXP", unitCode);
+  return data::UploadFileNames::memberFile(unitCode);
 }
 
 std::string MemberUpload::overwriteQuestion(const std::string& file) {

@@ -57,7 +57,8 @@ class MemberUpload {
   // table::TableError when a table cannot be read or written.
   MemberUploadOutcome confirm(const std::vector<std::size_t>& chosen, const Ask& overwrite) const;
 
-  // "EXPnnn.DBF"; nullopt when the first three characters are not digits.
+  // The upload's file, named from the unit code by data/'s upload file
+  // names; nullopt when its first three characters are not digits.
   static std::optional<std::string> fileName(const std::string& unitCode);
   static std::string overwriteQuestion(const std::string& file);
   static std::string endMessage(const std::string& file);

@@ -111,7 +111,8 @@ RecognitionLocate ReceivedRecognition::locate(const platform::Places& places,
   RecognitionLocate out;
   exchange::PlaceFile file;
   try {
-    file = exchange::PlaceFile::at(places, state.folders, place, RecognitionReportFile::kName);
+    file = exchange::PlaceFile::at(places, state.folders, place,
+                                   data::TableCatalogue::kRecognitionReportFile);
   } catch (const exchange::ReceivedFileFault& fault) {
     out.kind = RecognitionLocate::Kind::Faulty;
     out.message = fault.what();

@@ -9,6 +9,7 @@
 #include "data/exchange_stop.h"
 #include "data/photo_folder.h"
 #include "data/photo_library.h"
+#include "data/table_catalogue.h"
 #include "platform/safe_names.h"
 #include "text/strings.h"
 
@@ -98,7 +99,8 @@ ReportOutcome RecognitionReport::write(const table::Table& perb,
     if (!folderName) throw Stop{kNoUnitCode};
     const fs::path folder = ExchangeFolder::requireWritable(places_, folders_, place);
     const fs::path email = ExchangeFolder::requireWritable(places_, folders_, ExchangePlace::Email);
-    outcome.reportFile = ExchangeFolder::requireFile(places_, folders_, place, kFile);
+    outcome.reportFile = ExchangeFolder::requireFile(places_, folders_, place,
+                                                      data::TableCatalogue::kRecognitionReportFile);
     std::error_code ec;
     if (fs::exists(outcome.reportFile, ec) && !overwrite(overwriteQuestion(place))) {
       outcome.kind = ReportOutcome::Kind::Cancelled;
@@ -109,8 +111,8 @@ ReportOutcome RecognitionReport::write(const table::Table& perb,
     // place in one step (the memo file first) by the copy.
     std::unordered_map<std::uint32_t, std::size_t> position;
     for (std::size_t i = 0; i < recnos.size(); ++i) position.emplace(recnos[i], i);
-    const std::string work = "~PBRT" + std::to_string(::getpid());
-    WorkFiles files{folder / (work + ".DBF"), folder / (work + ".FPT")};
+    const fs::path work = folder / data::TableCatalogue::recognitionReportWorkFile(::getpid());
+    WorkFiles files{work, fs::path(work).replace_extension(".FPT")};
     perb.sortTo(
         files.table,
         [&](const table::Record& r) {

@@ -1,7 +1,7 @@
 #pragma once
 // The upward report of recognised persons: the chosen persons of PERB.DBF,
-// in the order of the grid, copied whole into PERBRT.DBF (with its memo file
-// PERBRT.FPT) at drive A or in the EMAIL folder, and their photos copied
+// in the order of the grid, copied whole into the recognition report file
+// (with its memo file) at drive A or in the EMAIL folder, and their photos copied
 // into a new folder "nnn_YYYYMDhhmmss认定照片" of the EMAIL folder, wherever
 // the file went. At a top-level unit every CODE's unit part becomes the
 // unit's three digits and "000"; elsewhere the records are exact copies.
@@ -24,7 +24,6 @@
 #include "data/login_state.h"
 #include "data/upload_file_names.h"
 #include "platform/places.h"
-#include "recognition/recognition_report_file.h"
 #include "table/table.h"
 
 namespace lanshan::recognition {
@@ -46,8 +45,6 @@ struct ReportOutcome {
 
 class RecognitionReport {
  public:
-  static constexpr const char* kFile = RecognitionReportFile::kName;
-  static constexpr const char* kMemoFile = "PERBRT.FPT";
 
   using Ask = std::function<bool(const std::string& question)>;
   using Clock = std::function<data::ClockReading()>;
