@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -17,6 +15,7 @@
 #include "platform/places.h"
 #include "support/qt_app.h"
 #include "ui/context.h"
+#include "x11/screen_keys.h"
 #include "ui/qt_interaction.h"
 #include "ui/text_editor.h"
 #include "ui/year_month_editor.h"
@@ -24,22 +23,8 @@
 namespace lanshan::documents {
 namespace {
 
-void keys(const QStringList& args, int settleMs = 400) {
-  QProcess p;
-  p.start(QStringLiteral("xdotool"), args);
-  QElapsedTimer t;
-  t.start();
-  while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) QTest::qWait(20);
-  QTest::qWait(settleMs);
-}
-
-void activate(QWidget& form) {
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  keys({"windowfocus", "--sync", QString::number(form.winId())});
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-}
+using lanshan::testing::activate;
+using lanshan::testing::keys;
 
 class IssueDatesX : public ::testing::Test {
  protected:

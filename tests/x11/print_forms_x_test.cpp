@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -18,28 +16,15 @@
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "ui/context.h"
+#include "x11/screen_keys.h"
 #include "ui/qt_interaction.h"
 #include "ui/text_editor.h"
 
 namespace lanshan::documents {
 namespace {
 
-void keys(const QStringList& args, int settleMs = 400) {
-  QProcess p;
-  p.start(QStringLiteral("xdotool"), args);
-  QElapsedTimer t;
-  t.start();
-  while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) QTest::qWait(20);
-  QTest::qWait(settleMs);
-}
-
-void focusOn(QWidget& form) {
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  keys({"windowfocus", "--sync", QString::number(form.winId())});
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-}
+using lanshan::testing::activate;
+using lanshan::testing::keys;
 
 TEST(PrintFormsX, ARangeAndTheCertificatesAreTypedAndPrinted) {
   lanshan::testing::qtApp();
@@ -51,7 +36,7 @@ TEST(PrintFormsX, ARangeAndTheCertificatesAreTypedAndPrinted) {
 
   B3eno range(ctx);
   range.setOutput(report::ReportOutput::pdfSeries(inst.root() / "notices"));
-  focusOn(range);
+  activate(range);
   range.firstField()->setFocus();
   EXPECT_EQ(range.firstField()->text(), "20260008");
   keys({"key", "ctrl+a"}, 100);
@@ -69,7 +54,7 @@ TEST(PrintFormsX, ARangeAndTheCertificatesAreTypedAndPrinted) {
 
   Zsno certificates(ctx);
   certificates.setOutput(report::ReportOutput::pdfSeries(inst.root() / "certificates"));
-  focusOn(certificates);
+  activate(certificates);
   certificates.firstField()->setFocus();
   EXPECT_EQ(certificates.lastField()->text(), "00035");
   keys({"key", "ctrl+a"}, 100);

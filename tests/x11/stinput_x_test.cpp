@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,20 +17,15 @@
 #include "support/installation.h"
 #include "support/qt_app.h"
 #include "ui/context.h"
+#include "x11/screen_keys.h"
 #include "ui/qt_interaction.h"
 #include "ui/text_editor.h"
 
 namespace lanshan::poststructure {
 namespace {
 
-void keys(const QStringList& args, int settleMs = 400) {
-  QProcess p;
-  p.start(QStringLiteral("xdotool"), args);
-  QElapsedTimer t;
-  t.start();
-  while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) QTest::qWait(20);
-  QTest::qWait(settleMs);
-}
+using lanshan::testing::activate;
+using lanshan::testing::keys;
 
 TEST(StinputX, ARefusedSaveIsCorrectedAndStoredByKeyboard) {
   lanshan::testing::qtApp();
@@ -42,11 +35,7 @@ TEST(StinputX, ARefusedSaveIsCorrectedAndStoredByKeyboard) {
   ui::QtInteraction interaction;
   ui::Context ctx{state, inst.places(), interaction};
   Stinput form(ctx, {' ', "810001001", "西郊区第一中学"});
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  keys({"windowfocus", "--sync", QString::number(form.winId())});
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_NO_FATAL_FAILURE(activate(form));
 
   auto* pcount1 = form.findChild<QLineEdit*>("PCOUNT1");
   ASSERT_NE(pcount1, nullptr);

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTest>
 
 #include "data/login_state.h"
@@ -13,20 +11,15 @@
 #include "platform/places.h"
 #include "support/qt_app.h"
 #include "ui/context.h"
+#include "x11/screen_keys.h"
 #include "ui/qt_interaction.h"
 #include "ui/text_editor.h"
 
 namespace lanshan::documents {
 namespace {
 
-void keys(const QStringList& args, int settleMs = 400) {
-  QProcess p;
-  p.start(QStringLiteral("xdotool"), args);
-  QElapsedTimer t;
-  t.start();
-  while (p.state() != QProcess::NotRunning && t.elapsed() < 10000) QTest::qWait(20);
-  QTest::qWait(settleMs);
-}
+using lanshan::testing::activate;
+using lanshan::testing::keys;
 
 TEST(ZsstartX, ARefusedSerialIsTypedAgainByKeyboard) {
   lanshan::testing::qtApp();
@@ -35,11 +28,7 @@ TEST(ZsstartX, ARefusedSerialIsTypedAgainByKeyboard) {
   ui::QtInteraction interaction;
   ui::Context ctx{state, places, interaction};
   Zsstart form(ctx, "A8102026X00057", 3);
-  form.show();
-  form.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  keys({"windowfocus", "--sync", QString::number(form.winId())});
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  ASSERT_NO_FATAL_FAILURE(activate(form));
   form.serialField()->setFocus();
   EXPECT_EQ(form.serialField()->text(), "00058");
 
