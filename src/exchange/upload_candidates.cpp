@@ -1,5 +1,8 @@
 #include "exchange/upload_candidates.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "data/perbase.h"
 #include "data/selection_rows.h"
 #include "data/table_catalogue.h"
@@ -7,9 +10,51 @@
 
 namespace lanshan::exchange {
 
+namespace {
+
+const table::Field* plainField(const table::Table& t, std::string_view name) {
+  const int i = t.fieldIndex(name);
+  if (i < 0) return nullptr;
+  const table::Field& f = t.fields()[static_cast<std::size_t>(i)];
+  return f.type == table::FieldType::Memo ? nullptr : &f;
+}
+
+}  // namespace
+
+// The order INDEXSTR of the records with a blank CODE, read from their
+// bytes: each key (COMPANY then LEVEL, as stored) is kept in one buffer,
+// the keys all of one width, compared as unsigned bytes, ties in record
+// order.
 std::vector<std::uint32_t> UploadCandidates::walk(const table::Table& perbase) {
-  return perbase.order(data::Perbase::indexStr(),
-                       [](const table::Record& r) { return r.isBlank("CODE"); });
+  const table::Field* code = plainField(perbase, "CODE");
+  const table::Field* company = plainField(perbase, "COMPANY");
+  const table::Field* level = plainField(perbase, "LEVEL");
+  if (!code || !company || !level)  // the general way names what is missing
+    return perbase.order(data::Perbase::indexStr(),
+                         [](const table::Record& r) { return r.isBlank("CODE"); });
+  const auto width = static_cast<std::size_t>(company->length + level->length);
+  std::vector<std::uint32_t> recnos;
+  std::string keys;
+  perbase.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
+    for (char c : bytes.substr(static_cast<std::size_t>(code->offset),
+                               static_cast<std::size_t>(code->length)))
+      if (c != ' ' && c != '\0') return true;
+    recnos.push_back(recno);
+    keys.append(bytes.substr(static_cast<std::size_t>(company->offset),
+                             static_cast<std::size_t>(company->length)));
+    keys.append(bytes.substr(static_cast<std::size_t>(level->offset),
+                             static_cast<std::size_t>(level->length)));
+    return true;
+  });
+  std::vector<std::uint32_t> at(recnos.size());
+  for (std::size_t i = 0; i < at.size(); ++i) at[i] = static_cast<std::uint32_t>(i);
+  const auto key = [&](std::uint32_t i) { return std::string_view(keys).substr(i * width, width); };
+  std::stable_sort(at.begin(), at.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+  std::vector<std::uint32_t> out;
+  out.reserve(at.size());
+  for (std::uint32_t i : at) out.push_back(recnos[i]);
+  return out;
 }
 
 std::vector<UploadCandidate> UploadCandidates::load(const platform::Places& places,

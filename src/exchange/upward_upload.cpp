@@ -1,5 +1,8 @@
 #include "exchange/upward_upload.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include "data/exchange_folder.h"
@@ -30,38 +33,92 @@ const char* kListChanged =
     "所选人员的数据在选择之后已被改变（有人员被编码、删除或录入），本次上报没有生成数据文件！\n\n"
     "请退出后重新进行数据上报。";
 
-// The chosen applicants, found again by their positions in the same order
-// as the list; the list's length bounds every position, and each applicant
-// must still be the one shown there.
-std::vector<table::Record> chosenRecords(const table::Table& perbase, const UploadRequest& r) {
+// The chosen applicants' records as stored, one after another, found again
+// by their positions in the same order as the list; the list's length
+// bounds every position, and each applicant must still be the one shown
+// there. Their IDs as read (for the photos) are kept in `ids`.
+std::string chosenRecords(const table::Table& perbase, const UploadRequest& r,
+                          std::vector<std::uint32_t>& recnos, std::vector<std::string>& ids) {
   const std::vector<std::uint32_t> now = UploadCandidates::walk(perbase);
-  std::vector<std::uint32_t> recnos;
-  std::vector<const std::string*> ids;
+  std::vector<const std::string*> shown;
   for (std::size_t position : r.chosen) {
     if (position >= r.shown.size()) continue;
     if (position >= now.size()) throw Stop{kListChanged};
     recnos.push_back(now[position]);
-    ids.push_back(&r.shown[position].id);
+    shown.push_back(&r.shown[position].id);
   }
-  std::vector<table::Record> out = perbase.readMany(recnos);
-  for (std::size_t i = 0; i < out.size(); ++i)
-    if (text::trim(out[i].text("ID")) != *ids[i]) throw Stop{kListChanged};
-  return out;
+  std::string bytes = perbase.readManyBytes(recnos);
+  if (recnos.empty()) return bytes;
+  const std::size_t length = bytes.size() / recnos.size();
+  table::Record view = perbase.blank();
+  const int id = view.fieldIndex("ID");
+  ids.reserve(recnos.size());
+  for (std::size_t i = 0; i < recnos.size(); ++i) {
+    view.assign(std::string_view(bytes).substr(i * length, length), recnos[i]);
+    ids.push_back(id >= 0 ? view.text(id) : view.text("ID"));
+    if (text::trim(ids.back()) != *shown[i]) throw Stop{kListChanged};
+  }
+  return bytes;
 }
 
-// The entry fields' positions in the applicant table and in the person
-// file, found once for all records; nullopt when one is missing in either
-// (the copy by name then says which).
-std::optional<std::vector<std::pair<int, int>>> entryFieldPositions(const table::Table& from,
-                                                                    const table::Table& to) {
-  std::vector<std::pair<int, int>> out;
+// Where an entry field lies in the applicant table's records and in the
+// person file's.
+struct FieldCopy {
+  std::size_t from, fromLength, to, toLength;
+};
+
+// The entry fields' places in the applicant table and in the person file,
+// found once for all records; nullopt when one is missing in either (the
+// copy by name then says which).
+std::optional<std::vector<FieldCopy>> entryFieldPositions(const table::Table& from,
+                                                          const table::Table& to) {
+  std::vector<FieldCopy> out;
   for (const std::string& field : data::Perbase::entryFields()) {
     const int a = from.fieldIndex(field);
     const int b = to.fieldIndex(field);
     if (a < 0 || b < 0) return std::nullopt;
-    out.emplace_back(a, b);
+    const table::Field& f = from.fields()[static_cast<std::size_t>(a)];
+    const table::Field& t = to.fields()[static_cast<std::size_t>(b)];
+    out.push_back({static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length),
+                   static_cast<std::size_t>(t.offset), static_cast<std::size_t>(t.length)});
   }
   return out;
+}
+
+// The person file's records, each the empty upward record with the entry
+// fields copied as stored (cut or padded with blanks to the width).
+std::string upwardRecords(const table::Table& perbase, const std::string& chosen,
+                          const std::vector<std::uint32_t>& recnos, const table::Table& out) {
+  const table::Record empty = data::UpwardRecord::empty(out);
+  const auto positions = entryFieldPositions(perbase, out);
+  std::string records;
+  if (recnos.empty()) return records;
+  const std::size_t fromLength = chosen.size() / recnos.size();
+  if (!positions) {
+    table::Record from = perbase.blank();
+    for (std::size_t i = 0; i < recnos.size(); ++i) {
+      from.assign(std::string_view(chosen).substr(i * fromLength, fromLength), recnos[i]);
+      table::Record to = empty;
+      for (const std::string& field : data::Perbase::entryFields())
+        to.setRaw(field, from.raw(field));
+      records += to.bytes();
+    }
+    return records;
+  }
+  const std::string& blank = empty.bytes();
+  records.reserve(recnos.size() * blank.size() + 1);  // and the end mark, added on writing
+  for (std::size_t i = 0; i < recnos.size(); ++i) {
+    const char* from = chosen.data() + i * fromLength;
+    const std::size_t at = records.size();
+    records += blank;
+    char* to = records.data() + at;
+    for (const FieldCopy& c : *positions) {
+      const std::size_t n = std::min(c.fromLength, c.toLength);
+      std::memcpy(to + c.to, from + c.from, n);
+      std::memset(to + c.to + n, ' ', c.toLength - n);
+    }
+  }
+  return records;
 }
 
 void copyPhoto(const platform::Places& places, const data::FolderSettings& folders,
@@ -121,7 +178,9 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
 
     const table::Table perbase = data::TableCatalogue::open(
         places_, folders_, data::TableCatalogue::kPerbase, table::Access::Shared);
-    const std::vector<table::Record> records = chosenRecords(perbase, request);
+    std::vector<std::uint32_t> recnos;
+    std::vector<std::string> ids;
+    const std::string chosen = chosenRecords(perbase, request, recnos, ids);
 
     if (department) {
       // The companion file is replaced whatever the answer to the question.
@@ -147,32 +206,27 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
     auto person = data::TableReplacement::withStructure(personPath, perbase.structure());
     {
       table::Table& out = person.table();
-      std::optional<data::PhotoLibrary> photos;
-      if (department) photos.emplace(places_, folders_);
-      const auto positions = entryFieldPositions(perbase, out);
-      const table::Record empty = data::UpwardRecord::empty(out);
-      std::vector<table::Record> written;
-      written.reserve(records.size());
-      for (const table::Record& from : records) {
-        table::Record to = empty;
-        if (positions) {
-          for (const auto& [a, b] : *positions) to.setRaw(b, from.raw(a));
-        } else {
-          for (const std::string& field : data::Perbase::entryFields())
-            to.setRaw(field, from.raw(field));
+      std::string records = upwardRecords(perbase, chosen, recnos, out);
+      if (!department) {
+        outcome.records = recnos.size();
+      } else {
+        data::PhotoLibrary photos(places_, folders_);
+        table::Record from = perbase.blank();
+        const int nameField = from.fieldIndex("NAME");
+        const std::size_t length = recnos.empty() ? 0 : chosen.size() / recnos.size();
+        for (std::size_t i = 0; i < recnos.size(); ++i) {
+          from.assign(std::string_view(chosen).substr(i * length, length), recnos[i]);
+          outcome.records = i + 1;
+          const std::string& id = ids[i];
+          const std::string name = nameField >= 0 ? from.text(nameField) : from.text("NAME");
+          const data::Photo photo = photos.find(id, name);
+          if (!photo.path || !photo.exists) continue;
+          copyPhoto(places_, folders_, *photo.path, *outcome.photoFolder,
+                    *platform::photoFileName(id, name));
+          ++outcome.photos;
         }
-        written.push_back(std::move(to));
-        ++outcome.records;
-        if (!department) continue;
-        const std::string id = from.text("ID");
-        const std::string name = from.text("NAME");
-        const data::Photo photo = photos->find(id, name);
-        if (!photo.path || !photo.exists) continue;
-        copyPhoto(places_, folders_, *photo.path, *outcome.photoFolder,
-                  *platform::photoFileName(id, name));
-        ++outcome.photos;
       }
-      out.appendMany(written);
+      out.appendRun(std::move(records));
     }
     data::TableReplacement::commit({&person});
     outcome.kind = UploadOutcome::Kind::Written;

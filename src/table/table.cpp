@@ -326,6 +326,26 @@ void Table::patchRun(std::uint32_t first, std::uint32_t n, const Patch& patch) {
   const_cast<TableFile&>(live(file_)).patchRun(first, n, patch);
 }
 
+std::string Table::readManyBytes(const std::vector<std::uint32_t>& recnos) const {
+  const TableFile& f = live(file_);
+  const std::uint32_t count = f.recordCount();
+  const std::size_t length = f.recordLength();
+  std::string out(recnos.size() * length, ' ');
+  for (std::size_t i = 0; i < recnos.size();) {
+    const std::uint32_t first = recnos[i];
+    if (first == 0 || first > count) detail::failOutOfRange(f.path(), first);
+    std::size_t n = 1;
+    while (i + n < recnos.size() && recnos[i + n] == first + n && first + n <= count) ++n;
+    f.readRecords(first, static_cast<std::uint32_t>(n), out.data() + i * length);
+    i += n;
+  }
+  return out;
+}
+
+std::uint32_t Table::appendRun(std::string bytes) {
+  return const_cast<TableFile&>(live(file_)).appendRun(std::move(bytes));
+}
+
 void Table::setDeleted(std::uint32_t recno, bool deleted) {
   const_cast<TableFile&>(live(file_)).setDeleted(recno, deleted);
 }

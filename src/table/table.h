@@ -179,6 +179,16 @@ class Table {
   // end, nor for the piece in which `patch` throws.
   using Patch = std::function<void(char* bytes, std::uint32_t recno)>;
   void patchRun(std::uint32_t first, std::uint32_t n, const Patch& patch);
+  // The stored bytes of the records of the given numbers, one after
+  // another in the given order (recordLength each, deletion flags as
+  // stored), read as readMany reads them, with no Record made for each.
+  std::string readManyBytes(const std::vector<std::uint32_t>& recnos) const;
+  // Appends whole records of this table's layout, given as their bytes, as
+  // one turn of append(): each is stored live whatever its first byte, its
+  // memo pointers as given (for a table with memo fields, blocks of this
+  // table's memo file or none). Returns the number of the first (0 when
+  // there are none).
+  std::uint32_t appendRun(std::string bytes);
   void setDeleted(std::uint32_t recno, bool deleted);
 
   // Exclusive only (TableError NotExclusive otherwise). Write a new file,

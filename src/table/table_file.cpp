@@ -590,6 +590,29 @@ std::uint32_t TableFile::appendMany(std::vector<RecordImage>& records) {
   return count + 1;
 }
 
+std::uint32_t TableFile::appendRun(std::string bytes) {
+  const std::size_t length = layout_.recordLength;
+  if (bytes.empty()) return 0;
+  if (bytes.size() % length != 0) failWrongType(path_, "", "与记录的结构不符");
+  const std::size_t n = bytes.size() / length;
+  std::optional<RangeLock> turn;
+  takeTurn(turn);
+  const std::uint32_t count = countInTurn();
+  if (n > std::size_t(0xFFFFFFFFu - count)) failIo(path_, "追加记录到", EFBIG);
+  for (std::size_t k = 0; k < n; ++k) bytes[k * length] = ' ';
+  bytes.push_back('\x1A');
+  pwriteAll(bytes.data(), bytes.size(), recordOffset(count + 1));
+  const std::uint32_t last = count + static_cast<std::uint32_t>(n);
+  char header[kCountLength];
+  headerDate(header);
+  putLe32(header + 3, last);
+  std::optional<RangeLock> lock;
+  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
+  pwriteAll(header, sizeof header, kCountStart);
+  countedInTurn(last);
+  return count + 1;
+}
+
 void TableFile::writeMany(std::vector<RecordImage>& records) {
   if (records.empty()) return;
   const std::size_t length = layout_.recordLength;
