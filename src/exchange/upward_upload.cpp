@@ -15,6 +15,7 @@
 #include "data/upward_record.h"
 #include "platform/safe_names.h"
 #include "table/table.h"
+#include "text/gbk.h"
 #include "text/strings.h"
 
 namespace lanshan::exchange {
@@ -33,32 +34,66 @@ const char* kListChanged =
     "所选人员的数据在选择之后已被改变（有人员被编码、删除或录入），本次上报没有生成数据文件！\n\n"
     "请退出后重新进行数据上报。";
 
-// The chosen applicants' records as stored, one after another, found again
-// by their positions in the same order as the list; the list's length
-// bounds every position, and each applicant must still be the one shown
-// there. Their IDs as read (for the photos) are kept in `ids`.
-std::string chosenRecords(const table::Table& perbase, const UploadRequest& r,
-                          std::vector<std::uint32_t>& recnos, std::vector<std::string>& ids) {
+// The chosen applicants' records as stored, one after another.
+struct Chosen {
+  std::string bytes;
+  std::vector<std::uint32_t> recnos;
+  std::size_t length = 0;  // of a record
+
+  std::string_view record(std::size_t i) const {
+    return std::string_view(bytes).substr(i * length, length);
+  }
+  // Record::text of a field of record i, read from its bytes where the
+  // field is text: the same text, and the same failure on bytes that are
+  // not GBK.
+  std::string text(const table::Table& from, std::size_t i, int index,
+                   std::string_view name) const {
+    if (index >= 0) {
+      const table::Field& f = from.fields()[static_cast<std::size_t>(index)];
+      if (f.type == table::FieldType::Character) {
+        std::string_view raw = record(i).substr(static_cast<std::size_t>(f.offset),
+                                                static_cast<std::size_t>(f.length));
+        while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\0')) raw.remove_suffix(1);
+        if (auto utf8 = text::fromGbk(raw)) return std::move(*utf8);
+      }
+    }
+    table::Record r = from.blank();
+    r.assign(record(i), recnos[i]);
+    return index >= 0 ? r.text(index) : r.text(name);
+  }
+};
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  return s;
+}
+
+// The chosen applicants, found again by their positions in the same order
+// as the list; the list's length bounds every position, and each applicant
+// must still be the one shown there. Their IDs as read (for the photos)
+// are kept in `ids`.
+Chosen chosenRecords(const table::Table& perbase, const UploadRequest& r,
+                     std::vector<std::string>& ids) {
   const std::vector<std::uint32_t> now = UploadCandidates::walk(perbase);
+  Chosen out;
   std::vector<const std::string*> shown;
   for (std::size_t position : r.chosen) {
     if (position >= r.shown.size()) continue;
     if (position >= now.size()) throw Stop{kListChanged};
-    recnos.push_back(now[position]);
+    out.recnos.push_back(now[position]);
     shown.push_back(&r.shown[position].id);
   }
-  std::string bytes = perbase.readManyBytes(recnos);
-  if (recnos.empty()) return bytes;
-  const std::size_t length = bytes.size() / recnos.size();
-  table::Record view = perbase.blank();
-  const int id = view.fieldIndex("ID");
-  ids.reserve(recnos.size());
-  for (std::size_t i = 0; i < recnos.size(); ++i) {
-    view.assign(std::string_view(bytes).substr(i * length, length), recnos[i]);
-    ids.push_back(id >= 0 ? view.text(id) : view.text("ID"));
-    if (text::trim(ids.back()) != *shown[i]) throw Stop{kListChanged};
+  out.bytes = perbase.readManyBytes(out.recnos);
+  if (out.recnos.empty()) return out;
+  out.length = out.bytes.size() / out.recnos.size();
+  const int id = perbase.fieldIndex("ID");
+  ids.reserve(out.recnos.size());
+  for (std::size_t i = 0; i < out.recnos.size(); ++i) {
+    ids.push_back(out.text(perbase, i, id, "ID"));
+    if (trimmed(ids.back()) != *shown[i]) throw Stop{kListChanged};
   }
-  return bytes;
+  return out;
 }
 
 // Where an entry field lies in the applicant table's records and in the
@@ -85,40 +120,47 @@ std::optional<std::vector<FieldCopy>> entryFieldPositions(const table::Table& fr
   return out;
 }
 
-// The person file's records, each the empty upward record with the entry
-// fields copied as stored (cut or padded with blanks to the width).
-std::string upwardRecords(const table::Table& perbase, const std::string& chosen,
-                          const std::vector<std::uint32_t>& recnos, const table::Table& out) {
-  const table::Record empty = data::UpwardRecord::empty(out);
-  const auto positions = entryFieldPositions(perbase, out);
+// The copy by name, for an applicant table that lacks an entry field: it
+// names the field.
+std::string upwardRecordsByName(const table::Table& perbase, const Chosen& chosen,
+                                const table::Record& empty) {
   std::string records;
-  if (recnos.empty()) return records;
-  const std::size_t fromLength = chosen.size() / recnos.size();
-  if (!positions) {
-    table::Record from = perbase.blank();
-    for (std::size_t i = 0; i < recnos.size(); ++i) {
-      from.assign(std::string_view(chosen).substr(i * fromLength, fromLength), recnos[i]);
-      table::Record to = empty;
-      for (const std::string& field : data::Perbase::entryFields())
-        to.setRaw(field, from.raw(field));
-      records += to.bytes();
-    }
-    return records;
-  }
-  const std::string& blank = empty.bytes();
-  records.reserve(recnos.size() * blank.size() + 1);  // and the end mark, added on writing
-  for (std::size_t i = 0; i < recnos.size(); ++i) {
-    const char* from = chosen.data() + i * fromLength;
-    const std::size_t at = records.size();
-    records += blank;
-    char* to = records.data() + at;
-    for (const FieldCopy& c : *positions) {
-      const std::size_t n = std::min(c.fromLength, c.toLength);
-      std::memcpy(to + c.to, from + c.from, n);
-      std::memset(to + c.to + n, ' ', c.toLength - n);
-    }
+  table::Record from = perbase.blank();
+  for (std::size_t i = 0; i < chosen.recnos.size(); ++i) {
+    from.assign(chosen.record(i), chosen.recnos[i]);
+    table::Record to = empty;
+    for (const std::string& field : data::Perbase::entryFields())
+      to.setRaw(field, from.raw(field));
+    records += to.bytes();
   }
   return records;
+}
+
+// The person file's records, each the empty upward record with the entry
+// fields copied as stored (cut or padded with blanks to the width); made
+// over the chosen records' own bytes where the layouts are of one length.
+std::string upwardRecords(Chosen&& chosen, const std::vector<FieldCopy>& positions,
+                          const table::Record& empty) {
+  const std::string& blank = empty.bytes();
+  const std::size_t n = chosen.recnos.size();
+  const bool inPlace = blank.size() == chosen.length;
+  std::string records;
+  if (!inPlace) records.reserve(n * blank.size() + 1);  // and the end mark, added on writing
+  std::string one;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char* from = chosen.bytes.data() + i * chosen.length;
+    one = blank;
+    for (const FieldCopy& c : positions) {
+      const std::size_t k = std::min(c.fromLength, c.toLength);
+      std::memcpy(one.data() + c.to, from + c.from, k);
+      std::memset(one.data() + c.to + k, ' ', c.toLength - k);
+    }
+    if (inPlace)
+      std::memcpy(chosen.bytes.data() + i * chosen.length, one.data(), one.size());
+    else
+      records += one;
+  }
+  return inPlace ? std::move(chosen.bytes) : records;
 }
 
 void copyPhoto(const platform::Places& places, const data::FolderSettings& folders,
@@ -172,15 +214,18 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
     } else {
       outcome.personFile = data::UploadFileNames::kBasicUnitFile;
     }
-    ExchangeFolder::requireWritable(places_, folders_, request.place);
+    const fs::path placeFolder = ExchangeFolder::requireWritable(places_, folders_, request.place);
     // The department's photos go to the EMAIL folder, wherever the files go.
-    if (department) ExchangeFolder::requireWritable(places_, folders_, ExchangePlace::Email);
+    std::optional<fs::path> emailFolder;
+    if (department)
+      emailFolder = request.place == ExchangePlace::Email
+                        ? placeFolder
+                        : ExchangeFolder::requireWritable(places_, folders_, ExchangePlace::Email);
 
     const table::Table perbase = data::TableCatalogue::open(
         places_, folders_, data::TableCatalogue::kPerbase, table::Access::Shared);
-    std::vector<std::uint32_t> recnos;
     std::vector<std::string> ids;
-    const std::string chosen = chosenRecords(perbase, request, recnos, ids);
+    Chosen chosen = chosenRecords(perbase, request, ids);
 
     if (department) {
       // The companion file is replaced whatever the answer to the question.
@@ -195,7 +240,8 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       // The photo folder is made in the EMAIL folder, never at drive A:.
       auto name = data::UploadFileNames::photoFolder(unitCode_, clock_());
       if (!name) throw Stop{kUnitIncomplete};
-      outcome.photoFolder = data::PhotoFolder::make(ExchangeFolder::requireWritable(places_, folders_, ExchangePlace::Email), *name);
+      // A folder that takes no folder now is told as one that takes no file.
+      outcome.photoFolder = data::PhotoFolder::make(*emailFolder, *name);
     }
     if (!go) {
       outcome.kind = UploadOutcome::Kind::Cancelled;
@@ -206,19 +252,20 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
     auto person = data::TableReplacement::withStructure(personPath, perbase.structure());
     {
       table::Table& out = person.table();
-      std::string records = upwardRecords(perbase, chosen, recnos, out);
+      const table::Record empty = data::UpwardRecord::empty(out);
+      const auto positions = entryFieldPositions(perbase, out);
+      const std::size_t n = chosen.recnos.size();
+      std::string records;
+      if (!positions) records = upwardRecordsByName(perbase, chosen, empty);
       if (!department) {
-        outcome.records = recnos.size();
+        outcome.records = n;
       } else {
         data::PhotoLibrary photos(places_, folders_);
-        table::Record from = perbase.blank();
-        const int nameField = from.fieldIndex("NAME");
-        const std::size_t length = recnos.empty() ? 0 : chosen.size() / recnos.size();
-        for (std::size_t i = 0; i < recnos.size(); ++i) {
-          from.assign(std::string_view(chosen).substr(i * length, length), recnos[i]);
+        const int nameField = perbase.fieldIndex("NAME");
+        for (std::size_t i = 0; i < n; ++i) {
           outcome.records = i + 1;
           const std::string& id = ids[i];
-          const std::string name = nameField >= 0 ? from.text(nameField) : from.text("NAME");
+          const std::string name = chosen.text(perbase, i, nameField, "NAME");
           const data::Photo photo = photos.find(id, name);
           if (!photo.path || !photo.exists) continue;
           copyPhoto(places_, folders_, *photo.path, *outcome.photoFolder,
@@ -226,6 +273,7 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
           ++outcome.photos;
         }
       }
+      if (positions) records = upwardRecords(std::move(chosen), *positions, empty);
       out.appendRun(std::move(records));
     }
     data::TableReplacement::commit({&person});
