@@ -138,14 +138,16 @@ std::string upwardRecordsByName(const table::Table& perbase, const Chosen& chose
 
 // The person file's records, each the empty upward record with the entry
 // fields copied as stored (cut or padded with blanks to the width); made
-// over the chosen records' own bytes where the layouts are of one length.
+// over the chosen records' own bytes, record i where the chosen record i
+// began or before it, unless the person file's records are the longer.
 std::string upwardRecords(Chosen&& chosen, const std::vector<FieldCopy>& positions,
                           const table::Record& empty) {
   const std::string& blank = empty.bytes();
   const std::size_t n = chosen.recnos.size();
-  const bool inPlace = blank.size() == chosen.length;
-  std::string records;
-  if (!inPlace) records.reserve(n * blank.size() + 1);  // and the end mark, added on writing
+  const bool over = blank.size() <= chosen.length;
+  std::string fresh;
+  std::string& records = over ? chosen.bytes : fresh;
+  if (!over) fresh.resize(n * blank.size());
   std::string one;
   for (std::size_t i = 0; i < n; ++i) {
     const char* from = chosen.bytes.data() + i * chosen.length;
@@ -155,12 +157,10 @@ std::string upwardRecords(Chosen&& chosen, const std::vector<FieldCopy>& positio
       std::memcpy(one.data() + c.to, from + c.from, k);
       std::memset(one.data() + c.to + k, ' ', c.toLength - k);
     }
-    if (inPlace)
-      std::memcpy(chosen.bytes.data() + i * chosen.length, one.data(), one.size());
-    else
-      records += one;
+    std::memcpy(records.data() + i * blank.size(), one.data(), one.size());
   }
-  return inPlace ? std::move(chosen.bytes) : records;
+  records.resize(n * blank.size());
+  return std::move(records);
 }
 
 void copyPhoto(const platform::Places& places, const data::FolderSettings& folders,

@@ -5,6 +5,7 @@
 // the applicant table's structure, each record blank but for false logicals
 // and zero numbers, the entry fields copied by name as stored.
 #include <algorithm>
+#include <fstream>
 #include <functional>
 
 #include "exchange/upload_candidates.h"
@@ -146,6 +147,26 @@ class UploadBytesTest : public UploadTest {
     r.setNumber("GOOD", 3);
     t.append(r);
   }
+
+  // An applicant table with a field whose name another took first: only
+  // the first is read, and the table's records are longer than the person
+  // file's.
+  void shadowPerbaseField() {
+    table::Structure fields = data::Perbase::structure();
+    fields.push_back({"EXTRA", table::FieldType::Character, 5});
+    fields.push_back({"EXTRB", table::FieldType::Character, 7});
+    table::Table::create(perbase(), fields);
+    {
+      std::string header = fileBytes(perbase()).substr(0, 32 * (fields.size() + 1) + 1);
+      const auto at = header.find("EXTRB");
+      ASSERT_NE(at, std::string::npos);
+      std::fstream f(perbase(), std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp(static_cast<std::streamoff>(at) + 4);
+      f.put('A');
+    }
+    ASSERT_EQ(table::Table::open(perbase()).structure().size(), fields.size() - 1);
+    addAwkward();
+  }
 };
 
 TEST_F(UploadBytesTest, ThePersonFileIsThePlainWritersByteForByte) {
@@ -171,6 +192,8 @@ TEST_F(UploadBytesTest, ThePersonFileIsThePlainWritersByteForByte) {
          t.addAwkward();
        },
        UploadKind::Department, ExchangePlace::DriveA, 5, {}, "A/PER123.DBF"},
+      {"records longer than the person file's", [](UploadBytesTest& t) { t.shadowPerbaseField(); },
+       UploadKind::Department, ExchangePlace::Email, 4, {}, "EMAIL/PER123.DBF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
