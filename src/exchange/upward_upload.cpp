@@ -96,15 +96,16 @@ Chosen chosenRecords(const table::Table& perbase, const UploadRequest& r,
   return out;
 }
 
-// Where an entry field lies in the applicant table's records and in the
-// person file's.
+// Bytes copied from the applicant table's records into the person file's:
+// an entry field, or a run of them that lie side by side in both.
 struct FieldCopy {
   std::size_t from, fromLength, to, toLength;
 };
 
 // The entry fields' places in the applicant table and in the person file,
-// found once for all records; nullopt when one is missing in either (the
-// copy by name then says which).
+// found once for all records, fields that follow each other in both
+// copied as one; nullopt when one is missing in either (the copy by name
+// then says which).
 std::optional<std::vector<FieldCopy>> entryFieldPositions(const table::Table& from,
                                                           const table::Table& to) {
   std::vector<FieldCopy> out;
@@ -117,7 +118,20 @@ std::optional<std::vector<FieldCopy>> entryFieldPositions(const table::Table& fr
     out.push_back({static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length),
                    static_cast<std::size_t>(t.offset), static_cast<std::size_t>(t.length)});
   }
-  return out;
+  std::sort(out.begin(), out.end(),
+            [](const FieldCopy& x, const FieldCopy& y) { return x.to < y.to; });
+  std::vector<FieldCopy> runs;
+  for (const FieldCopy& c : out) {
+    FieldCopy* last = runs.empty() ? nullptr : &runs.back();
+    if (last && last->fromLength == last->toLength && c.fromLength == c.toLength &&
+        last->from + last->fromLength == c.from && last->to + last->toLength == c.to) {
+      last->fromLength += c.fromLength;
+      last->toLength += c.toLength;
+    } else {
+      runs.push_back(c);
+    }
+  }
+  return runs;
 }
 
 // The copy by name, for an applicant table that lacks an entry field: it
@@ -155,7 +169,7 @@ std::string upwardRecords(Chosen&& chosen, const std::vector<FieldCopy>& positio
     for (const FieldCopy& c : positions) {
       const std::size_t k = std::min(c.fromLength, c.toLength);
       std::memcpy(one.data() + c.to, from + c.from, k);
-      std::memset(one.data() + c.to + k, ' ', c.toLength - k);
+      if (k < c.toLength) std::memset(one.data() + c.to + k, ' ', c.toLength - k);
     }
     std::memcpy(records.data() + i * blank.size(), one.data(), one.size());
   }
