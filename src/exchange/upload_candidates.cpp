@@ -49,8 +49,9 @@ std::vector<std::uint32_t> UploadCandidates::walk(const table::Table& perbase) {
   std::vector<std::uint32_t> at(recnos.size());
   for (std::size_t i = 0; i < at.size(); ++i) at[i] = static_cast<std::uint32_t>(i);
   const auto key = [&](std::uint32_t i) { return std::string_view(keys).substr(i * width, width); };
-  std::stable_sort(at.begin(), at.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+  const auto before = [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); };
+  // Tables are often entered unit by unit: then they are in order already.
+  if (!std::is_sorted(at.begin(), at.end(), before)) std::stable_sort(at.begin(), at.end(), before);
   std::vector<std::uint32_t> out;
   out.reserve(at.size());
   for (std::uint32_t i : at) out.push_back(recnos[i]);
