@@ -600,8 +600,10 @@ std::uint32_t TableFile::appendRun(std::string bytes) {
   const std::uint32_t count = countInTurn();
   if (n > std::size_t(0xFFFFFFFFu - count)) failIo(path_, "追加记录到", EFBIG);
   for (std::size_t k = 0; k < n; ++k) bytes[k * length] = ' ';
-  bytes.push_back('\x1A');
+  // The end mark apart, so that a long run is never copied to make room for it.
+  const char end = '\x1A';
   pwriteAll(bytes.data(), bytes.size(), recordOffset(count + 1));
+  pwriteAll(&end, 1, recordOffset(count + 1) + bytes.size());
   const std::uint32_t last = count + static_cast<std::uint32_t>(n);
   char header[kCountLength];
   headerDate(header);
