@@ -269,26 +269,29 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       const table::Record empty = data::UpwardRecord::empty(out);
       const auto positions = entryFieldPositions(perbase, out);
       const std::size_t n = chosen.recnos.size();
-      std::string records;
-      if (!positions) records = upwardRecordsByName(perbase, chosen, empty);
-      if (!department) {
-        outcome.records = n;
-      } else {
-        data::PhotoLibrary photos(places_, folders_);
+      std::vector<std::string> names;
+      if (department) {
         const int nameField = perbase.fieldIndex("NAME");
+        names.reserve(n);
+        for (std::size_t i = 0; i < n; ++i)
+          names.push_back(chosen.text(perbase, i, nameField, "NAME"));
+      }
+      // The records go to the disc while the photos are copied; the file is
+      // synced whole before it is put in place.
+      out.appendRun(positions ? upwardRecords(std::move(chosen), *positions, empty)
+                              : upwardRecordsByName(perbase, chosen, empty));
+      out.beginWriteback();
+      outcome.records = n;
+      if (department) {
+        data::PhotoLibrary photos(places_, folders_);
         for (std::size_t i = 0; i < n; ++i) {
-          outcome.records = i + 1;
-          const std::string& id = ids[i];
-          const std::string name = chosen.text(perbase, i, nameField, "NAME");
-          const data::Photo photo = photos.find(id, name);
+          const data::Photo photo = photos.find(ids[i], names[i]);
           if (!photo.path || !photo.exists) continue;
           copyPhoto(places_, folders_, *photo.path, *outcome.photoFolder,
-                    *platform::photoFileName(id, name));
+                    *platform::photoFileName(ids[i], names[i]));
           ++outcome.photos;
         }
       }
-      if (positions) records = upwardRecords(std::move(chosen), *positions, empty);
-      out.appendRun(std::move(records));
     }
     data::TableReplacement::commit({&person});
     outcome.kind = UploadOutcome::Kind::Written;

@@ -346,6 +346,8 @@ std::uint32_t Table::appendRun(std::string bytes) {
   return const_cast<TableFile&>(live(file_)).appendRun(std::move(bytes));
 }
 
+void Table::beginWriteback() const { live(file_).beginWriteback(); }
+
 void Table::setDeleted(std::uint32_t recno, bool deleted) {
   const_cast<TableFile&>(live(file_)).setDeleted(recno, deleted);
 }

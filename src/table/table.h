@@ -189,6 +189,10 @@ class Table {
   // table's memo file or none). Returns the number of the first (0 when
   // there are none).
   std::uint32_t appendRun(std::string bytes);
+  // Asks the system to begin writing the table's changed bytes to the
+  // disc, without waiting for it: a sync later has less left to wait for.
+  // It makes nothing safe by itself.
+  void beginWriteback() const;
   void setDeleted(std::uint32_t recno, bool deleted);
 
   // Exclusive only (TableError NotExclusive otherwise). Write a new file,

@@ -615,6 +615,11 @@ std::uint32_t TableFile::appendRun(std::string bytes) {
   return count + 1;
 }
 
+void TableFile::beginWriteback() const {
+  // Only a hint: where the system cannot, the sync does it all.
+  (void)::sync_file_range(fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
 void TableFile::writeMany(std::vector<RecordImage>& records) {
   if (records.empty()) return;
   const std::size_t length = layout_.recordLength;

@@ -125,6 +125,7 @@ class TableFile {
   void patchRun(std::uint32_t first, std::uint32_t n, const Table::Patch& patch);
   // Whole records as bytes, appended under one turn (Table::appendRun).
   std::uint32_t appendRun(std::string bytes);
+  void beginWriteback() const;
 
   // The append turn held across calls (Table::AppendTurn): the writes
   // below go in it instead of taking their own, and recordCount() reads

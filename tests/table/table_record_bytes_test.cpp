@@ -1,6 +1,7 @@
 // Records moved as their bytes: readManyBytes gives what readMany gives,
 // record after record; appendRun leaves the file appendMany leaves, every
-// record live, and a run that is no whole number of records writes nothing.
+// record live, and a run that is no whole number of records writes nothing;
+// beginning the writeback of what was written changes nothing.
 #include <gtest/gtest.h>
 
 #include "support/file_bytes.h"
@@ -110,6 +111,21 @@ TEST(TableRecordBytes, AnAppendRunOfNoWholeRecordsWritesNothing) {
   }
   EXPECT_EQ(t.recordCount(), 1u);
   EXPECT_EQ(fileBytes(dir / "PEOPLE.DBF"), before);
+}
+
+// The writeback only starts the writing: the file and the open table are
+// as they were, and a closed table is told as closed.
+TEST(TableRecordBytes, BeginningTheWritebackChangesNothing) {
+  TempDir dir;
+  Table t = Table::create(dir / "PEOPLE.DBF", kPeople);
+  t.appendRun(person(t, 1).bytes() + person(t, 2).bytes());
+  const std::string before = fileBytes(dir / "PEOPLE.DBF");
+  t.beginWriteback();
+  EXPECT_EQ(fileBytes(dir / "PEOPLE.DBF"), before);
+  EXPECT_EQ(t.append(person(t, 3)), 3u);
+  EXPECT_EQ(t.read(2).text("NAME"), "欧阳修远");
+  t.close();
+  EXPECT_THROW(t.beginWriteback(), TableError);
 }
 
 }  // namespace
