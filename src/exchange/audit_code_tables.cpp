@@ -32,10 +32,16 @@ applicants::CodeNameLookup AuditCodeTables::names() {
     return it->second;
   };
   lookup.committee = [this](std::string_view code) {
+    std::string key(1, '\0');  // no file's name is empty
+    key += code;
+    auto it = named_.find(key);
+    if (it != named_.end()) return it->second;
     const std::string stored = text::trim(code);
-    if (!text::prefixEquals(stored, "4") || stored.empty())
-      return table(data::TableCatalogue::kSpecgrp.file).nameOf(stored);
-    return text::trim(table(data::TableCatalogue::kFirstgrp.file).exactNameOf(stored));
+    std::string name =
+        !text::prefixEquals(stored, "4") || stored.empty()
+            ? table(data::TableCatalogue::kSpecgrp.file).nameOf(stored)
+            : text::trim(table(data::TableCatalogue::kFirstgrp.file).exactNameOf(stored));
+    return named_.emplace(std::move(key), std::move(name)).first->second;
   };
   return lookup;
 }

@@ -34,7 +34,8 @@ class AuditCodeTables {
   const platform::Places& places_;
   const data::FolderSettings& folders_;
   std::map<std::string, data::CodeNames, std::less<>> tables_;
-  // file, a zero byte and the code as stored -> the name found for it
+  // file, a zero byte and the code as stored -> the name found for it; a
+  // zero byte and the committee's code as stored -> the committee's name
   std::unordered_map<std::string, std::string> named_;
   // PROFF.DBF: the CODE's GBK bytes, trimmed -> CHECKID of the first live
   // row with that code; not kept (kept_ false) for a table whose CODE or

@@ -77,8 +77,8 @@ const AuditedRecord& ReceiptAudit::show() {
   const ReceivedFile::Read& read = records_[k_ - 1];
   if (read.error) std::rethrow_exception(read.error);
   if (!read.record) throw ReceivedFileFault(file_.changed());
-  ReceivedRecord received = *read.record;
-  a.draft = std::move(received.draft);
+  const ReceivedRecord& received = *read.record;
+  a.draft = received.draft;
   state_.dspec_1 = a.draft.dspec_1;
   a.shown = applicants::ApplicantTexts::of(a.draft, codes_.names(),
                                            applicants::ShowVariant::receiptAudit());
@@ -88,7 +88,7 @@ const AuditedRecord& ReceiptAudit::show() {
   // A record whose values cannot be received shows what is wrong with
   // them and can only be refused.
   a.malformed = !received.faults.empty();
-  a.lines = a.malformed ? std::move(received.faults)
+  a.lines = a.malformed ? received.faults
                         : ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
   if (a.lines.empty()) {
     a.eligible = ReceivingRule::eligible(a.draft, codes_.checkType(a.draft.nproffcode),

@@ -32,13 +32,14 @@ void clear(table::Record& r, int index) {
 // The record as the audit shows it: the fields that cannot be received
 // are emptied and said what is wrong with.
 ReceivedRecord asReceived(table::Record record, const std::string& name,
-                          const std::vector<int>& positions) {
+                          const std::vector<int>& positions,
+                          const data::ApplicantDraft::Places& places) {
   ReceivedRecord out;
   for (ReceivedFieldFault& fault : ReceivedFileCheck::recordFaults(record, name, positions)) {
     if (fault.index >= 0) clear(record, fault.index);
     out.faults.push_back(std::move(fault.message));
   }
-  out.draft = data::ApplicantDraft::fromRecord(record);
+  out.draft = data::ApplicantDraft::fromRecord(record, places);
   return out;
 }
 
@@ -90,7 +91,8 @@ std::string ReceivedFile::changed() const {
 ReceivedRecord ReceivedFile::read(std::uint32_t k) const {
   const auto file = data::TableCatalogue::openFile(path_);
   if (k < 1 || k > file.recordCount() || file.read(k).deleted()) throw ReceivedFileFault(changed());
-  return asReceived(file.read(k), path_.filename().string(), ReceivedFileCheck::positions(file));
+  return asReceived(file.read(k), path_.filename().string(), ReceivedFileCheck::positions(file),
+                    data::ApplicantDraft::Places::of(file.blank()));
 }
 
 std::vector<ReceivedFile::Read> ReceivedFile::readAll(std::uint32_t n) const {
@@ -101,12 +103,13 @@ std::vector<ReceivedFile::Read> ReceivedFile::readAll(std::uint32_t n) const {
   recnos.reserve(there);
   for (std::uint32_t k = 1; k <= there; ++k) recnos.push_back(k);
   const std::vector<int> positions = ReceivedFileCheck::positions(file);
+  const auto places = data::ApplicantDraft::Places::of(file.blank());
   std::vector<Read> out(n);
   for (table::Record& record : file.readMany(recnos)) {
     if (record.deleted()) continue;
     Read& read = out[record.recno() - 1];
     try {
-      read.record = asReceived(std::move(record), name, positions);
+      read.record = asReceived(std::move(record), name, positions, places);
     } catch (const table::TableError&) {
       read.error = std::current_exception();
     } catch (const ReceivedFileFault&) {
