@@ -72,32 +72,39 @@ AuditOpening ReceiptAudit::open() {
 
 const AuditedRecord& ReceiptAudit::show() {
   shown_.reset();
-  AuditedRecord a;
   if (k_ < 1 || k_ > records_.size()) throw ReceivedFileFault(file_.changed());
   const ReceivedFile::Read& read = records_[k_ - 1];
   if (read.error) std::rethrow_exception(read.error);
   if (!read.record) throw ReceivedFileFault(file_.changed());
   const ReceivedRecord& received = *read.record;
-  a.draft = received.draft;
-  state_.dspec_1 = a.draft.dspec_1;
-  a.shown = applicants::ApplicantTexts::of(a.draft, codes_.names(),
-                                           applicants::ShowVariant::receiptAudit());
-  if (!photos_) photos_.emplace(places_, state_.folders);
-  const data::Photo photo = photos_->find(a.draft.id, a.draft.name);
-  if (photo.exists && photo.path) a.photo = photo.path;
-  // A record whose values cannot be received shows what is wrong with
-  // them and can only be refused.
-  a.malformed = !received.faults.empty();
-  a.lines = a.malformed ? received.faults
-                        : ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
-  if (a.lines.empty()) {
-    a.eligible = ReceivingRule::eligible(a.draft, codes_.checkType(a.draft.nproffcode),
-                                         state_.mycompcode, currentYear_, thresholds_,
-                                         !firstJudged_);
+  // Judged in place; nothing is shown when the judging fails.
+  AuditedRecord& a = shown_.emplace();
+  try {
+    a.draft = received.draft;
+    state_.dspec_1 = a.draft.dspec_1;
+    if (!names_) names_ = codes_.names();
+    a.shown =
+        applicants::ApplicantTexts::of(a.draft, *names_, applicants::ShowVariant::receiptAudit());
+    if (!photos_) photos_.emplace(places_, state_.folders);
+    const data::Photo photo = photos_->find(a.draft.id, a.draft.name);
+    if (photo.exists && photo.path) a.photo = photo.path;
+    // A record whose values cannot be received shows what is wrong with
+    // them and can only be refused.
+    a.malformed = !received.faults.empty();
+    a.lines = a.malformed
+                  ? received.faults
+                  : ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
+    if (a.lines.empty()) {
+      a.eligible = ReceivingRule::eligible(a.draft, codes_.checkType(a.draft.nproffcode),
+                                           state_.mycompcode, currentYear_, thresholds_,
+                                           !firstJudged_);
+    }
+  } catch (...) {
+    shown_.reset();
+    throw;
   }
   firstJudged_ = true;
-  shown_ = std::move(a);
-  return *shown_;
+  return a;
 }
 
 ReceiptOutcome ReceiptAudit::accept(const ReceiptMoment& moment) {

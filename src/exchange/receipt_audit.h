@@ -51,6 +51,9 @@ class ReceiptAudit {
  public:
   ReceiptAudit(const platform::Places& places, data::LoginState& state, std::string sender,
                std::filesystem::path perbName);
+  // Stays where it is made: its look-ups of names refer to its own tables.
+  ReceiptAudit(const ReceiptAudit&) = delete;
+  ReceiptAudit& operator=(const ReceiptAudit&) = delete;
 
   // The opening and the first activation; Ready leaves record 1 to show.
   AuditOpening open();
@@ -100,6 +103,7 @@ class ReceiptAudit {
   int currentYear_ = 0;
   std::optional<AuditedRecord> shown_;
   AuditCodeTables codes_;
+  std::optional<applicants::CodeNameLookup> names_;  // codes_'s, made at the first display
   std::optional<data::PhotoLibrary> photos_;  // listed when the first record is shown
   std::vector<ReceivedFile::Read> records_;  // read at the opening
 };
