@@ -70,17 +70,27 @@ AuditOpening ReceiptAudit::open() {
   return out;
 }
 
-const AuditedRecord& ReceiptAudit::show() {
+// The record's draft moves to the display and back again when the record
+// is shown once more: it is never copied.
+void ReceiptAudit::takeBackDraft() {
+  if (shown_ && lentTo_ >= 1 && lentTo_ <= records_.size() && records_[lentTo_ - 1].record)
+    records_[lentTo_ - 1].record->draft = std::move(shown_->draft);
+  lentTo_ = 0;
   shown_.reset();
+}
+
+const AuditedRecord& ReceiptAudit::show() {
+  takeBackDraft();
   if (k_ < 1 || k_ > records_.size()) throw ReceivedFileFault(file_.changed());
-  const ReceivedFile::Read& read = records_[k_ - 1];
+  ReceivedFile::Read& read = records_[k_ - 1];
   if (read.error) std::rethrow_exception(read.error);
   if (!read.record) throw ReceivedFileFault(file_.changed());
-  const ReceivedRecord& received = *read.record;
+  ReceivedRecord& received = *read.record;
   // Judged in place; nothing is shown when the judging fails.
   AuditedRecord& a = shown_.emplace();
+  a.draft = std::move(received.draft);
+  lentTo_ = k_;
   try {
-    a.draft = received.draft;
     state_.dspec_1 = a.draft.dspec_1;
     if (!names_) names_ = codes_.names();
     a.shown =
@@ -100,7 +110,7 @@ const AuditedRecord& ReceiptAudit::show() {
                                            !firstJudged_);
     }
   } catch (...) {
-    shown_.reset();
+    takeBackDraft();
     throw;
   }
   firstJudged_ = true;
@@ -125,6 +135,7 @@ void ReceiptAudit::refuse() { step(); }
 
 void ReceiptAudit::step() {
   ++k_;
+  lentTo_ = 0;  // the record is done with: its draft goes with the display
   shown_.reset();
   if (finished()) {
     store_.release();

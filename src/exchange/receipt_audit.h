@@ -89,6 +89,7 @@ class ReceiptAudit {
 
  private:
   void step();
+  void takeBackDraft();
 
   const platform::Places& places_;
   data::LoginState& state_;
@@ -102,6 +103,7 @@ class ReceiptAudit {
   bool firstJudged_ = false;  // the first activation's record has been judged
   int currentYear_ = 0;
   std::optional<AuditedRecord> shown_;
+  std::uint32_t lentTo_ = 0;  // the record whose draft shown_ holds; 0 for none
   AuditCodeTables codes_;
   std::optional<applicants::CodeNameLookup> names_;  // codes_'s, made at the first display
   std::optional<data::PhotoLibrary> photos_;  // listed when the first record is shown
