@@ -2,7 +2,8 @@
 // writing) of the files it moves, timed in the same run:
 //   the receipt audit of 10,000 received applicants into a PERBASE.DBF of
 //   100,000 (the opening, every display and every "接收", without the
-//   window), against reading both files;
+//   window), against reading both files, and beside the bare system calls
+//   that the guarantees of 10,000 receipts need (accept_syscall_floor_ms);
 //   the department's upload of 10,000 applicants, against reading
 //   PERBASE.DBF and writing the person file's bytes to the disc (the
 //   upload syncs the files it writes, as every whole file is);
