@@ -91,7 +91,7 @@ void BM_PersonList(benchmark::State& state) {
   lanshan::bench::reportAgainstFloor(state, watch.meanMs(), floor);
   state.counters["photos"] = photos ? kApplicants : 0;
 }
-BENCHMARK(BM_PersonList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PersonList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -112,6 +112,25 @@ const Case kCases[] = {
        fs::create_symlink(o.outside / "shadow", o.library() / kFile);
      },
      kId, kName, false, false, nullptr},
+    {"PhotoReplacedByALinkOutAfterTheListing",
+     [](Office& o) { library(o); o.touch(o.library() / kFile); },
+     [](Office& o) {
+       o.touch(o.outside / "shadow");
+       fs::remove(o.library() / kFile);
+       fs::create_symlink(o.outside / "shadow", o.library() / kFile);
+     },
+     kId, kName, false, false, nullptr},
+    {"PhotoReplacedByAFolderAfterTheListing",
+     [](Office& o) { library(o); o.touch(o.library() / kFile); },
+     [](Office& o) {
+       fs::remove(o.library() / kFile);
+       fs::create_directory(o.library() / kFile);
+     },
+     kId, kName, true, false, "110101198507150031张三.JPG"},
+    {"PhotoRemovedAfterTheListing",
+     [](Office& o) { library(o); o.touch(o.library() / kFile); },
+     [](Office& o) { fs::remove(o.library() / kFile); },
+     kId, kName, true, false, "110101198507150031张三.JPG"},
     {"LibraryMadeAfterTheListing", nullptr,
      [](Office& o) {
        library(o);
@@ -168,6 +187,19 @@ TEST_P(PhotoLibraryCases, AnswersAsTheSingleLookUp) {
   if (listed.path) {
     EXPECT_EQ(listed.path->parent_path(), alone.path->parent_path());
   }
+}
+
+// Whether there is a photo, asked without its path: the same answer.
+TEST_P(PhotoLibraryCases, ExistsAnswersAsFind) {
+  const Case& c = GetParam();
+  Office o;
+  if (c.before) c.before(o);
+  PhotoLibrary photos(o.places, o.folders);
+  (void)photos.exists("110101199203040042", "李四");
+  if (c.after) c.after(o);
+
+  EXPECT_EQ(photos.exists(c.id, c.person), c.exists);
+  EXPECT_EQ(photos.exists(c.id, c.person), PhotoLookup::find(o.places, o.folders, c.id, c.person).exists);
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, PhotoLibraryCases, ::testing::ValuesIn(kCases),
