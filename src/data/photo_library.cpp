@@ -1,18 +1,13 @@
 #include "data/photo_library.h"
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <functional>
 #include <system_error>
 
 #include "platform/folder_entries.h"
 #include "platform/received_path.h"
 #include "platform/safe_names.h"
-#include "table/local_disk.h"
 #include "text/strings.h"
 
 namespace lanshan::data {
@@ -24,41 +19,6 @@ namespace {
 constexpr auto kSettled = std::chrono::seconds(5);
 
 }  // namespace
-
-std::optional<FolderWatch> FolderWatch::of(const fs::path& folder) {
-  if (!table::onLocalDisk(folder)) return std::nullopt;
-  const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  constexpr std::uint32_t kChanges = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
-                                     IN_DELETE_SELF | IN_MOVE_SELF | IN_ATTRIB | IN_ONLYDIR;
-  if (::inotify_add_watch(fd, folder.c_str(), kChanges) < 0) {
-    ::close(fd);
-    return std::nullopt;
-  }
-  return FolderWatch(fd);
-}
-
-FolderWatch& FolderWatch::operator=(FolderWatch&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-    changed_ = other.changed_;
-  }
-  return *this;
-}
-
-FolderWatch::~FolderWatch() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
-bool FolderWatch::changed() {
-  if (changed_ || fd_ < 0) return true;
-  alignas(struct inotify_event) char buffer[4096];
-  const ssize_t n = ::read(fd_, buffer, sizeof buffer);
-  // Nothing queued is the only answer that says nothing changed.
-  changed_ = !(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
-  return changed_;
-}
 
 PhotoLibrary::PhotoLibrary(const platform::Places& places, const FolderSettings& folders)
     : places_(places), folders_(folders), folder_(platform::receivedPath(places, folders.p_path)) {

@@ -20,33 +20,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "data/folder_watch.h"
 #include "data/login_state.h"
 #include "data/photo_lookup.h"
 #include "platform/places.h"
 
 namespace lanshan::data {
-
-// The kernel's report of changes to one folder (inotify): every change
-// made to its entries is queued before the call that made it returns.
-class FolderWatch {
- public:
-  // nullopt when the folder cannot be watched.
-  static std::optional<FolderWatch> of(const std::filesystem::path& folder);
-  FolderWatch(FolderWatch&& other) noexcept
-      : fd_(std::exchange(other.fd_, -1)), changed_(other.changed_) {}
-  FolderWatch& operator=(FolderWatch&& other) noexcept;
-  ~FolderWatch();
-  // Whether anything changed (or the watch was lost) since it began.
-  bool changed();
-
- private:
-  explicit FolderWatch(int fd) : fd_(fd) {}
-  int fd_ = -1;
-  bool changed_ = false;
-};
 
 class PhotoLibrary {
  public:
