@@ -2,7 +2,9 @@
 // photos (half of them the listed applicants', half other people's) and
 // with an empty one: the library should cost the list no more than twice,
 // and the list should take well under a second. The floor beside it is the
-// plain reading of PERBASE.DBF.
+// plain reading of PERBASE.DBF. Each figure is the mean of five lists: the
+// first list a program makes also pays for what it meets first, which
+// would count against the list without photos alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
