@@ -32,12 +32,12 @@ const Change kChanges[] = {
        fs::create_symlink("/etc/hostname", f / "old.jpg");
      },
      true},
-    {"FolderMadeUnreadable",
+    {"FolderPermissionsChanged",
      [](const fs::path& f) { fs::permissions(f, fs::perms::owner_write, fs::perm_options::remove); },
      true},
-    {"ParentMadeUnreadable",
+    {"ParentPermissionsChanged",
      [](const fs::path& f) {
-       fs::permissions(f.parent_path(), fs::perms::group_read, fs::perm_options::remove);
+       fs::permissions(f.parent_path(), fs::perms::owner_exec, fs::perm_options::remove);
      },
      true},
     {"FolderRenamed", [](const fs::path& f) { fs::rename(f, f.parent_path() / "elsewhere"); },
