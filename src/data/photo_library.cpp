@@ -18,6 +18,10 @@ namespace {
 // Longer than the coarsest granularity of a folder's time (two seconds).
 constexpr auto kSettled = std::chrono::seconds(5);
 
+// A folder that another clerk keeps changing is listed again only so often;
+// past that, each photo is looked up alone, as without a listing.
+constexpr int kMostListings = 4;
+
 }  // namespace
 
 PhotoLibrary::PhotoLibrary(const platform::Places& places, const FolderSettings& folders)
@@ -35,6 +39,7 @@ void PhotoLibrary::list() {
   settled_ = false;
   watch_.reset();
   if (!folder_) return;
+  ++listings_;
   watch_ = FolderWatch::of(*folder_);
   const auto began = fs::file_time_type::clock::now();
   std::error_code ec;
@@ -101,6 +106,7 @@ PhotoLibrary::Answer PhotoLibrary::answer(const std::string& fileName) {
   // The listing holds while the folder is known to be as it was listed.
   bool unchanged = !changedSinceListing();
   if (!unchanged) {
+    if (listings_ >= kMostListings) return Answer::Alone;
     list();
     unchanged = !changedSinceListing();
   }

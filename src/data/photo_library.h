@@ -75,6 +75,7 @@ class PhotoLibrary {
   std::optional<std::filesystem::file_time_type> listedAt_;  // nullopt: no folder
   bool settled_ = false;  // listedAt_ lies well before the listing began
   std::optional<FolderWatch> watch_;  // a local folder, watched since before the listing
+  int listings_ = 0;  // how often the folder was listed for this library
 };
 
 }  // namespace lanshan::data

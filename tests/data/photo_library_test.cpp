@@ -221,5 +221,26 @@ TEST(PhotoLibrary, ManyPeopleOneListing) {
   }
 }
 
+// A folder changed between every two look-ups (another clerk adding photos
+// while the list is made): every answer is still the single look-up's,
+// after the library has stopped listing it again, too.
+TEST(PhotoLibrary, AFolderThatKeepsChangingKeepsItsAnswers) {
+  Office o;
+  library(o);
+  PhotoLibrary photos(o.places, o.folders);
+  for (int i = 0; i < 12; ++i) {
+    const std::string id = "1101011985071500" + std::to_string(10 + i);
+    o.touch(o.library() / (id + "张三.JPG"));
+    if (i % 3 == 0) fs::remove(o.library() / ("1101011985071500" + std::to_string(10 + i / 2) + "张三.JPG"));
+    o.laterChange();
+    for (int j = 0; j <= i; ++j) {
+      const std::string asked = "1101011985071500" + std::to_string(10 + j);
+      const Photo alone = PhotoLookup::find(o.places, o.folders, asked, kName);
+      EXPECT_EQ(photos.find(asked, kName).exists, alone.exists) << i << " " << asked;
+      EXPECT_EQ(photos.exists(asked, kName), alone.exists) << i << " " << asked;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lanshan::data
