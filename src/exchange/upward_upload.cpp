@@ -285,6 +285,8 @@ UploadOutcome UpwardUpload::run(const UploadRequest& request, const Ask& overwri
       if (department) {
         data::PhotoLibrary photos(places_, folders_);
         for (std::size_t i = 0; i < n; ++i) {
+          // Most applicants have no photo: its path is made only for one there.
+          if (!photos.exists(ids[i], names[i])) continue;
           const data::Photo photo = photos.find(ids[i], names[i]);
           if (!photo.path || !photo.exists) continue;
           copyPhoto(places_, folders_, *photo.path, *outcome.photoFolder,
