@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "data/perbase.h"
 #include "data/receive_file_names.h"
@@ -37,26 +38,46 @@ std::vector<std::string> needs(CityReturnKind kind) {
   return n;
 }
 
-bool begins(const std::string& value, std::string_view with) {
+bool begins(std::string_view value, std::string_view with) {
   return text::prefixEquals(value, with);
 }
 
-bool authorisedCommittee(const CityReturnRow& r) {
-  return begins(r.specgrp, "5") || begins(r.specgrp, "133");
+// The texts of one record of the file, as reading each field gives it.
+using Texts = std::array<std::string_view, kReturnTexts>;
+
+std::string_view of(const Texts& t, ReturnText f) { return t[static_cast<std::size_t>(f)]; }
+
+bool authorisedCommittee(const Texts& t) {
+  return begins(of(t, ReturnText::Specgrp), "5") || begins(of(t, ReturnText::Specgrp), "133");
 }
 
-bool takenRow(CityReturnKind kind, const CityReturnRow& r) {
-  if (r.code.find_first_not_of(' ') == std::string::npos) return false;  // blank
+bool takenRow(CityReturnKind kind, const Texts& t) {
+  if (of(t, ReturnText::Code).find_first_not_of(' ') == std::string_view::npos) return false;  // blank
   switch (kind) {
     case CityReturnKind::Numbers:
-      return authorisedCommittee(r) || begins(r.level, "03");
+      return authorisedCommittee(t) || begins(of(t, ReturnText::Level), "03");
     case CityReturnKind::TestResults:
-      return (begins(r.dbresult, "20") || begins(r.dbresult, "F")) &&
-             (authorisedCommittee(r) || begins(r.level, "03"));
+      return (begins(of(t, ReturnText::Dbresult), "20") || begins(of(t, ReturnText::Dbresult), "F")) &&
+             (authorisedCommittee(t) || begins(of(t, ReturnText::Level), "03"));
     case CityReturnKind::EvaluationResults:
-      return (begins(r.tpresult, "1") || begins(r.tpresult, "2")) && authorisedCommittee(r);
+      return (begins(of(t, ReturnText::Tpresult), "1") || begins(of(t, ReturnText::Tpresult), "2")) &&
+             authorisedCommittee(t);
   }
   return false;
+}
+
+// The stored bytes of a text without the blanks and NULs that pad them,
+// which is what reading the field as text decodes.
+std::string_view unpadded(std::string_view v) {
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
+  return v;
+}
+
+// Plain ASCII without control characters: the text as it stands.
+bool plain(std::string_view v) {
+  for (const unsigned char c : v)
+    if (c < 0x20 || c >= 0x7F) return false;
+  return true;
 }
 
 // A record of the file as the walk hands it over: its bytes, and a Record
@@ -78,39 +99,6 @@ class RecordBytes {
   std::string_view bytes_;
   std::uint32_t recno_;
   bool made_ = false;
-};
-
-// One text field of the file, found once: a value of plain ASCII (no
-// control characters) is taken from its bytes as they stand, which is what
-// reading it as text gives; anything else is read and checked as text.
-struct TextField {
-  int index = -1;
-  std::size_t offset = 0, width = 0;
-  TextField() = default;
-  TextField(const table::Table& t, const char* name) : index(t.fieldIndex(name)) {
-    if (index < 0) return;
-    const table::Field& f = t.fields()[static_cast<std::size_t>(index)];
-    offset = static_cast<std::size_t>(f.offset);
-    width = static_cast<std::size_t>(f.length);
-  }
-  // The stored bytes without the padding, when they are plain ASCII.
-  std::optional<std::string_view> plain(std::string_view all) const {
-    if (index < 0 || all.size() < offset + width) return std::nullopt;
-    std::string_view v(all.data() + offset, width);
-    while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
-    for (const unsigned char c : v)
-      if (c < 0x20 || c >= 0x7F) return std::nullopt;
-    return v;
-  }
-  // Whether the value was plain (and so holds no control character).
-  bool read(RecordBytes& rec, std::string& into) const {
-    if (const auto v = plain(rec.bytes())) {
-      into.assign(v->data(), v->size());
-      return true;
-    }
-    into = rec.record().text(index);
-    return false;
-  }
 };
 
 // One count of the file, found once, with the width of its field of
@@ -137,86 +125,103 @@ struct CountField {
 
 class RowReader {
  public:
+  // One text field the kind reads, found once, with where the taken
+  // records keep it.
+  struct TextField {
+    ReturnText which;
+    const char* name;
+    int width;  // checked against PERBASE.DBF's width when above 0
+    int index = -1;
+    std::size_t offset = 0, length = 0;
+    std::size_t kept = 0;  // its place in a taken record's bytes
+    // The last value that was not plain and could be read, and its text:
+    // the values of a file repeat, and the same bytes read the same.
+    std::string lastStored, lastText;
+    bool haveLast = false;
+  };
+
   RowReader(const table::Table& t, std::string shownName, CityReturnKind kind, bool hasName)
-      : shownName_(std::move(shownName)), kind_(kind), hasName_(hasName),
-        code_(t, "CODE"), id_(t, "ID"), specgrp_(t, "SPECGRP"), level_(t, "LEVEL"),
-        dbresult_(t, "DBRESULT"), tpresult_(t, "TPRESULT"), pgresult_(t, "PGRESULT"),
-        name_(t, "NAME"),
+      : shownName_(std::move(shownName)), kind_(kind),
         counts_{CountField(t, "PWNO"), CountField(t, "PASSNO"), CountField(t, "FAILNO"),
                 CountField(t, "NONENO")} {
-    texts_ = textsOf();
+    // The text fields read from a record of this kind, in the order of the
+    // checks; LEVEL is read but its width is not checked.
+    const auto add = [&](ReturnText which, const char* name, bool checked) {
+      TextField f{which, name, checked ? data::Perbase::width(name) : 0};
+      f.index = t.fieldIndex(name);
+      const table::Field& field = t.fields()[static_cast<std::size_t>(f.index)];
+      f.offset = static_cast<std::size_t>(field.offset);
+      f.length = static_cast<std::size_t>(field.length);
+      f.kept = rowWidth_;
+      rowWidth_ += f.length;
+      fields_.push_back(std::move(f));
+    };
+    add(ReturnText::Code, "CODE", true);
+    add(ReturnText::Id, "ID", true);
+    add(ReturnText::Specgrp, "SPECGRP", true);
+    if (kind_ != CityReturnKind::EvaluationResults) add(ReturnText::Level, "LEVEL", false);
+    if (kind_ != CityReturnKind::Numbers) add(ReturnText::Dbresult, "DBRESULT", true);
+    if (kind_ == CityReturnKind::EvaluationResults) {
+      add(ReturnText::Tpresult, "TPRESULT", true);
+      add(ReturnText::Pgresult, "PGRESULT", true);
+      if (hasName) add(ReturnText::Name, "NAME", true);
+    }
   }
 
+  const std::vector<TextField>& fields() const { return fields_; }
+  std::size_t rowWidth() const { return rowWidth_; }
+
   // Every text the kind reads, from every record, taken or not, in the
-  // order of the checks; which of them were plain ASCII, one bit each.
-  std::uint32_t read(RecordBytes& rec, CityReturnRow& r) const {
-    r.recno = rec.recno();
-    std::uint32_t plain = 0;
-    std::uint32_t bit = 1;
-    const auto take = [&](const TextField& f, std::string& into) {
-      if (f.read(rec, into)) plain |= bit;
-      bit <<= 1;
-    };
-    take(code_, r.code);
-    take(id_, r.id);
-    take(specgrp_, r.specgrp);
-    if (kind_ != CityReturnKind::EvaluationResults) take(level_, r.level);
-    if (kind_ != CityReturnKind::Numbers) take(dbresult_, r.dbresult);
-    if (kind_ == CityReturnKind::EvaluationResults) {
-      take(tpresult_, r.tpresult);
-      take(pgresult_, r.pgresult);
-      if (hasName_) take(name_, r.name);
+  // order of the checks (a value that is not GBK is refused as reading it
+  // as text refuses it); which of them were plain ASCII, one bit each.
+  std::uint32_t read(RecordBytes& rec, Texts& texts) {
+    std::uint32_t plainOnes = 0;
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      TextField& f = fields_[i];
+      const std::string_view v = unpadded(rec.bytes().substr(f.offset, f.length));
+      std::string_view& into = texts[static_cast<std::size_t>(f.which)];
+      if (plain(v)) {
+        into = v;
+        plainOnes |= 1u << i;
+        continue;
+      }
+      if (!f.haveLast || f.lastStored != v) {
+        f.haveLast = false;
+        f.lastText = rec.record().text(f.index);
+        f.lastStored.assign(v);
+        f.haveLast = true;
+      }
+      into = f.lastText;
     }
-    return plain;
+    return plainOnes;
   }
 
   // The values the merge writes must fit PERBASE.DBF as they stand. Each
   // text was read by read(), so it is GBK; what is left to see is whether
   // it holds a control character.
-  void check(RecordBytes& rec, CityReturnRow& r, std::uint32_t plain) const {
+  void check(RecordBytes& rec, const Texts& texts, std::uint32_t plainOnes,
+             ReturnCounts& counts) const {
     // Each text the kind reads, checked in this order: none holds a
     // control character (no plain one does), then each fits its width.
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
-      const Text& t = texts_[i];
-      if ((plain >> i & 1u) == 0 && data::ReceivedValue::hasControl(r.*t.member))
-        throw ReceivedFileFault(where(r.recno, t.name) + "含有控制字符，不能接收！");
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      const TextField& f = fields_[i];
+      if ((plainOnes >> i & 1u) == 0 && data::ReceivedValue::hasControl(f.lastText))
+        throw ReceivedFileFault(where(rec.recno(), f.name) + "含有控制字符，不能接收！");
     }
-    for (const Text& t : texts_)
-      if (t.width > 0 && !within(r.*t.member, t.width))
-        throw ReceivedFileFault(where(r.recno, t.name) + "超过" + std::to_string(t.width) +
+    for (const TextField& f : fields_)
+      if (f.width > 0 && !within(texts[static_cast<std::size_t>(f.which)], f.width))
+        throw ReceivedFileFault(where(rec.recno(), f.name) + "超过" + std::to_string(f.width) +
                                 "个字节，不能接收！");
     if (kind_ != CityReturnKind::EvaluationResults) return;
-    r.pwno = count(rec, counts_[0]);
-    r.passno = count(rec, counts_[1]);
-    r.failno = count(rec, counts_[2]);
-    r.noneno = count(rec, counts_[3]);
+    for (std::size_t c = 0; c < counts_.size(); ++c) counts[c] = count(rec, counts_[c]);
+  }
+
+  // Keeps the texts of a taken record, as stored, at `out`.
+  void keep(std::string_view bytes, char* out) const {
+    for (const TextField& f : fields_) std::memcpy(out + f.kept, bytes.data() + f.offset, f.length);
   }
 
  private:
-  struct Text {
-    const char* name;
-    std::string CityReturnRow::*member;
-    int width;  // checked against PERBASE.DBF's width when above 0
-  };
-
-  // The text fields read from a record of this kind, in the order of the
-  // checks; LEVEL is read but its width is not checked.
-  std::vector<Text> textsOf() const {
-    std::vector<Text> out = {{"CODE", &CityReturnRow::code, data::Perbase::width("CODE")},
-                             {"ID", &CityReturnRow::id, data::Perbase::width("ID")},
-                             {"SPECGRP", &CityReturnRow::specgrp, data::Perbase::width("SPECGRP")}};
-    if (kind_ != CityReturnKind::EvaluationResults)
-      out.push_back({"LEVEL", &CityReturnRow::level, 0});
-    if (kind_ != CityReturnKind::Numbers)
-      out.push_back({"DBRESULT", &CityReturnRow::dbresult, data::Perbase::width("DBRESULT")});
-    if (kind_ == CityReturnKind::EvaluationResults) {
-      out.push_back({"TPRESULT", &CityReturnRow::tpresult, data::Perbase::width("TPRESULT")});
-      out.push_back({"PGRESULT", &CityReturnRow::pgresult, data::Perbase::width("PGRESULT")});
-      if (hasName_) out.push_back({"NAME", &CityReturnRow::name, data::Perbase::width("NAME")});
-    }
-    return out;
-  }
-
   std::string where(std::uint32_t recno, const char* field) const {
     return "数据文件" + shownName_ + "第" + std::to_string(recno) + "条记录的" + field;
   }
@@ -269,10 +274,9 @@ class RowReader {
 
   std::string shownName_;
   CityReturnKind kind_;
-  bool hasName_;
-  TextField code_, id_, specgrp_, level_, dbresult_, tpresult_, pgresult_, name_;
   std::array<CountField, 4> counts_;
-  std::vector<Text> texts_;
+  std::vector<TextField> fields_;
+  std::size_t rowWidth_ = 0;
 };
 
 std::string levelLetters(const CityReturn& r) {
@@ -310,31 +314,78 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
                ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);
   if (r.hasName_) fields.push_back("NAME");
   ReceivedFields::requireAsPerbase(t, file.logical, fields);
-  r.taken_.reserve(t.recordCount());
-  const RowReader reader(t, file.logical, kind, r.hasName_);
+  RowReader reader(t, file.logical, kind, r.hasName_);
+  r.rowWidth_ = reader.rowWidth();
+  for (const RowReader::TextField& f : reader.fields())
+    r.places_[static_cast<std::size_t>(f.which)] = {static_cast<std::uint32_t>(f.kept),
+                                                    static_cast<std::uint32_t>(f.length)};
+  const std::uint32_t records = t.recordCount();
+  r.bytes_.reserve(std::size_t(records) * r.rowWidth_);
+  r.recnos_.reserve(records);
+  if (kind == CityReturnKind::EvaluationResults) r.counts_.reserve(records);
   table::Record work = t.blank();
-  // Each record is read into the list's next row, which stays when the
-  // record is taken and is read over by the next record when it is not.
-  bool spare = false;
+  Texts texts{};
+  ReturnCounts counts{};
   t.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
-    if (!spare) r.taken_.emplace_back();
-    CityReturnRow& row = r.taken_.back();
-    spare = true;
     RecordBytes rec(work, bytes, recno);
-    const std::uint32_t plain = reader.read(rec, row);
-    if (!takenRow(kind, row)) return true;
-    reader.check(rec, row, plain);
-    if (begins(row.specgrp, "133")) ++r.senior_;
-    if (kind != CityReturnKind::EvaluationResults && begins(row.level, "03")) ++r.junior_;
-    spare = false;
+    const std::uint32_t plainOnes = reader.read(rec, texts);
+    if (!takenRow(kind, texts)) return true;
+    reader.check(rec, texts, plainOnes, counts);
+    if (begins(of(texts, ReturnText::Specgrp), "133")) ++r.senior_;
+    if (kind != CityReturnKind::EvaluationResults && begins(of(texts, ReturnText::Level), "03"))
+      ++r.junior_;
+    const std::size_t at = r.bytes_.size();
+    r.bytes_.resize(at + r.rowWidth_);
+    reader.keep(bytes, r.bytes_.data() + at);
+    r.recnos_.push_back(recno);
+    if (kind == CityReturnKind::EvaluationResults) r.counts_.push_back(counts);
     return true;
   });
-  if (spare) r.taken_.pop_back();
+  return r;
+}
+
+std::string_view CityReturn::stored(std::size_t k, ReturnText field) const {
+  const Place& p = places_[static_cast<std::size_t>(field)];
+  if (p.width == 0) return {};
+  return unpadded(std::string_view(bytes_).substr(k * rowWidth_ + p.offset, p.width));
+}
+
+std::string_view CityReturn::text(std::size_t k, ReturnText field, std::string& scratch) const {
+  const std::string_view v = stored(k, field);
+  if (plain(v)) return v;
+  // Read as GBK when the record was taken.
+  scratch = text::fromGbk(v).value_or(std::string());
+  return scratch;
+}
+
+const ReturnCounts& CityReturn::counts(std::size_t k) const {
+  static const ReturnCounts none{};
+  return k < counts_.size() ? counts_[k] : none;
+}
+
+CityReturnRow CityReturn::row(std::size_t k) const {
+  CityReturnRow r;
+  r.recno = recnos_[k];
+  std::string scratch;
+  const auto textOf = [&](ReturnText f) { return std::string(text(k, f, scratch)); };
+  r.code = textOf(ReturnText::Code);
+  r.id = textOf(ReturnText::Id);
+  r.specgrp = textOf(ReturnText::Specgrp);
+  r.level = textOf(ReturnText::Level);
+  r.name = textOf(ReturnText::Name);
+  r.dbresult = textOf(ReturnText::Dbresult);
+  r.pgresult = textOf(ReturnText::Pgresult);
+  r.tpresult = textOf(ReturnText::Tpresult);
+  const ReturnCounts& c = counts(k);
+  r.pwno = c[0];
+  r.passno = c[1];
+  r.failno = c[2];
+  r.noneno = c[3];
   return r;
 }
 
 std::string CityReturn::question() const {
-  const std::string n = std::to_string(taken_.size());
+  const std::string n = std::to_string(takenCount());
   switch (kind_) {
     case CityReturnKind::Numbers:
       return "市人事局给定的" + levelLetters(*this) + "级授权评委会\n的个人编码共有" + n +

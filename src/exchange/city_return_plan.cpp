@@ -103,14 +103,10 @@ struct Value {
   bool isNumber = false;
 };
 
-// The values a kind sets, CODE first, in the order the setters set them
-// (as many as the kind has of them).
-std::array<Value, 8> valuesOf(const CityReturnRow& row) {
-  return {Value{trimBlanks(row.code)},     Value{trimBlanks(row.dbresult)},
-          Value{trimBlanks(row.pgresult)}, Value{trimBlanks(row.tpresult)},
-          Value{{}, row.pwno, true},       Value{{}, row.passno, true},
-          Value{{}, row.failno, true},     Value{{}, row.noneno, true}};
-}
+// The texts a kind sets, CODE first, in the order the setters set them;
+// the counts follow them.
+constexpr std::array<ReturnText, 4> kSetTexts = {ReturnText::Code, ReturnText::Dbresult,
+                                                 ReturnText::Pgresult, ReturnText::Tpresult};
 
 std::vector<int> slotFields(const Positions& p, CityReturnKind kind) {
   std::vector<int> s = {p.code};
@@ -171,10 +167,17 @@ class ReturnIndex {
     std::uint64_t hash = 0;
     std::int32_t none = 0;
   };
-  static RowKey keyOf(std::string_view utf8, std::deque<std::string>& converted) {
+  static RowKey keyOf(const CityReturn& file, std::size_t row, std::deque<std::string>& converted) {
+    std::string scratch;
+    const std::string_view utf8 = file.text(row, ReturnText::Id, scratch);
     const std::string_view id = trimBlanks(utf8);
     if (id.empty()) return {{}, 0, kBlank};
-    if (ascii(id)) return {id, hashOf(id)};
+    if (ascii(id)) {
+      // A text made for the call is kept, as a converted one is.
+      if (utf8.data() != scratch.data()) return {id, hashOf(id)};
+      converted.emplace_back(id);
+      return {converted.back(), hashOf(converted.back())};
+    }
     auto gbk = text::toGbk(id);
     if (!gbk) return {{}, 0, kNotGbk};
     converted.push_back(std::move(*gbk));
@@ -298,38 +301,50 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
                       imageWidth_});
     imageWidth_ += static_cast<std::size_t>(f.length);
   }
-  const auto& rows = file.taken();
-  images_.assign(rows.size() * imageWidth_, ' ');
-  codeLeavesUnnumbered_.assign(rows.size(), false);
+  const std::size_t rows = file.takenCount();
+  images_.assign(rows * imageWidth_, ' ');
+  codeLeavesUnnumbered_.assign(rows, false);
   Record scratch = perbase.blank();
   std::vector<const table::Field*> fields;
   for (const Slot& slot : slots_)
     fields.push_back(&perbase.fields()[static_cast<std::size_t>(slot.index)]);
-  std::array<Value, 8> previous{};
+  // The values of a return repeat: one stored as the record before's is
+  // stored as it was.
+  std::array<std::string_view, kSetTexts.size()> previousText{};
+  std::array<int, 4> previousCount{};
   std::array<bool, 8> reusable{};  // the previous record's value was stored plain
-  for (std::size_t k = 0; k < rows.size(); ++k) {
+  std::string decoded;
+  for (std::size_t k = 0; k < rows; ++k) {
     alongside(k);
-    const std::array<Value, 8> values = valuesOf(rows[k]);
     char* out = images_.data() + k * imageWidth_;
     for (std::size_t s = 0; s < slots_.size(); ++s) {
       const Slot& slot = slots_[s];
-      const Value& v = values[s];
-      // The values of a return repeat: one equal to the record before's
-      // is stored as it was.
-      if (reusable[s] && v.isNumber == previous[s].isNumber &&
-          (v.isNumber ? v.number == previous[s].number : v.text == previous[s].text)) {
-        std::memcpy(out + slot.imageOffset, out - imageWidth_ + slot.imageOffset, slot.width);
-        continue;
+      Value v;
+      if (s < kSetTexts.size()) {
+        const std::string_view stored = file.stored(k, kSetTexts[s]);
+        if (reusable[s] && stored == previousText[s]) {
+          std::memcpy(out + slot.imageOffset, out - imageWidth_ + slot.imageOffset, slot.width);
+          continue;
+        }
+        previousText[s] = stored;
+        v.text = trimBlanks(file.text(k, kSetTexts[s], decoded));
+      } else {
+        v.isNumber = true;
+        v.number = file.counts(k)[s - kSetTexts.size()];
+        if (reusable[s] && v.number == previousCount[s - kSetTexts.size()]) {
+          std::memcpy(out + slot.imageOffset, out - imageWidth_ + slot.imageOffset, slot.width);
+          continue;
+        }
+        previousCount[s - kSetTexts.size()] = v.number;
       }
-      previous[s] = v;
       reusable[s] = encodePlain(*fields[s], v, out + slot.imageOffset);
       if (reusable[s]) continue;
       // Anything else as the setter stores it, or its message.
       try {
-        if (values[s].isNumber)
-          setWholeNumber(scratch, slot.index, values[s].number);
+        if (v.isNumber)
+          setWholeNumber(scratch, slot.index, v.number);
         else
-          setShortText(scratch, slot.index, values[s].text);
+          setShortText(scratch, slot.index, v.text);
         std::memcpy(out + slot.imageOffset, scratch.raw(slot.index).data(), slot.width);
         if (s == 0) codeLeavesUnnumbered_[k] = unnumbered(scratch, p);
       } catch (const table::TableError& e) {
@@ -342,11 +357,11 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
 CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perbase) {
   const Positions p(perbase);
   const CityReturnKind kind = file.kind();
-  const auto& rows = file.taken();
-  std::vector<ReturnIndex::RowKey> keys(rows.size());
+  const std::size_t rows = file.takenCount();
+  std::vector<ReturnIndex::RowKey> keys(rows);
   std::deque<std::string> converted;  // the IDs that are not ASCII, in GBK
   encodeRows(file, perbase,
-             [&](std::size_t k) { keys[k] = ReturnIndex::keyOf(rows[k].id, converted); });
+             [&](std::size_t k) { keys[k] = ReturnIndex::keyOf(file, k, converted); });
   ReturnIndex index(keys);
 
   // The walk: every stored ID is checked, and the applicants of the
@@ -445,7 +460,7 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
       if (rowFaults_[f].slot == slot) return &rowFaults_[f].message;
     return nullptr;
   };
-  for (std::size_t k = 0; k < rows.size(); ++k) {
+  for (std::size_t k = 0; k < rows; ++k) {
     const std::int32_t group = index.groupOfRow(k);
     if (group == ReturnIndex::kBlank) {
       ++outcome_.notFound;
@@ -487,7 +502,7 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
     }
     // An evaluation for an ID no applicant of the table holds: the new
     // applicant made for it before, or a new one.
-    const CityReturnRow& row = rows[k];
+    const CityReturnRow row = file.row(k);
     try {
       const auto known = group >= 0 ? addedById.find(text::toGbk(trimBlanks(row.id)).value())
                                     : addedById.end();
