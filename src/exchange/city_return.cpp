@@ -1,5 +1,6 @@
 #include "exchange/city_return.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "data/receive_file_names.h"
 #include "data/received_value.h"
 #include "data/table_catalogue.h"
+#include "exchange/city_return_bytes.h"
 #include "exchange/received_fields.h"
 #include "exchange/received_file_fault.h"
 #include "table/table.h"
@@ -38,9 +40,9 @@ std::vector<std::string> needs(CityReturnKind kind) {
   return n;
 }
 
-bool begins(std::string_view value, std::string_view with) {
-  return text::prefixEquals(value, with);
-}
+using returnbytes::begins;
+using returnbytes::printable;
+using returnbytes::unpadded;
 
 // The texts of one record of the file, as reading each field gives it.
 using Texts = std::array<std::string_view, kReturnTexts>;
@@ -64,20 +66,6 @@ bool takenRow(CityReturnKind kind, const Texts& t) {
              authorisedCommittee(t);
   }
   return false;
-}
-
-// The stored bytes of a text without the blanks and NULs that pad them,
-// which is what reading the field as text decodes.
-std::string_view unpadded(std::string_view v) {
-  while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
-  return v;
-}
-
-// Plain ASCII without control characters: the text as it stands.
-bool plain(std::string_view v) {
-  for (const unsigned char c : v)
-    if (c < 0x20 || c >= 0x7F) return false;
-  return true;
 }
 
 // A record of the file as the walk hands it over: its bytes, and a Record
@@ -152,8 +140,6 @@ class RowReader {
       const table::Field& field = t.fields()[static_cast<std::size_t>(f.index)];
       f.offset = static_cast<std::size_t>(field.offset);
       f.length = static_cast<std::size_t>(field.length);
-      f.kept = rowWidth_;
-      rowWidth_ += f.length;
       fields_.push_back(std::move(f));
     };
     add(ReturnText::Code, "CODE", true);
@@ -166,6 +152,20 @@ class RowReader {
       add(ReturnText::Pgresult, "PGRESULT", true);
       if (hasName) add(ReturnText::Name, "NAME", true);
     }
+    unread_ = (1u << kReturnTexts) - 1;
+    for (const TextField& f : fields_) unread_ &= ~(1u << static_cast<unsigned>(f.which));
+    std::vector<TextField*> inFile;
+    for (TextField& f : fields_) inFile.push_back(&f);
+    std::sort(inFile.begin(), inFile.end(),
+              [](const TextField* a, const TextField* b) { return a->offset < b->offset; });
+    for (TextField* f : inFile) {
+      f->kept = rowWidth_;
+      rowWidth_ += f->length;
+      if (!spans_.empty() && spans_.back().offset + spans_.back().length == f->offset)
+        spans_.back().length += f->length;
+      else
+        spans_.push_back({f->offset, f->length, f->kept});
+    }
   }
 
   const std::vector<TextField>& fields() const { return fields_; }
@@ -173,16 +173,16 @@ class RowReader {
 
   // Every text the kind reads, from every record, taken or not, in the
   // order of the checks (a value that is not GBK is refused as reading it
-  // as text refuses it); which of them were plain ASCII, one bit each.
+  // as text refuses it); which of them were plain ASCII, one bit each (by
+  // ReturnText).
   std::uint32_t read(RecordBytes& rec, Texts& texts) {
-    std::uint32_t plainOnes = 0;
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-      TextField& f = fields_[i];
-      const std::string_view v = unpadded(rec.bytes().substr(f.offset, f.length));
+    std::uint32_t plainOnes = unread_;  // a text not read is empty
+    for (TextField& f : fields_) {
+      const std::string_view v = unpadded(std::string_view(rec.bytes().data() + f.offset, f.length));
       std::string_view& into = texts[static_cast<std::size_t>(f.which)];
-      if (plain(v)) {
+      if (printable(v)) {
         into = v;
-        plainOnes |= 1u << i;
+        plainOnes |= 1u << static_cast<unsigned>(f.which);
         continue;
       }
       if (!f.haveLast || f.lastStored != v) {
@@ -203,9 +203,9 @@ class RowReader {
              ReturnCounts& counts) const {
     // Each text the kind reads, checked in this order: none holds a
     // control character (no plain one does), then each fits its width.
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-      const TextField& f = fields_[i];
-      if ((plainOnes >> i & 1u) == 0 && data::ReceivedValue::hasControl(f.lastText))
+    for (const TextField& f : fields_) {
+      if ((plainOnes >> static_cast<unsigned>(f.which) & 1u) == 0 &&
+          data::ReceivedValue::hasControl(f.lastText))
         throw ReceivedFileFault(where(rec.recno(), f.name) + "含有控制字符，不能接收！");
     }
     for (const TextField& f : fields_)
@@ -218,7 +218,7 @@ class RowReader {
 
   // Keeps the texts of a taken record, as stored, at `out`.
   void keep(std::string_view bytes, char* out) const {
-    for (const TextField& f : fields_) std::memcpy(out + f.kept, bytes.data() + f.offset, f.length);
+    for (const Span& s : spans_) std::memcpy(out + s.kept, bytes.data() + s.offset, s.length);
   }
 
  private:
@@ -276,7 +276,14 @@ class RowReader {
   CityReturnKind kind_;
   std::array<CountField, 4> counts_;
   std::vector<TextField> fields_;
+  // The bytes kept of a record: its text fields in their order in the
+  // file, those next to each other in one copy.
+  struct Span {
+    std::size_t offset, length, kept;
+  };
+  std::vector<Span> spans_;
   std::size_t rowWidth_ = 0;
+  std::uint32_t unread_ = 0;  // the texts the kind does not read, one bit each
 };
 
 std::string levelLetters(const CityReturn& r) {
@@ -322,6 +329,7 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
   const std::uint32_t records = t.recordCount();
   r.bytes_.reserve(std::size_t(records) * r.rowWidth_);
   r.recnos_.reserve(records);
+  r.plain_.reserve(records);
   if (kind == CityReturnKind::EvaluationResults) r.counts_.reserve(records);
   table::Record work = t.blank();
   Texts texts{};
@@ -338,29 +346,17 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
     r.bytes_.resize(at + r.rowWidth_);
     reader.keep(bytes, r.bytes_.data() + at);
     r.recnos_.push_back(recno);
+    r.plain_.push_back(static_cast<std::uint8_t>(plainOnes));
     if (kind == CityReturnKind::EvaluationResults) r.counts_.push_back(counts);
     return true;
   });
   return r;
 }
 
-std::string_view CityReturn::stored(std::size_t k, ReturnText field) const {
-  const Place& p = places_[static_cast<std::size_t>(field)];
-  if (p.width == 0) return {};
-  return unpadded(std::string_view(bytes_).substr(k * rowWidth_ + p.offset, p.width));
-}
-
-std::string_view CityReturn::text(std::size_t k, ReturnText field, std::string& scratch) const {
-  const std::string_view v = stored(k, field);
-  if (plain(v)) return v;
+std::string_view CityReturn::decoded(std::size_t k, ReturnText field, std::string& scratch) const {
   // Read as GBK when the record was taken.
-  scratch = text::fromGbk(v).value_or(std::string());
+  scratch = text::fromGbk(stored(k, field)).value_or(std::string());
   return scratch;
-}
-
-const ReturnCounts& CityReturn::counts(std::size_t k) const {
-  static const ReturnCounts none{};
-  return k < counts_.size() ? counts_[k] : none;
 }
 
 CityReturnRow CityReturn::row(std::size_t k) const {

@@ -95,12 +95,24 @@ class CityReturn {
   std::uint32_t recno(std::size_t k) const { return recnos_[k]; }
   // A text of the k-th taken record as stored (GBK), without the blanks
   // and NULs that pad it; empty for a field the kind does not read.
-  std::string_view stored(std::size_t k, ReturnText field) const;
+  std::string_view stored(std::size_t k, ReturnText field) const {
+    const Place& p = places_[static_cast<std::size_t>(field)];
+    std::string_view v(bytes_.data() + k * rowWidth_ + p.offset, p.width);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
+    return v;
+  }
+  // Whether that text is plain ASCII (no control character), and so the
+  // text as it stands.
+  bool plain(std::size_t k, ReturnText field) const {
+    return (plain_[k] >> static_cast<unsigned>(field) & 1u) != 0;
+  }
   // The same text as reading the field gives it: the stored bytes as they
   // stand when they are plain ASCII, else decoded into `scratch`.
-  std::string_view text(std::size_t k, ReturnText field, std::string& scratch) const;
+  std::string_view text(std::size_t k, ReturnText field, std::string& scratch) const {
+    return plain(k, field) ? stored(k, field) : decoded(k, field, scratch);
+  }
   // An evaluation's counts (zeros for the other kinds).
-  const ReturnCounts& counts(std::size_t k) const;
+  const ReturnCounts& counts(std::size_t k) const { return k < counts_.size() ? counts_[k] : kNoCounts; }
   // Whether the file has a NAME field (an evaluation result for an unknown
   // ID takes the name from it).
   bool hasName() const { return hasName_; }
@@ -113,7 +125,10 @@ class CityReturn {
   static std::string nothingTaken(CityReturnKind kind);
 
  private:
-  // Where a text of a taken record is kept in its bytes.
+  static constexpr ReturnCounts kNoCounts{};
+  std::string_view decoded(std::size_t k, ReturnText field, std::string& scratch) const;
+
+  // Where a text of a taken record is kept in its bytes (none: width 0).
   struct Place {
     std::uint32_t offset = 0, width = 0;
   };
@@ -126,6 +141,7 @@ class CityReturn {
   std::size_t rowWidth_ = 0;
   std::array<Place, kReturnTexts> places_{};
   std::vector<std::uint32_t> recnos_;
+  std::vector<std::uint8_t> plain_;  // of each taken record, which texts are plain (by ReturnText)
   std::vector<ReturnCounts> counts_;  // evaluations only
   bool hasName_ = false;
   int senior_ = 0;

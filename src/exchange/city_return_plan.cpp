@@ -1,12 +1,13 @@
 #include "exchange/city_return_plan.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <unordered_map>
 
+#include "exchange/city_return_bytes.h"
 #include "text/gbk.h"
 #include "text/strings.h"
 
@@ -36,23 +37,9 @@ struct Positions {
   }
 };
 
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
-
-bool ascii(std::string_view s) {
-  for (unsigned char c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
-
-bool printable(std::string_view s) {
-  for (unsigned char c : s)
-    if (c < 0x20 || c >= 0x7F) return false;
-  return true;
-}
+using returnbytes::ascii;
+using returnbytes::printable;
+using returnbytes::trimBlanks;
 
 // Setters for the values of a return, which are short: text that is ASCII
 // needs no conversion and a whole number no formatting of a fraction. Each
@@ -152,6 +139,39 @@ struct Applicant {
   std::int32_t unreadable = -1;  // the engine's message for a CODE that is not GBK
 };
 
+// An ID as the index compares it: its bytes in three words, zeros after
+// them, and its length. A longer one is compared as it stands.
+struct IdKey {
+  static constexpr std::size_t kInline = 24;
+  std::uint64_t words[3] = {0, 0, 0};
+  std::uint32_t length = 0;
+  std::string_view id;  // when longer than the words
+
+  explicit IdKey(std::string_view v) : length(static_cast<std::uint32_t>(v.size())) {
+    if (v.size() <= kInline)
+      std::memcpy(words, v.data(), v.size());
+    else
+      id = v;
+  }
+  bool inlined() const { return length <= kInline; }
+
+  std::uint64_t hash() const {
+    if (!inlined()) return std::hash<std::string_view>{}(id);
+    std::uint64_t h = mix(words[0] ^ (std::uint64_t(length) << 56));
+    h = mix(h ^ words[1]);
+    return mix(h ^ words[2]);
+  }
+
+ private:
+  static std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+  }
+};
+
 // The IDs of the taken records, each one group, in an open-addressed table
 // whose slots hold the ID itself (a long one in a side store), so that a
 // look-up costs one visit to memory, which the walk asks for ahead.
@@ -168,20 +188,19 @@ class ReturnIndex {
     std::int32_t none = 0;
   };
   static RowKey keyOf(const CityReturn& file, std::size_t row, std::deque<std::string>& converted) {
-    std::string scratch;
-    const std::string_view utf8 = file.text(row, ReturnText::Id, scratch);
-    const std::string_view id = trimBlanks(utf8);
-    if (id.empty()) return {{}, 0, kBlank};
-    if (ascii(id)) {
-      // A text made for the call is kept, as a converted one is.
-      if (utf8.data() != scratch.data()) return {id, hashOf(id)};
-      converted.emplace_back(id);
-      return {converted.back(), hashOf(converted.back())};
+    if (file.plain(row, ReturnText::Id)) {
+      const std::string_view id = trimBlanks(file.stored(row, ReturnText::Id));
+      if (id.empty()) return {{}, 0, kBlank};
+      return {id, IdKey(id).hash()};
     }
-    auto gbk = text::toGbk(id);
+    std::string scratch;
+    const std::string_view id = trimBlanks(file.text(row, ReturnText::Id, scratch));
+    if (id.empty()) return {{}, 0, kBlank};
+    // A text made for the call is kept, as a converted one is.
+    auto gbk = ascii(id) ? std::optional<std::string>(std::string(id)) : text::toGbk(id);
     if (!gbk) return {{}, 0, kNotGbk};
     converted.push_back(std::move(*gbk));
-    return {converted.back(), hashOf(converted.back())};
+    return {converted.back(), IdKey(converted.back()).hash()};
   }
 
   explicit ReturnIndex(const std::vector<RowKey>& keys) {
@@ -197,19 +216,18 @@ class ReturnIndex {
     constexpr std::size_t kAhead = 16;
     for (std::size_t k = 0; k < keys.size(); ++k) {
       if (k + kAhead < keys.size() && keys[k + kAhead].none == 0) prefetch(keys[k + kAhead].hash);
-      rowGroup_[k] = keys[k].none != 0 ? keys[k].none : insert(keys[k].id, keys[k].hash);
+      rowGroup_[k] = keys[k].none != 0 ? keys[k].none : insert(IdKey(keys[k].id), keys[k].hash);
     }
   }
 
   std::int32_t groupOfRow(std::size_t row) const { return rowGroup_[row]; }
 
-  static std::uint64_t hashOf(std::string_view id) { return std::hash<std::string_view>{}(id); }
   void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
 
   // The group holding the ID (GBK, trimmed), or -1.
-  std::int32_t find(std::string_view id, std::uint64_t hash) const {
-    const std::size_t at = slotOf(id, hash);
-    return slots_[at].used ? slots_[at].group : -1;
+  std::int32_t find(const IdKey& key, std::uint64_t hash) const {
+    const std::size_t at = slotOf(key, hash);
+    return slots_[at].group;
   }
 
   // Applicants are added in table order.
@@ -230,52 +248,48 @@ class ReturnIndex {
   const std::vector<Applicant>& applicants() const { return applicants_; }
 
  private:
-  static constexpr std::size_t kInline = 20;
-  static constexpr std::uint8_t kLong = 0xFF;  // the key is in longKeys_
   // A slot never straddles two lines of the cache.
   struct alignas(32) Slot {
-    char key[kInline];  // or, for a long one, its place and length in longKeys_
-    std::uint8_t length = 0;
-    bool used = false;
-    std::int32_t group = -1;
+    std::uint64_t words[3] = {0, 0, 0};  // or, for a long key, its place and length in longKeys_
+    std::uint32_t length = 0;
+    std::int32_t group = -1;  // -1: free
+    bool used() const { return group >= 0; }
   };
+  static_assert(sizeof(Slot) == 32);
   // A group's applicants, kept apart from the slots: the groups are
   // numbered in the order of the records, and few enough to stay near.
   struct Group {
     std::int32_t first = -1, last = -1;
   };
 
-  bool holds(const Slot& s, std::string_view id) const {
-    if (s.length != kLong)
-      return s.length == id.size() && std::memcmp(s.key, id.data(), id.size()) == 0;
-    std::uint32_t place[2];
-    std::memcpy(place, s.key, sizeof place);
-    return std::string_view(longKeys_).substr(place[0], place[1]) == id;
+  bool holds(const Slot& s, const IdKey& key) const {
+    if (s.length != key.length) return false;
+    if (key.inlined())
+      return ((s.words[0] ^ key.words[0]) | (s.words[1] ^ key.words[1]) |
+              (s.words[2] ^ key.words[2])) == 0;
+    return std::string_view(longKeys_).substr(s.words[0], s.words[1]) == key.id;
   }
 
   // The slot of the ID, or the free one where it would go.
-  std::size_t slotOf(std::string_view id, std::uint64_t hash) const {
+  std::size_t slotOf(const IdKey& key, std::uint64_t hash) const {
     std::size_t at = static_cast<std::size_t>(hash) & mask_;
-    while (slots_[at].used && !holds(slots_[at], id)) at = (at + 1) & mask_;
+    while (slots_[at].used() && !holds(slots_[at], key)) at = (at + 1) & mask_;
     return at;
   }
 
-  std::int32_t insert(std::string_view id, std::uint64_t hash) {
-    const std::size_t at = slotOf(id, hash);
+  std::int32_t insert(const IdKey& key, std::uint64_t hash) {
+    const std::size_t at = slotOf(key, hash);
     Slot& slot = slots_[at];
-    if (!slot.used) {
-      slot.used = true;
+    if (!slot.used()) {
       slot.group = static_cast<std::int32_t>(groups_.size());
       groups_.emplace_back();
-      if (id.size() < kLong && id.size() <= kInline) {
-        slot.length = static_cast<std::uint8_t>(id.size());
-        std::memcpy(slot.key, id.data(), id.size());
+      slot.length = key.length;
+      if (key.inlined()) {
+        std::memcpy(slot.words, key.words, sizeof slot.words);
       } else {
-        const std::uint32_t place[2] = {static_cast<std::uint32_t>(longKeys_.size()),
-                                        static_cast<std::uint32_t>(id.size())};
-        std::memcpy(slot.key, place, sizeof place);
-        slot.length = kLong;
-        longKeys_.append(id);
+        slot.words[0] = longKeys_.size();
+        slot.words[1] = key.id.size();
+        longKeys_.append(key.id);
       }
     }
     return slot.group;
@@ -291,15 +305,29 @@ class ReturnIndex {
 
 }  // namespace
 
+template <class Alongside>
 void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perbase,
-                                const std::function<void(std::size_t row)>& alongside) {
+                                Alongside&& alongside) {
   const Positions p(perbase);
   const CityReturnKind kind = file.kind();
   for (const int index : slotFields(p, kind)) {
     const table::Field& f = perbase.fields()[static_cast<std::size_t>(index)];
-    slots_.push_back({index, static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length),
-                      imageWidth_});
-    imageWidth_ += static_cast<std::size_t>(f.length);
+    slots_.push_back({index, static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length), 0});
+  }
+  // A row's image holds CODE, then the results in the order of the record,
+  // so that results side by side in the record are stored in one copy.
+  std::vector<Slot*> results;
+  for (std::size_t s = 1; s < slots_.size(); ++s) results.push_back(&slots_[s]);
+  std::sort(results.begin(), results.end(),
+            [](const Slot* a, const Slot* b) { return a->offset < b->offset; });
+  imageWidth_ = slots_.front().width;
+  for (Slot* slot : results) {
+    slot->imageOffset = imageWidth_;
+    imageWidth_ += slot->width;
+    if (!resultSpans_.empty() && resultSpans_.back().offset + resultSpans_.back().width == slot->offset)
+      resultSpans_.back().width += slot->width;
+    else
+      resultSpans_.push_back({slot->offset, slot->width, slot->imageOffset});
   }
   const std::size_t rows = file.takenCount();
   images_.assign(rows * imageWidth_, ' ');
@@ -395,17 +423,16 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
   // those waiting hold what the look-up needs. A record whose ID or CODE
   // is not plain is looked up at once, after those waiting.
   struct Waiting {
+    IdKey key{std::string_view()};
     std::uint64_t hash;
     std::uint32_t recno;
-    std::uint8_t length;
     bool unnumbered;
-    char id[20];
   };
   constexpr std::size_t kAhead = 16;
   std::array<Waiting, kAhead> waiting{};
   std::size_t head = 0, queued = 0;
   const auto lookUp = [&](const Waiting& w) {
-    const std::int32_t group = index.find(std::string_view(w.id, w.length), w.hash);
+    const std::int32_t group = index.find(w.key, w.hash);
     if (group < 0) return;
     Applicant a{w.recno, w.unnumbered ? CodeState::Unnumbered : CodeState::Numbered};
     index.addApplicant(group, a);
@@ -414,7 +441,7 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
     for (; queued > 0; --queued, head = (head + 1) % kAhead) lookUp(waiting[head]);
   };
   perbase.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
-    const std::string_view stored = bytes.substr(idOffset, idWidth);
+    const std::string_view stored(bytes.data() + idOffset, idWidth);
     // An ID that is not GBK is refused as reading it as text refuses it.
     if (!ascii(stored)) {
       work.assign(bytes, recno);
@@ -422,11 +449,12 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
     }
     const std::string_view id = trimBlanks(stored);
     if (id.empty()) return true;
-    const std::uint64_t hash = ReturnIndex::hashOf(id);
-    const std::string_view code = bytes.substr(codeOffset, codeWidth);
-    if (id.size() > sizeof Waiting::id || !characterCode || !printable(code)) {
+    const IdKey key(id);
+    const std::uint64_t hash = key.hash();
+    const std::string_view code(bytes.data() + codeOffset, codeWidth);
+    if (!key.inlined() || !characterCode || !printable(code)) {
       drain();
-      const std::int32_t group = index.find(id, hash);
+      const std::int32_t group = index.find(key, hash);
       if (group < 0) return true;
       Applicant a{recno, CodeState::Numbered};
       stateOf(bytes, recno, a);
@@ -440,11 +468,10 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
     }
     index.prefetch(hash);
     Waiting& w = waiting[(head + queued) % kAhead];
+    w.key = key;
     w.hash = hash;
     w.recno = recno;
-    w.length = static_cast<std::uint8_t>(id.size());
     w.unnumbered = trimBlanks(code).empty();
-    std::memcpy(w.id, id.data(), id.size());
     ++queued;
     return true;
   });
@@ -539,8 +566,7 @@ void CityReturnPlan::apply(const Change& change, char* record) const {
   }
   if (change.resultRow < 0) return;
   const char* values = image(change.resultRow);
-  for (std::size_t s = 1; s < slots_.size(); ++s)
-    std::memcpy(record + slots_[s].offset, values + slots_[s].imageOffset, slots_[s].width);
+  for (const Span& s : resultSpans_) std::memcpy(record + s.offset, values + s.imageOffset, s.width);
 }
 
 }  // namespace lanshan::exchange

@@ -326,6 +326,10 @@ void Table::patchRun(std::uint32_t first, std::uint32_t n, const Patch& patch) {
   const_cast<TableFile&>(live(file_)).patchRun(first, n, patch);
 }
 
+void Table::patchRuns(const std::vector<Run>& runs, const Patch& patch) {
+  const_cast<TableFile&>(live(file_)).patchRuns(runs, patch);
+}
+
 void Table::setDeleted(std::uint32_t recno, bool deleted) {
   const_cast<TableFile&>(live(file_)).setDeleted(recno, deleted);
 }

@@ -179,6 +179,14 @@ class Table {
   // end, nor for the piece in which `patch` throws.
   using Patch = std::function<void(char* bytes, std::uint32_t recno)>;
   void patchRun(std::uint32_t first, std::uint32_t n, const Patch& patch);
+  // Several runs changed as patchRun changes each, in the order given
+  // (record numbers rising, no run overlapping another), in one turn and
+  // with one buffer; each run has its own lock, which is let go before the
+  // next is taken. Nothing is written when a run reaches past the end.
+  struct Run {
+    std::uint32_t first, n;
+  };
+  void patchRuns(const std::vector<Run>& runs, const Patch& patch);
   void setDeleted(std::uint32_t recno, bool deleted);
 
   // Exclusive only (TableError NotExclusive otherwise). Write a new file,

@@ -98,6 +98,35 @@ TEST_F(PatchRun, ARunThatCannotBeWrittenWritesNothing) {
   EXPECT_EQ(fileBytes(file()), before);
 }
 
+// Several runs in one call: only their records are handed over, once each
+// and in order, and only they change; a run reaching past the end writes
+// nothing, not even the runs before it.
+TEST_F(PatchRun, SeveralRunsChangeOnlyTheirRecords) {
+  Table t = Table::open(file());
+  t.setDeleted(5, true);
+  const Field& code = t.fields()[static_cast<std::size_t>(t.fieldIndex("CODE"))];
+  std::vector<std::uint32_t> seen;
+  const auto mark = [&](char* bytes, std::uint32_t recno) {
+    seen.push_back(recno);
+    const std::string value = "R" + std::to_string(recno);
+    std::memcpy(bytes + code.offset, value.data(), value.size());
+  };
+  t.patchRuns({{1, 2}, {4, 0}, {5, 2}}, mark);
+  EXPECT_EQ(seen, (std::vector<std::uint32_t>{1, 2, 5, 6}));
+  for (std::uint32_t n = 1; n <= 6; ++n) {
+    const Record r = t.read(n);
+    const bool changed = n == 1 || n == 2 || n == 5 || n == 6;
+    EXPECT_EQ(r.text("CODE"), changed ? "R" + std::to_string(n) : "") << n;
+    EXPECT_EQ(r.text("NOTES"), "备注" + std::to_string(n)) << n;
+    EXPECT_EQ(r.deleted(), n == 5) << n;
+  }
+  const std::string before = fileBytes(file());
+  seen.clear();
+  EXPECT_THROW(t.patchRuns({{3, 1}, {6, 2}}, mark), TableError);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(fileBytes(file()), before);
+}
+
 // In the append turn its handle holds, a run goes in the turn and leaves
 // it held: another handle's rewrite still waits, then fails.
 TEST_F(PatchRun, GoesInTheHoldersTurnAndLeavesItHeld) {
