@@ -30,8 +30,8 @@ struct MemberUploadList {
 struct MemberUploadOutcome {
   enum class Kind { Written, Cancelled, Refused, Failed };
   Kind kind = Kind::Failed;
-  std::string message;
-  std::string file;
+  std::string message{};
+  std::string file{};
   std::size_t records = 0;
 };
 

@@ -27,7 +27,7 @@ class SystemForm : public QDialog {
  public:
   struct Behaviour {
     bool menuBarOff = false;  // the main menu bar is off while the form is open
-    std::string helpTopic;    // set while the form is open; empty: left alone
+    std::string helpTopic{};  // set while the form is open; empty: left alone
     bool maximised = false;
     bool modal = true;
     // A modeless form that works on tables of its own: a procedure that

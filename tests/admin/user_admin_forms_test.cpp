@@ -140,7 +140,7 @@ TEST_F(UserForms, AdduserCanBeLeftWhileTheCodeFieldHoldsTheAdministratorCode) {
   auto c = ctx();
   Adduser form(c);
   activate(form);
-  auto* code = typeAdministratorCode(form);
+  typeAdministratorCode(form);
   child<QPushButton>(&form, "cmdExit")->setFocus(Qt::MouseFocusReason);
   EXPECT_TRUE(interaction_.messages().empty());
   click(child<QPushButton>(&form, "cmdExit"));

@@ -13,12 +13,12 @@ namespace lanshan::documents::testing {
 
 struct Applicant {
   std::string code, name, id, company = "青禾设计院", nproff = "301";
-  std::string specgrp = "401", tpresult = "1", fileno;
+  std::string specgrp = "401", tpresult = "1", fileno{};
 };
 
 struct Recognised {
   std::string code, name, id, cls = "2", edate = "2025/06/01", ospecgrp = "青禾市工程系列评委会";
-  std::string nproff = "301", company = "青禾设计院", fileno;
+  std::string nproff = "301", company = "青禾设计院", fileno{};
 };
 
 class IssueFixture {

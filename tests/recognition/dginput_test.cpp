@@ -217,14 +217,14 @@ TEST_F(DginputTest, FirstFailingCheckGoesToItsField) {
     const char* focus;
   };
   const std::vector<Case> cases = {
-      {"short name", [this](QWidget* f) { type(f, "NAME", QStringLiteral("罗")); },
+      {"short name", [](QWidget* f) { type(f, "NAME", QStringLiteral("罗")); },
        "认定人员姓名不足两个汉字，请更正！", "NAME"},
       {"no committee", [this](QWidget* f) { blank(f, "OSPECGRP"); },
        "必须输入待认定人员取得资格所在的评审委员会名称！", "OSPECGRP"},
-      {"graduation month", [this](QWidget* f) { type(f, "GRADDATE1_MONTH", "13"); },
+      {"graduation month", [](QWidget* f) { type(f, "GRADDATE1_MONTH", "13"); },
        "认定人员第一学历的毕业时间中的月份有误，请修改！", "GRADDATE1_MONTH"},
       {"second education ticked and blank",
-       [this](QWidget* f) {
+       [](QWidget* f) {
          enter(child<QWidget>(f, "EDUC2_TICK"));
          QTest::mouseClick(child<QCheckBox>(f, "EDUC2_TICK"), Qt::LeftButton);
        },
