@@ -18,35 +18,42 @@ inline bool anyUnprintable(std::uint64_t w) {
   return ((below | above) & kHighs) != 0;
 }
 
-// The last bytes of a value, less than a word, filled up with `fill`.
-inline std::uint64_t tailWord(const char* p, std::size_t n, unsigned char fill) {
-  std::uint64_t w = kOnes * fill;
-  std::memcpy(&w, p, n);
-  return w;
+// Whether `bad` holds for a word of the value; the words read overlap
+// instead of filling a short one up, which a load cannot take from the
+// stores that made it.
+template <class Bad>
+inline bool anyWord(const char* p, std::size_t n, Bad&& bad) {
+  std::uint64_t w;
+  if (n >= 8) {
+    for (std::size_t at = 0; at + 8 <= n; at += 8) {
+      std::memcpy(&w, p + at, 8);
+      if (bad(w)) return true;
+    }
+    if (n % 8 == 0) return false;
+    std::memcpy(&w, p + n - 8, 8);
+    return bad(w);
+  }
+  if (n >= 4) {
+    std::uint32_t first, last;
+    std::memcpy(&first, p, 4);
+    std::memcpy(&last, p + n - 4, 4);
+    return bad(first | std::uint64_t(last) << 32);
+  }
+  if (n == 0) return false;
+  const auto b = [p](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(p[i])); };
+  // The first, middle and last byte, and the first again in the rest.
+  const std::uint64_t first = b(0);
+  return bad(first | b(n / 2) << 8 | b(n - 1) << 16 | (first * (kOnes >> 24)) << 24);
 }
 
 // Plain ASCII: no byte below the blank, none from DEL on.
 inline bool printable(std::string_view v) {
-  const char* p = v.data();
-  std::size_t n = v.size();
-  std::uint64_t w;
-  for (; n >= 8; p += 8, n -= 8) {
-    std::memcpy(&w, p, 8);
-    if (anyUnprintable(w)) return false;
-  }
-  return n == 0 || !anyUnprintable(tailWord(p, n, 'A'));
+  return !anyWord(v.data(), v.size(), anyUnprintable);
 }
 
 // No byte from 0x80 on.
 inline bool ascii(std::string_view v) {
-  const char* p = v.data();
-  std::size_t n = v.size();
-  std::uint64_t w;
-  for (; n >= 8; p += 8, n -= 8) {
-    std::memcpy(&w, p, 8);
-    if (w & kHighs) return false;
-  }
-  return n == 0 || (tailWord(p, n, 0) & kHighs) == 0;
+  return !anyWord(v.data(), v.size(), [](std::uint64_t w) { return (w & kHighs) != 0; });
 }
 
 // Without the blanks and NULs that pad a field at its end: what reading
