@@ -122,6 +122,7 @@ class RowReader {
     int index = -1;
     std::size_t offset = 0, length = 0;
     std::size_t kept = 0;  // its place in a taken record's bytes
+    bool plainFits = false;  // a plain value, one byte a character, never is wider than PERBASE.DBF's
     // The last value that was not plain and could be read, and its text:
     // the values of a file repeat, and the same bytes read the same.
     std::string lastStored, lastText;
@@ -140,6 +141,7 @@ class RowReader {
       const table::Field& field = t.fields()[static_cast<std::size_t>(f.index)];
       f.offset = static_cast<std::size_t>(field.offset);
       f.length = static_cast<std::size_t>(field.length);
+      f.plainFits = f.width > 0 && f.length <= static_cast<std::size_t>(f.width);
       fields_.push_back(std::move(f));
     };
     add(ReturnText::Code, "CODE", true);
@@ -209,7 +211,8 @@ class RowReader {
         throw ReceivedFileFault(where(rec.recno(), f.name) + "含有控制字符，不能接收！");
     }
     for (const TextField& f : fields_)
-      if (f.width > 0 && !within(texts[static_cast<std::size_t>(f.which)], f.width))
+      if (f.width > 0 && !(f.plainFits && (plainOnes >> static_cast<unsigned>(f.which) & 1u)) &&
+          !within(texts[static_cast<std::size_t>(f.which)], f.width))
         throw ReceivedFileFault(where(rec.recno(), f.name) + "超过" + std::to_string(f.width) +
                                 "个字节，不能接收！");
     if (kind_ != CityReturnKind::EvaluationResults) return;

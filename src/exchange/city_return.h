@@ -111,6 +111,16 @@ class CityReturn {
   std::string_view text(std::size_t k, ReturnText field, std::string& scratch) const {
     return plain(k, field) ? stored(k, field) : decoded(k, field, scratch);
   }
+  // The same by place, for loops over every taken record: the bytes of
+  // the k-th, where a text is in them (width 0: the kind does not read
+  // it), and which of its texts are plain, one bit each by ReturnText.
+  struct Place {
+    std::uint32_t offset = 0, width = 0;
+  };
+  const char* rowBytes(std::size_t k) const { return bytes_.data() + k * rowWidth_; }
+  std::size_t rowWidth() const { return rowWidth_; }
+  Place place(ReturnText field) const { return places_[static_cast<std::size_t>(field)]; }
+  std::uint8_t plainTexts(std::size_t k) const { return plain_[k]; }
   // An evaluation's counts (zeros for the other kinds).
   const ReturnCounts& counts(std::size_t k) const { return k < counts_.size() ? counts_[k] : kNoCounts; }
   // Whether the file has a NAME field (an evaluation result for an unknown
@@ -127,11 +137,6 @@ class CityReturn {
  private:
   static constexpr ReturnCounts kNoCounts{};
   std::string_view decoded(std::size_t k, ReturnText field, std::string& scratch) const;
-
-  // Where a text of a taken record is kept in its bytes (none: width 0).
-  struct Place {
-    std::uint32_t offset = 0, width = 0;
-  };
 
   CityReturnKind kind_ = CityReturnKind::Numbers;
   std::string shownName_;

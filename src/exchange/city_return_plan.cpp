@@ -187,9 +187,11 @@ class ReturnIndex {
     std::uint64_t hash = 0;
     std::int32_t none = 0;
   };
-  static RowKey keyOf(const CityReturn& file, std::size_t row, std::deque<std::string>& converted) {
-    if (file.plain(row, ReturnText::Id)) {
-      const std::string_view id = trimBlanks(file.stored(row, ReturnText::Id));
+  // `stored` is the record's ID as stored, padding included.
+  static RowKey keyOf(const CityReturn& file, std::size_t row, std::string_view stored,
+                      std::deque<std::string>& converted) {
+    if (file.plainTexts(row) & 1u << static_cast<unsigned>(ReturnText::Id)) {
+      const std::string_view id = trimBlanks(returnbytes::unpadded(stored));
       if (id.empty()) return {{}, 0, kBlank};
       return {id, IdKey(id).hash()};
     }
@@ -203,21 +205,26 @@ class ReturnIndex {
     return {converted.back(), IdKey(converted.back()).hash()};
   }
 
-  explicit ReturnIndex(const std::vector<RowKey>& keys) {
+  explicit ReturnIndex(std::size_t rows) {
     // At most three quarters full.
     std::size_t room = 1024;
-    while (room / 4 * 3 < keys.size() + 1) room *= 2;
+    while (room / 4 * 3 < rows + 1) room *= 2;
     slots_.assign(room, Slot{});
     mask_ = room - 1;
-    applicants_.reserve(keys.size());
-    groups_.reserve(keys.size());
-    rowGroup_.resize(keys.size());
-    // Each insertion asks for the slot of one further on.
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-      if (k + kAhead < keys.size() && keys[k + kAhead].none == 0) prefetch(keys[k + kAhead].hash);
-      rowGroup_[k] = keys[k].none != 0 ? keys[k].none : insert(IdKey(keys[k].id), keys[k].hash);
-    }
+    applicants_.reserve(rows);
+    groups_.reserve(rows);
+    rowGroup_.resize(rows);
+  }
+
+  // Takes the keys of the rows in their order; each goes in a few rows
+  // after its slot was asked for. finish() puts in the last ones.
+  void add(std::size_t row, const RowKey& key) {
+    if (row >= kAhead) place(row - kAhead);
+    if (key.none == 0) prefetch(key.hash);
+    waiting_[row % kAhead] = key;
+  }
+  void finish(std::size_t rows) {
+    for (std::size_t row = rows > kAhead ? rows - kAhead : 0; row < rows; ++row) place(row);
   }
 
   std::int32_t groupOfRow(std::size_t row) const { return rowGroup_[row]; }
@@ -262,6 +269,12 @@ class ReturnIndex {
     std::int32_t first = -1, last = -1;
   };
 
+  static constexpr std::size_t kAhead = 16;
+  void place(std::size_t row) {
+    const RowKey& key = waiting_[row % kAhead];
+    rowGroup_[row] = key.none != 0 ? key.none : insert(IdKey(key.id), key.hash);
+  }
+
   bool holds(const Slot& s, const IdKey& key) const {
     if (s.length != key.length) return false;
     if (key.inlined())
@@ -295,6 +308,7 @@ class ReturnIndex {
     return slot.group;
   }
 
+  std::array<RowKey, kAhead> waiting_{};
   std::vector<std::int32_t> rowGroup_;
   std::vector<Group> groups_;
   std::vector<Slot> slots_;  // a power of two long, at least a quarter free
@@ -336,48 +350,77 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
   std::vector<const table::Field*> fields;
   for (const Slot& slot : slots_)
     fields.push_back(&perbase.fields()[static_cast<std::size_t>(slot.index)]);
-  // The values of a return repeat: one stored as the record before's is
+  // A plain text of the return is stored as it stands, cut or filled up
+  // with blanks to the width of its field.
+  struct PlainText {
+    CityReturn::Place from;
+    unsigned bit;
+    bool character;
+  };
+  std::array<PlainText, kSetTexts.size()> plainTexts{};
+  const std::size_t texts = std::min(slots_.size(), kSetTexts.size());
+  for (std::size_t s = 0; s < texts; ++s)
+    plainTexts[s] = {file.place(kSetTexts[s]), 1u << static_cast<unsigned>(kSetTexts[s]),
+                     fields[s]->type == table::FieldType::Character};
+  const char* const stored = file.rowBytes(0);
+  const std::size_t storedWidth = file.rowWidth();
+  char* const images = images_.data();
+  const std::size_t imageWidth = imageWidth_;
+  // The counts of a return repeat: one equal to the record before's is
   // stored as it was.
-  std::array<std::string_view, kSetTexts.size()> previousText{};
   std::array<int, 4> previousCount{};
-  std::array<bool, 8> reusable{};  // the previous record's value was stored plain
+  std::array<bool, 4> reusable{};  // the previous record's count was stored plain
   std::string decoded;
+  const auto encode = [&](std::size_t k, std::size_t s, const Value& v, char* out) {
+    const Slot& slot = slots_[s];
+    if (encodePlain(*fields[s], v, out + slot.imageOffset)) return true;
+    // Anything else as the setter stores it, or its message.
+    try {
+      if (v.isNumber)
+        setWholeNumber(scratch, slot.index, v.number);
+      else
+        setShortText(scratch, slot.index, v.text);
+      std::memcpy(out + slot.imageOffset, scratch.raw(slot.index).data(), slot.width);
+      if (s == 0) codeLeavesUnnumbered_[k] = unnumbered(scratch, p);
+    } catch (const table::TableError& e) {
+      rowFaults_.push_back({k, s, e.what()});
+    }
+    return false;
+  };
   for (std::size_t k = 0; k < rows; ++k) {
     alongside(k);
-    char* out = images_.data() + k * imageWidth_;
-    for (std::size_t s = 0; s < slots_.size(); ++s) {
+    char* const out = images + k * imageWidth;
+    const char* const row = stored + k * storedWidth;
+    const unsigned plain = file.plainTexts(k);
+    for (std::size_t s = 0; s < texts; ++s) {
+      const PlainText& t = plainTexts[s];
       const Slot& slot = slots_[s];
+      if ((plain & t.bit) != 0 && t.character) {
+        const std::string_view text =
+            trimBlanks(returnbytes::unpadded(std::string_view(row + t.from.offset, t.from.width)));
+        const std::size_t n = std::min(slot.width, text.size());
+        std::memcpy(out + slot.imageOffset, text.data(), n);
+        std::memset(out + slot.imageOffset + n, ' ', slot.width - n);
+        continue;
+      }
       Value v;
-      if (s < kSetTexts.size()) {
-        const std::string_view stored = file.stored(k, kSetTexts[s]);
-        if (reusable[s] && stored == previousText[s]) {
-          std::memcpy(out + slot.imageOffset, out - imageWidth_ + slot.imageOffset, slot.width);
-          continue;
-        }
-        previousText[s] = stored;
-        v.text = trimBlanks(file.text(k, kSetTexts[s], decoded));
-      } else {
-        v.isNumber = true;
-        v.number = file.counts(k)[s - kSetTexts.size()];
-        if (reusable[s] && v.number == previousCount[s - kSetTexts.size()]) {
-          std::memcpy(out + slot.imageOffset, out - imageWidth_ + slot.imageOffset, slot.width);
-          continue;
-        }
-        previousCount[s - kSetTexts.size()] = v.number;
+      v.text = trimBlanks(file.text(k, kSetTexts[s], decoded));
+      encode(k, s, v, out);
+    }
+    if (texts == slots_.size()) continue;
+    const ReturnCounts& counts = file.counts(k);
+    for (std::size_t s = texts; s < slots_.size(); ++s) {
+      const std::size_t c = s - texts;
+      if (reusable[c] && counts[c] == previousCount[c]) {
+        const Slot& slot = slots_[s];
+        std::memcpy(out + slot.imageOffset, out - imageWidth + slot.imageOffset, slot.width);
+        continue;
       }
-      reusable[s] = encodePlain(*fields[s], v, out + slot.imageOffset);
-      if (reusable[s]) continue;
-      // Anything else as the setter stores it, or its message.
-      try {
-        if (v.isNumber)
-          setWholeNumber(scratch, slot.index, v.number);
-        else
-          setShortText(scratch, slot.index, v.text);
-        std::memcpy(out + slot.imageOffset, scratch.raw(slot.index).data(), slot.width);
-        if (s == 0) codeLeavesUnnumbered_[k] = unnumbered(scratch, p);
-      } catch (const table::TableError& e) {
-        rowFaults_.push_back({k, s, e.what()});
-      }
+      previousCount[c] = counts[c];
+      Value v;
+      v.isNumber = true;
+      v.number = counts[c];
+      reusable[c] = encode(k, s, v, out);
     }
   }
 }
@@ -386,11 +429,17 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
   const Positions p(perbase);
   const CityReturnKind kind = file.kind();
   const std::size_t rows = file.takenCount();
-  std::vector<ReturnIndex::RowKey> keys(rows);
   std::deque<std::string> converted;  // the IDs that are not ASCII, in GBK
-  encodeRows(file, perbase,
-             [&](std::size_t k) { keys[k] = ReturnIndex::keyOf(file, k, converted); });
-  ReturnIndex index(keys);
+  const CityReturn::Place id = file.place(ReturnText::Id);
+  const char* const stored = file.rowBytes(0);
+  const std::size_t storedWidth = file.rowWidth();
+  ReturnIndex index(rows);
+  encodeRows(file, perbase, [&](std::size_t k) {
+    index.add(k, ReturnIndex::keyOf(file, k,
+                                    std::string_view(stored + k * storedWidth + id.offset, id.width),
+                                    converted));
+  });
+  index.finish(rows);
 
   // The walk: every stored ID is checked, and the applicants of the
   // return's IDs are kept with the state of their CODE.
