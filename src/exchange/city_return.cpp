@@ -219,9 +219,9 @@ class RowReader {
     for (std::size_t c = 0; c < counts_.size(); ++c) counts[c] = count(rec, counts_[c]);
   }
 
-  // Keeps the texts of a taken record, as stored, at `out`.
-  void keep(std::string_view bytes, char* out) const {
-    for (const Span& s : spans_) std::memcpy(out + s.kept, bytes.data() + s.offset, s.length);
+  // Keeps the texts of a taken record, as stored, at the end of `out`.
+  void keep(std::string_view bytes, std::string& out) const {
+    for (const Span& s : spans_) out.append(bytes.data() + s.offset, s.length);
   }
 
  private:
@@ -280,7 +280,7 @@ class RowReader {
   std::array<CountField, 4> counts_;
   std::vector<TextField> fields_;
   // The bytes kept of a record: its text fields in their order in the
-  // file, those next to each other in one copy.
+  // file, those next to each other in one copy, each after the last.
   struct Span {
     std::size_t offset, length, kept;
   };
@@ -345,9 +345,7 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
     if (begins(of(texts, ReturnText::Specgrp), "133")) ++r.senior_;
     if (kind != CityReturnKind::EvaluationResults && begins(of(texts, ReturnText::Level), "03"))
       ++r.junior_;
-    const std::size_t at = r.bytes_.size();
-    r.bytes_.resize(at + r.rowWidth_);
-    reader.keep(bytes, r.bytes_.data() + at);
+    reader.keep(bytes, r.bytes_);
     r.recnos_.push_back(recno);
     r.plain_.push_back(static_cast<std::uint8_t>(plainOnes));
     if (kind == CityReturnKind::EvaluationResults) r.counts_.push_back(counts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <deque>
@@ -142,24 +143,38 @@ struct Applicant {
 // An ID as the index compares it: its bytes in three words, zeros after
 // them, and its length. A longer one is compared as it stands.
 struct IdKey {
+  static_assert(std::endian::native == std::endian::little, "the words are read little-endian");
   static constexpr std::size_t kInline = 24;
   std::uint64_t words[3] = {0, 0, 0};
   std::uint32_t length = 0;
   std::string_view id;  // when longer than the words
 
   explicit IdKey(std::string_view v) : length(static_cast<std::uint32_t>(v.size())) {
-    if (v.size() <= kInline)
-      std::memcpy(words, v.data(), v.size());
-    else
+    const char* p = v.data();
+    const std::size_t n = v.size();
+    // The words of an ID of more than eight bytes are read whole: the last
+    // one from its last eight bytes, shifted past those read already.
+    if (n > 16 && n <= kInline) {
+      std::memcpy(&words[0], p, 8);
+      std::memcpy(&words[1], p + 8, 8);
+      std::memcpy(&words[2], p + n - 8, 8);
+      words[2] >>= 8 * (kInline - n);
+    } else if (n > 8 && n <= 16) {
+      std::memcpy(&words[0], p, 8);
+      std::memcpy(&words[1], p + n - 8, 8);
+      words[1] >>= 8 * (16 - n);
+    } else if (n <= 8) {
+      std::memcpy(words, p, n);
+    } else {
       id = v;
+    }
   }
   bool inlined() const { return length <= kInline; }
 
   std::uint64_t hash() const {
     if (!inlined()) return std::hash<std::string_view>{}(id);
-    std::uint64_t h = mix(words[0] ^ (std::uint64_t(length) << 56));
-    h = mix(h ^ words[1]);
-    return mix(h ^ words[2]);
+    return mix(words[0] * 0x9E3779B97F4A7C15ull ^ words[1] * 0xC2B2AE3D27D4EB4Full ^
+               words[2] * 0x165667B19E3779F9ull ^ length);
   }
 
  private:
@@ -368,8 +383,22 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
   const std::size_t imageWidth = imageWidth_;
   // The counts of a return repeat: one equal to the record before's is
   // stored as it was.
-  std::array<int, 4> previousCount{};
+  ReturnCounts previousCount{};
   std::array<bool, 4> reusable{};  // the previous record's count was stored plain
+  // The image bytes of the counts, when they are side by side there.
+  struct ImageSpan {
+    std::size_t offset, width;
+  };
+  std::optional<ImageSpan> countsSpan;
+  if (slots_.size() == texts + reusable.size()) {
+    std::size_t first = imageWidth_, end = 0, width = 0;
+    for (std::size_t s = texts; s < slots_.size(); ++s) {
+      first = std::min(first, slots_[s].imageOffset);
+      end = std::max(end, slots_[s].imageOffset + slots_[s].width);
+      width += slots_[s].width;
+    }
+    if (end - first == width) countsSpan = ImageSpan{first, width};
+  }
   std::string decoded;
   const auto encode = [&](std::size_t k, std::size_t s, const Value& v, char* out) {
     const Slot& slot = slots_[s];
@@ -409,6 +438,12 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
     }
     if (texts == slots_.size()) continue;
     const ReturnCounts& counts = file.counts(k);
+    // All four as the record before's, and stored plain: its bytes.
+    if (countsSpan && k > 0 && counts == previousCount &&
+        std::all_of(reusable.begin(), reusable.end(), [](bool r) { return r; })) {
+      std::memcpy(out + countsSpan->offset, out - imageWidth + countsSpan->offset, countsSpan->width);
+      continue;
+    }
     for (std::size_t s = texts; s < slots_.size(); ++s) {
       const std::size_t c = s - texts;
       if (reusable[c] && counts[c] == previousCount[c]) {
