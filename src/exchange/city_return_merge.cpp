@@ -51,16 +51,14 @@ MergeOutcome CityReturnMerge::run(const CityReturn& file, const std::filesystem:
     i = end;
   }
   // A block is written whole before the next is read: the applicants of
-  // the blocks before the one being read are written.
+  // the blocks before the one being patched are written.
   int written = 0;
   try {
-    std::size_t next = 0, block = 0;
-    t.patchRuns(blocks, [&](char* bytes, std::uint32_t recno) {
-      if (block < blocks.size() && blocks[block].first == recno) {
-        written = static_cast<int>(next);
-        ++block;
-      }
-      if (next < changes.size() && changes[next].recno == recno) plan.apply(changes[next++], bytes);
+    std::size_t next = 0;
+    t.patchRuns(blocks, [&](char* records, std::uint32_t first, std::uint32_t n) {
+      written = static_cast<int>(next);
+      for (; next < changes.size() && changes[next].recno - first < n; ++next)
+        plan.apply(changes[next], records + std::size_t(changes[next].recno - first) * length);
     });
     written = static_cast<int>(changes.size());
     t.appendMany(plan.added());

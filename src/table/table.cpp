@@ -326,7 +326,7 @@ void Table::patchRun(std::uint32_t first, std::uint32_t n, const Patch& patch) {
   const_cast<TableFile&>(live(file_)).patchRun(first, n, patch);
 }
 
-void Table::patchRuns(const std::vector<Run>& runs, const Patch& patch) {
+void Table::patchRuns(const std::vector<Run>& runs, const PiecePatch& patch) {
   const_cast<TableFile&>(live(file_)).patchRuns(runs, patch);
 }
 

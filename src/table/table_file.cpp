@@ -682,7 +682,7 @@ void TableFile::patchRun(std::uint32_t first, std::uint32_t n, const Table::Patc
   }
 }
 
-void TableFile::patchRuns(const std::vector<Table::Run>& runs, const Table::Patch& patch) {
+void TableFile::patchRuns(const std::vector<Table::Run>& runs, const Table::PiecePatch& patch) {
   const std::size_t length = layout_.recordLength;
   if (shared() && !announced_) announceRewriter();
   std::optional<RangeLock> turn;
@@ -698,6 +698,7 @@ void TableFile::patchRuns(const std::vector<Table::Run>& runs, const Table::Patc
   const std::uint32_t perPiece =
       static_cast<std::uint32_t>(std::max<std::size_t>(1, (512u * 1024u) / length));
   std::string piece(std::size_t(std::min(longest, perPiece)) * length, '\0');
+  std::string flags;  // of the piece's records, which the patch cannot change
   for (const Table::Run& r : runs) {
     if (r.n == 0) continue;
     const std::uint64_t offset = recordOffset(r.first);
@@ -707,12 +708,10 @@ void TableFile::patchRuns(const std::vector<Table::Run>& runs, const Table::Patc
       const std::uint32_t m = std::min(perPiece, r.n - done);
       const std::uint64_t at = offset + std::uint64_t(done) * length;
       preadExact(fd_, path_, piece.data(), std::size_t(m) * length, at);
-      for (std::uint32_t k = 0; k < m; ++k) {
-        char* record = piece.data() + std::size_t(k) * length;
-        const char flag = record[0];
-        patch(record, r.first + done + k);
-        record[0] = flag;
-      }
+      flags.resize(m);
+      for (std::uint32_t k = 0; k < m; ++k) flags[k] = piece[std::size_t(k) * length];
+      patch(piece.data(), r.first + done, m);
+      for (std::uint32_t k = 0; k < m; ++k) piece[std::size_t(k) * length] = flags[k];
       pwriteAll(piece.data(), std::size_t(m) * length, at);
       done += m;
     }

@@ -123,7 +123,7 @@ class TableFile {
   void writeMany(std::vector<RecordImage>& records);
   void writeRun(std::uint32_t first, std::string_view bytes);
   void patchRun(std::uint32_t first, std::uint32_t n, const Table::Patch& patch);
-  void patchRuns(const std::vector<Table::Run>& runs, const Table::Patch& patch);
+  void patchRuns(const std::vector<Table::Run>& runs, const Table::PiecePatch& patch);
 
   // The append turn held across calls (Table::AppendTurn): the writes
   // below go in it instead of taking their own, and recordCount() reads

@@ -99,17 +99,22 @@ TEST_F(PatchRun, ARunThatCannotBeWrittenWritesNothing) {
 }
 
 // Several runs in one call: only their records are handed over, once each
-// and in order, and only they change; a run reaching past the end writes
-// nothing, not even the runs before it.
+// and in order, and only they change, their deletion flags kept; a run
+// reaching past the end writes nothing, not even the runs before it.
 TEST_F(PatchRun, SeveralRunsChangeOnlyTheirRecords) {
   Table t = Table::open(file());
   t.setDeleted(5, true);
   const Field& code = t.fields()[static_cast<std::size_t>(t.fieldIndex("CODE"))];
+  const std::size_t length = t.blank().bytes().size();
   std::vector<std::uint32_t> seen;
-  const auto mark = [&](char* bytes, std::uint32_t recno) {
-    seen.push_back(recno);
-    const std::string value = "R" + std::to_string(recno);
-    std::memcpy(bytes + code.offset, value.data(), value.size());
+  const auto mark = [&](char* records, std::uint32_t first, std::uint32_t n) {
+    for (std::uint32_t k = 0; k < n; ++k) {
+      char* bytes = records + k * length;
+      seen.push_back(first + k);
+      const std::string value = "R" + std::to_string(first + k);
+      std::memcpy(bytes + code.offset, value.data(), value.size());
+      bytes[0] = bytes[0] == '*' ? ' ' : '*';  // stays as stored
+    }
   };
   t.patchRuns({{1, 2}, {4, 0}, {5, 2}}, mark);
   EXPECT_EQ(seen, (std::vector<std::uint32_t>{1, 2, 5, 6}));

@@ -91,8 +91,8 @@ class TableTornReadTest : public ::testing::TestWithParam<Rewrite> {
       }
       case Rewrite::Patches: {
         const char letter = r.raw("A")[0];
-        by.patchRuns({{kAcross, 1}}, [letter](char* bytes, std::uint32_t) {
-          std::fill(bytes + 1, bytes + 1 + 2 * 254, letter);
+        by.patchRuns({{kAcross, 1}}, [letter](char* records, std::uint32_t, std::uint32_t) {
+          std::fill(records + 1, records + 1 + 2 * 254, letter);
         });
         break;
       }
