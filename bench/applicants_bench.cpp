@@ -2,7 +2,9 @@
 // photos (half of them the listed applicants', half other people's) and
 // with an empty one: the library should cost the list no more than twice,
 // and the list should take well under a second. The floor beside it is the
-// plain reading of PERBASE.DBF.
+// plain reading of PERBASE.DBF. Each figure is the mean of five lists: the
+// first list a program makes also pays for what it meets first, which
+// would count against the list without photos alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -91,7 +93,7 @@ void BM_PersonList(benchmark::State& state) {
   lanshan::bench::reportAgainstFloor(state, watch.meanMs(), floor);
   state.counters["photos"] = photos ? kApplicants : 0;
 }
-BENCHMARK(BM_PersonList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PersonList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

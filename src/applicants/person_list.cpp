@@ -37,7 +37,7 @@ std::vector<PersonRow> PersonList::rows(const data::ApplicantCondition& conditio
     const table::Record r = table.read(recno);
     const std::string id = r.text("ID");
     const std::string name = r.text("NAME");
-    const bool photo = photos.find(id, name).exists;
+    const bool photo = photos.exists(id, name);
     out.push_back({recno, text::trim(id), rowText(id, name, photo)});
   }
   return out;

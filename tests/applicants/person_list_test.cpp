@@ -1,5 +1,7 @@
 // The deletion of the person list made whole or not at all: a pack that
-// fails takes the deletion mark back, so the table is as it was.
+// fails takes the deletion mark back, so the table is as it was. The photo
+// mark of a row: a photo reached through a link that leads out of the
+// installation, or nowhere, is no photo.
 #include "applicants/person_list.h"
 
 #include <signal.h>
@@ -8,6 +10,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "selection_fixture.h"
@@ -64,6 +67,76 @@ TEST_F(PersonListTest, PackThatFailsTakesTheMarkBack) {
   EXPECT_EQ(people.remove(first, ApplicantMode("DELETE")), PersonList::Removal::Removed);
   EXPECT_EQ(table::Table::open(perbase()).recordCount(), 7u);
 }
+
+struct PhotoCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& library, const std::filesystem::path& outside)>
+      make;
+  const char* mark;
+  friend void PrintTo(const PhotoCase& c, std::ostream* os) { *os << c.name; }
+};
+
+namespace fs = std::filesystem;
+const std::string kPhoto = "110101198507150031甲.JPG";
+
+const PhotoCase kPhotoCases[] = {
+    {"Photo", [](const fs::path& lib, const fs::path&) { std::ofstream(lib / kPhoto) << "x"; },
+     PersonList::kHasPhoto},
+    {"PhotoInLowerCase",
+     [](const fs::path& lib, const fs::path&) {
+       std::ofstream(lib / "110101198507150031甲.jpg") << "x";
+     },
+     PersonList::kHasPhoto},
+    {"NoPhoto", [](const fs::path&, const fs::path&) {}, PersonList::kNoPhoto},
+    {"FolderInPlaceOfThePhoto",
+     [](const fs::path& lib, const fs::path&) { fs::create_directory(lib / kPhoto); },
+     PersonList::kNoPhoto},
+    {"LinkWithinTheInstallation",
+     [](const fs::path& lib, const fs::path&) {
+       std::ofstream(lib.parent_path() / "kept.jpg") << "x";
+       fs::create_symlink(lib.parent_path() / "kept.jpg", lib / kPhoto);
+     },
+     PersonList::kHasPhoto},
+    {"LinkOutOfTheInstallation",
+     [](const fs::path& lib, const fs::path& outside) {
+       std::ofstream(outside / "shadow.jpg") << "x";
+       fs::create_symlink(outside / "shadow.jpg", lib / kPhoto);
+     },
+     PersonList::kNoPhoto},
+    {"LinkLeadingNowhere",
+     [](const fs::path& lib, const fs::path&) {
+       fs::create_symlink(lib / "gone.jpg", lib / kPhoto);
+     },
+     PersonList::kNoPhoto},
+    {"LibraryLinkedOutOfTheInstallation",
+     [](const fs::path& lib, const fs::path& outside) {
+       std::ofstream(outside / kPhoto) << "x";
+       fs::remove_all(lib);
+       fs::create_directory_symlink(outside, lib);
+     },
+     PersonList::kNoPhoto},
+};
+
+class PersonListPhotoMark : public PersonListTest,
+                            public ::testing::WithParamInterface<PhotoCase> {};
+
+TEST_P(PersonListPhotoMark, MarksTheRow) {
+  const lanshan::testing::TempDir outside;
+  addApplicant({{"NAME", "甲"}, {"ID", "110101198507150031"}});
+  const fs::path library = inst.root() / "EMAIL" / "照片库";
+  fs::create_directories(library);
+  // Other people's photos beside it, as in an office's library.
+  for (int i = 10; i < 30; ++i)
+    std::ofstream(library / ("1101011985071501" + std::to_string(i) + "乙.JPG")) << "x";
+  GetParam().make(library, outside.path());
+
+  const auto rows = PersonList(inst.places(), state.folders).rows(data::ApplicantCondition());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].text, "110101198507150031  甲        " + std::string(GetParam().mark));
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, PersonListPhotoMark, ::testing::ValuesIn(kPhotoCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace lanshan::applicants

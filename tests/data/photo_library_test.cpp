@@ -112,6 +112,25 @@ const Case kCases[] = {
        fs::create_symlink(o.outside / "shadow", o.library() / kFile);
      },
      kId, kName, false, false, nullptr},
+    {"PhotoReplacedByALinkOutAfterTheListing",
+     [](Office& o) { library(o); o.touch(o.library() / kFile); },
+     [](Office& o) {
+       o.touch(o.outside / "shadow");
+       fs::remove(o.library() / kFile);
+       fs::create_symlink(o.outside / "shadow", o.library() / kFile);
+     },
+     kId, kName, false, false, nullptr},
+    {"PhotoReplacedByAFolderAfterTheListing",
+     [](Office& o) { library(o); o.touch(o.library() / kFile); },
+     [](Office& o) {
+       fs::remove(o.library() / kFile);
+       fs::create_directory(o.library() / kFile);
+     },
+     kId, kName, true, false, "110101198507150031张三.JPG"},
+    {"PhotoRemovedAfterTheListing",
+     [](Office& o) { library(o); o.touch(o.library() / kFile); },
+     [](Office& o) { fs::remove(o.library() / kFile); },
+     kId, kName, true, false, "110101198507150031张三.JPG"},
     {"LibraryMadeAfterTheListing", nullptr,
      [](Office& o) {
        library(o);
@@ -170,6 +189,19 @@ TEST_P(PhotoLibraryCases, AnswersAsTheSingleLookUp) {
   }
 }
 
+// Whether there is a photo, asked without its path: the same answer.
+TEST_P(PhotoLibraryCases, ExistsAnswersAsFind) {
+  const Case& c = GetParam();
+  Office o;
+  if (c.before) c.before(o);
+  PhotoLibrary photos(o.places, o.folders);
+  (void)photos.exists("110101199203040042", "李四");
+  if (c.after) c.after(o);
+
+  EXPECT_EQ(photos.exists(c.id, c.person), c.exists);
+  EXPECT_EQ(photos.exists(c.id, c.person), PhotoLookup::find(o.places, o.folders, c.id, c.person).exists);
+}
+
 INSTANTIATE_TEST_SUITE_P(Folders, PhotoLibraryCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -186,6 +218,27 @@ TEST(PhotoLibrary, ManyPeopleOneListing) {
     const Photo p = photos.find(id, kName);
     EXPECT_EQ(p.exists, i % 2 == 0) << id;
     EXPECT_EQ(p.path, PhotoLookup::find(o.places, o.folders, id, kName).path) << id;
+  }
+}
+
+// A folder changed between every two look-ups (another clerk adding photos
+// while the list is made): every answer is still the single look-up's,
+// after the library has stopped listing it again, too.
+TEST(PhotoLibrary, AFolderThatKeepsChangingKeepsItsAnswers) {
+  Office o;
+  library(o);
+  PhotoLibrary photos(o.places, o.folders);
+  for (int i = 0; i < 12; ++i) {
+    const std::string id = "1101011985071500" + std::to_string(10 + i);
+    o.touch(o.library() / (id + "张三.JPG"));
+    if (i % 3 == 0) fs::remove(o.library() / ("1101011985071500" + std::to_string(10 + i / 2) + "张三.JPG"));
+    o.laterChange();
+    for (int j = 0; j <= i; ++j) {
+      const std::string asked = "1101011985071500" + std::to_string(10 + j);
+      const Photo alone = PhotoLookup::find(o.places, o.folders, asked, kName);
+      EXPECT_EQ(photos.find(asked, kName).exists, alone.exists) << i << " " << asked;
+      EXPECT_EQ(photos.exists(asked, kName), alone.exists) << i << " " << asked;
+    }
   }
 }
 
