@@ -192,5 +192,53 @@ TEST(PatchRunLong, EveryRecordOnceAndEveryFlagKept) {
   }
 }
 
+// Runs longer than the engine moves at a time come in pieces that follow
+// each other: every record once, with its own number, every flag kept.
+TEST(PatchRunsLong, EveryRecordOnceInPiecesThatFollowEachOther) {
+  TempDir dir;
+  const Structure wide = {{"ID", FieldType::Character, 18}, {"TEXT", FieldType::Character, 200}};
+  constexpr std::uint32_t kCount = 6000;  // about 1.3 MB
+  {
+    Table t = Table::create(dir.path() / "WIDE.DBF", wide);
+    std::vector<Record> all;
+    for (std::uint32_t n = 1; n <= kCount; ++n) {
+      all.push_back(t.blank());
+      all.back().setText("ID", std::to_string(n));
+    }
+    t.appendMany(all);
+  }
+  Table t = Table::open(dir.path() / "WIDE.DBF");
+  for (std::uint32_t n = 1; n <= kCount; n += 7) t.setDeleted(n, true);
+  const Field& text = t.fields()[1];
+  const Field& id = t.fields()[0];
+  const std::size_t length = t.blank().bytes().size();
+  std::uint32_t expected = 2;
+  int pieces = 0;
+  t.patchRuns({{2, 2999}, {3001, 0}, {3500, kCount - 3499}},
+              [&](char* records, std::uint32_t first, std::uint32_t n) {
+                ++pieces;
+                if (expected == 3001) expected = 3500;  // the gap between the runs
+                ASSERT_EQ(first, expected);
+                for (std::uint32_t k = 0; k < n; ++k) {
+                  char* bytes = records + k * length;
+                  const std::string number = std::to_string(first + k);
+                  ASSERT_EQ(std::string(bytes + id.offset, number.size()), number);
+                  const std::string value = "changed " + number;
+                  std::memcpy(bytes + text.offset, value.data(), value.size());
+                  bytes[0] = 'X';
+                }
+                expected = first + n;
+              });
+  EXPECT_EQ(expected, kCount + 1);
+  EXPECT_GT(pieces, 2) << "the runs did not come in pieces";
+  for (std::uint32_t n = 1; n <= kCount; ++n) {
+    const Record r = t.read(n);
+    const bool changed = (n >= 2 && n <= 3000) || n >= 3500;
+    ASSERT_EQ(r.deleted(), (n - 1) % 7 == 0) << n;
+    ASSERT_EQ(r.text("TEXT"), changed ? "changed " + std::to_string(n) : "") << n;
+    ASSERT_EQ(r.text("ID"), std::to_string(n)) << n;
+  }
+}
+
 }  // namespace
 }  // namespace lanshan::table
