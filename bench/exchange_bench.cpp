@@ -2,7 +2,8 @@
 // writing) of the files it moves, timed in the same run:
 //   the receipt audit of 10,000 received applicants into a PERBASE.DBF of
 //   100,000 (the opening, every display and every "接收", without the
-//   window), against reading both files;
+//   window), against reading both files, and beside the bare system calls
+//   that the guarantees of 10,000 receipts need (accept_syscall_floor_ms);
 //   the department's upload of 10,000 applicants, against reading
 //   PERBASE.DBF and writing the person file's bytes to the disc (the
 //   upload syncs the files it writes, as every whole file is);
@@ -10,7 +11,11 @@
 //   100,000 applicants (reading the return and merging it), against
 //   reading PERBASE.DBF and the return.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -115,6 +120,64 @@ struct ReceiptOffice {
   }
 };
 
+// What the guarantees of one "接收" cost in system calls alone, done bare
+// on scratch files the same number of times: the installation's lock taken
+// with its holder's text and a look at its name, PERBASE.DBF's name looked
+// at, its append turn, the count read, the record written at the end, the
+// count written under its lock, the file looked at after, then the turn,
+// the holder's text and the lock let go.
+double acceptSyscallFloorMs(const fs::path& folder, const fs::path& like, int accepts) {
+  const fs::path lockPath = folder / "FLOOR.LCK", tablePath = folder / "FLOOR.DBF";
+  const int lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int tableFd = ::open(tablePath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  double ms = 0;
+  if (lockFd >= 0 && tableFd >= 0) {
+    // As long as the table the receipt writes into.
+    const auto size = static_cast<off_t>(fs::file_size(like));
+    if (::ftruncate(tableFd, size) == 0) {
+      const auto range = [](int fd, short type, off_t start, off_t length) {
+        struct flock fl {};
+        fl.l_type = type;
+        fl.l_whence = SEEK_SET;
+        fl.l_start = start;
+        fl.l_len = length;
+        return ::fcntl(fd, F_OFD_SETLK, &fl);
+      };
+      const std::string holder(256, 'h'), cleared(256, '\0'), record(418, ' ');
+      char count[4], header[7] = {};
+      struct stat st {};
+      off_t end = size;
+      const off_t turn = off_t(1) << 62;
+      const auto t0 = std::chrono::steady_clock::now();
+      for (int n = 0; n < accepts; ++n) {
+        int bad = range(lockFd, F_WRLCK, 0, 1);
+        bad |= ::lstat(lockPath.c_str(), &st);
+        bad |= int(::pwrite(lockFd, holder.data(), holder.size(), 0) < 0);
+        bad |= ::stat(tablePath.c_str(), &st);
+        bad |= range(tableFd, F_WRLCK, turn, 1);
+        bad |= int(::pread(tableFd, count, sizeof count, 4) < 0);
+        bad |= int(::pwrite(tableFd, record.data(), record.size(), end - 1) < 0);
+        end += off_t(record.size()) - 1;
+        bad |= range(tableFd, F_WRLCK, 1, 7);
+        bad |= int(::pwrite(tableFd, header, sizeof header, 1) < 0);
+        bad |= range(tableFd, F_UNLCK, 1, 7);
+        bad |= ::fstat(tableFd, &st);
+        bad |= range(tableFd, F_UNLCK, turn, 1);
+        bad |= int(::pwrite(lockFd, cleared.data(), cleared.size(), 0) < 0);
+        bad |= range(lockFd, F_UNLCK, 0, 1);
+        benchmark::DoNotOptimize(bad);
+      }
+      ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+               .count();
+    }
+  }
+  if (lockFd >= 0) ::close(lockFd);
+  if (tableFd >= 0) ::close(tableFd);
+  fs::remove(lockPath);
+  fs::remove(tablePath);
+  return ms;
+}
+
 void BM_ReceiptOf10kInto100k(benchmark::State& state) {
   static ReceiptOffice o;
   const exchange::ReceiptMoment moment{text::Date{2026, 3, 9}, "14:05:09"};
@@ -159,6 +222,11 @@ void BM_ReceiptOf10kInto100k(benchmark::State& state) {
   state.counters["open_ms"] = opening.meanMs();
   state.counters["show_ms"] = showing.meanMs();
   state.counters["accept_ms"] = accepting.meanMs();
+  // Best of three, as the floor.
+  double syscalls = 1e300;
+  for (int run = 0; run < 3; ++run)
+    syscalls = std::min(syscalls, acceptSyscallFloorMs(o.inst.root(), o.perbase, kReceived));
+  state.counters["accept_syscall_floor_ms"] = syscalls;
 }
 BENCHMARK(BM_ReceiptOf10kInto100k)->Unit(benchmark::kMillisecond)->Iterations(1);
 

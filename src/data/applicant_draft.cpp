@@ -1,7 +1,6 @@
 #include "data/applicant_draft.h"
 
 #include "data/applicant_id.h"
-#include "data/applicant_record.h"
 #include "data/code_lists.h"
 #include "table/record.h"
 #include "text/gbk.h"
@@ -18,16 +17,90 @@ std::string digitsOf(double n) {
   return std::to_string(whole);
 }
 
-ApplicantEducation educationOf(const table::Record& r, int which) {
-  const std::string n = std::to_string(which);
-  const std::string stored = r.text("GRADDATE" + n);
+// The entry set, in the order Places holds it.
+enum EntryField : std::size_t {
+  kName, kId, kSex, kBirthdate, kCompany, kOwner, kLevel, kSpecgrp, kClass, kFenliu,
+  kGraddate1, kCollege1, kSspec1, kEduc1, kGraddate2, kCollege2, kSspec2, kEduc2,
+  kDspec, kDspec1, kDage, kOproff1, kTotal1, kOproff2, kTotal2, kNproff, kNproff1,
+  kExcellent, kGood, kPass, kEnglish, kComputer, kNoeduc, kReeduc, kPosition, kFieldCount
+};
+constexpr const char* kFieldNames[kFieldCount] = {
+    "NAME", "ID", "SEX", "BIRTHDATE", "COMPANY", "OWNER", "LEVEL", "SPECGRP", "CLASS",
+    "FENLIU", "GRADDATE1", "COLLEGE1", "SSPEC1", "EDUC1", "GRADDATE2", "COLLEGE2", "SSPEC2",
+    "EDUC2", "DSPEC", "DSPEC1", "DAGE", "OPROFF1", "TOTAL1", "OPROFF2", "TOTAL2", "NPROFF",
+    "NPROFF1", "EXCELLENT", "GOOD", "PASS", "ENGLISH", "COMPUTER", "NOEDUC", "REEDUC",
+    "POSITION"};
+
+// One record's fields through the places found for its layout; a field the
+// layout lacks goes by its name, which refuses it.
+class At {
+ public:
+  At(const table::Record& r, const ApplicantDraft::Places& places) : r_(r), places_(places) {}
+  std::string text(EntryField f) const {
+    const int i = places_[f];
+    return i >= 0 ? r_.text(i) : r_.text(kFieldNames[f]);
+  }
+  double number(EntryField f) const {
+    const int i = places_[f];
+    return i >= 0 ? r_.number(i) : r_.number(kFieldNames[f]);
+  }
+  std::optional<bool> logical(EntryField f) const {
+    const int i = places_[f];
+    return i >= 0 ? r_.logical(i) : r_.logical(kFieldNames[f]);
+  }
+
+ private:
+  const table::Record& r_;
+  const ApplicantDraft::Places& places_;
+};
+
+class SetAt {
+ public:
+  SetAt(table::Record& r, const ApplicantDraft::Places& places) : r_(r), places_(places) {}
+  void text(EntryField f, std::string_view v) const {
+    const int i = places_[f];
+    if (i >= 0)
+      r_.setText(i, v);
+    else
+      r_.setText(kFieldNames[f], v);
+  }
+  void number(EntryField f, double v) const {
+    const int i = places_[f];
+    if (i >= 0)
+      r_.setNumber(i, v);
+    else
+      r_.setNumber(kFieldNames[f], v);
+  }
+  void logical(EntryField f, std::optional<bool> v) const {
+    const int i = places_[f];
+    if (i >= 0)
+      r_.setLogical(i, v);
+    else
+      r_.setLogical(kFieldNames[f], v);
+  }
+
+ private:
+  table::Record& r_;
+  const ApplicantDraft::Places& places_;
+};
+
+ApplicantEducation educationOf(const At& r, int which) {
+  const bool first = which == 1;
+  const std::string stored = r.text(first ? kGraddate1 : kGraddate2);
   ApplicantEducation e;
   e.year = stored.substr(0, std::min<std::size_t>(4, stored.size()));
   e.month = stored.size() > 5 ? stored.substr(5, 2) : std::string();
-  e.college = r.text("COLLEGE" + n);
-  e.subject = r.text("SSPEC" + n);
-  e.code = text::trim(r.text("EDUC" + n));
+  e.college = r.text(first ? kCollege1 : kCollege2);
+  e.subject = r.text(first ? kSspec1 : kSspec2);
+  e.code = text::trim(r.text(first ? kEduc1 : kEduc2));
   return e;
+}
+
+// A second education is held when COLLEGE2, SSPEC2 or EDUC2 is not blank.
+bool hasSecondEducation(const At& r) {
+  for (const EntryField f : {kCollege2, kSspec2, kEduc2})
+    if (!text::trim(r.text(f)).empty()) return true;
+  return false;
 }
 
 std::string gradDate(const ApplicantEducation& e, char sep) { return e.year + sep + e.month; }
@@ -92,90 +165,106 @@ int ApplicantDraft::number(const std::string& t) {
   return static_cast<int>(CodeLists::wholeNumber(t));
 }
 
+ApplicantDraft::Places ApplicantDraft::Places::of(const table::Record& layout) {
+  Places p;
+  for (std::size_t f = 0; f < kFieldCount; ++f) p.index_[f] = layout.fieldIndex(kFieldNames[f]);
+  return p;
+}
+
 ApplicantDraft ApplicantDraft::fromRecord(const table::Record& r) {
+  return fromRecord(r, Places::of(r));
+}
+
+ApplicantDraft ApplicantDraft::fromRecord(const table::Record& record, const Places& places) {
+  const At r(record, places);
   ApplicantDraft d;
-  d.name = r.text("NAME");
-  d.id = r.text("ID");
-  d.sex = r.logical("SEX").value_or(false);
-  d.birthdate = r.text("BIRTHDATE");
-  d.company = r.text("COMPANY");
-  d.ownercode = text::trim(r.text("OWNER"));
-  d.levelcode = text::trim(r.text("LEVEL"));
-  d.specgrpcode = text::trim(r.text("SPECGRP"));
-  d.classcode = text::trim(r.text("CLASS"));
-  d.fenliu = r.logical("FENLIU").value_or(false);
+  d.name = r.text(kName);
+  d.id = r.text(kId);
+  d.sex = r.logical(kSex).value_or(false);
+  d.birthdate = r.text(kBirthdate);
+  d.company = r.text(kCompany);
+  d.ownercode = text::trim(r.text(kOwner));
+  d.levelcode = text::trim(r.text(kLevel));
+  d.specgrpcode = text::trim(r.text(kSpecgrp));
+  d.classcode = text::trim(r.text(kClass));
+  d.fenliu = r.logical(kFenliu).value_or(false);
   d.educ1 = educationOf(r, 1);
-  d.secondEducation = ApplicantRecord::hasSecondEducation(r);
+  d.secondEducation = hasSecondEducation(r);
   if (d.secondEducation) d.educ2 = educationOf(r, 2);
-  d.dspeccode = text::trim(r.text("DSPEC"));
-  d.dspec_1 = r.text("DSPEC1");
-  d.dage = digitsOf(r.number("DAGE"));
-  d.oproff1 = r.text("OPROFF1");
-  d.total1 = digitsOf(r.number("TOTAL1"));
-  d.earlierPost = !text::trim(r.text("OPROFF2")).empty() || r.number("TOTAL2") != 0;
+  d.dspeccode = text::trim(r.text(kDspec));
+  d.dspec_1 = r.text(kDspec1);
+  d.dage = digitsOf(r.number(kDage));
+  d.oproff1 = r.text(kOproff1);
+  d.total1 = digitsOf(r.number(kTotal1));
+  d.earlierPost = !text::trim(r.text(kOproff2)).empty() || r.number(kTotal2) != 0;
   if (d.earlierPost) {
-    d.oproff2 = r.text("OPROFF2");
-    d.total2 = digitsOf(r.number("TOTAL2"));
+    d.oproff2 = r.text(kOproff2);
+    d.total2 = digitsOf(r.number(kTotal2));
   }
-  d.nproffcode = text::trim(r.text("NPROFF"));
-  d.nproff1code = text::trim(r.text("NPROFF1"));
+  d.nproffcode = text::trim(r.text(kNproff));
+  d.nproff1code = text::trim(r.text(kNproff1));
   d.secondTitle = !d.nproff1code.empty();
-  d.excellent = digitsOf(r.number("EXCELLENT"));
-  d.good = digitsOf(r.number("GOOD"));
-  d.pass = digitsOf(r.number("PASS"));
-  d.englishcode = text::trim(r.text("ENGLISH"));
-  d.computercode = text::trim(r.text("COMPUTER"));
-  d.noeduccode = text::trim(r.text("NOEDUC"));
+  d.excellent = digitsOf(r.number(kExcellent));
+  d.good = digitsOf(r.number(kGood));
+  d.pass = digitsOf(r.number(kPass));
+  d.englishcode = text::trim(r.text(kEnglish));
+  d.computercode = text::trim(r.text(kComputer));
+  d.noeduccode = text::trim(r.text(kNoeduc));
   d.abilityTestShown = !d.noeduccode.empty();
-  d.reeduc = r.logical("REEDUC").value_or(false);
-  d.position = text::trim(r.text("POSITION"));
+  d.reeduc = r.logical(kReeduc).value_or(false);
+  d.position = text::trim(r.text(kPosition));
   return d;
 }
 
 void ApplicantDraft::writeTo(table::Record& r, char sep) const {
+  writeTo(r, sep, Places::of(r));
+}
+
+void ApplicantDraft::writeTo(table::Record& record, char sep, const Places& places) const {
+  const SetAt r(record, places);
   const std::string trimmedId = text::trim(id);
-  r.setText("NAME", text::trim(name));
-  r.setText("ID", trimmedId);
-  r.setLogical("SEX", sex ? sex : ApplicantId::male(trimmedId));
-  r.setText("BIRTHDATE", !text::trim(birthdate).empty()
-                             ? text::trim(birthdate)
-                             : ApplicantId::birthDate(trimmedId).value_or(""));
-  r.setText("COMPANY", text::trim(company));
-  r.setText("OWNER", text::trim(ownercode));
-  r.setText("LEVEL", text::trim(levelcode));
-  r.setText("SPECGRP", text::trim(specgrpcode));
-  r.setText("CLASS", text::trim(classcode));
-  r.setLogical("FENLIU", fenliu);
-  r.setText("GRADDATE1", gradDate(educ1, sep));
-  r.setText("COLLEGE1", text::trim(educ1.college));
-  r.setText("SSPEC1", text::trim(educ1.subject));
-  r.setText("EDUC1", text::trim(educ1.code));
+  r.text(kName, text::trim(name));
+  r.text(kId, trimmedId);
+  r.logical(kSex, sex ? sex : ApplicantId::male(trimmedId));
+  r.text(kBirthdate, !text::trim(birthdate).empty()
+                        ? text::trim(birthdate)
+                        : ApplicantId::birthDate(trimmedId).value_or(""));
+  r.text(kCompany, text::trim(company));
+  r.text(kOwner, text::trim(ownercode));
+  r.text(kLevel, text::trim(levelcode));
+  r.text(kSpecgrp, text::trim(specgrpcode));
+  r.text(kClass, text::trim(classcode));
+  r.logical(kFenliu, fenliu);
+  r.text(kGraddate1, gradDate(educ1, sep));
+  r.text(kCollege1, text::trim(educ1.college));
+  r.text(kSspec1, text::trim(educ1.subject));
+  r.text(kEduc1, text::trim(educ1.code));
   // GRADDATE2 is written also without a second education: the year box as
   // it stands, the separator and the empty month.
   const ApplicantEducation none{educ2.year, "", "", "", ""};
   const ApplicantEducation& e2 = secondEducation ? educ2 : none;
-  r.setText("GRADDATE2", gradDate(e2, sep));
-  r.setText("COLLEGE2", text::trim(e2.college));
-  r.setText("SSPEC2", text::trim(e2.subject));
-  r.setText("EDUC2", text::trim(e2.code));
-  r.setText("DSPEC", text::trim(dspeccode));
-  r.setText("DSPEC1", dspec_1);
-  r.setNumber("DAGE", number(dage));
-  r.setText("OPROFF1", text::trim(oproff1));
-  r.setNumber("TOTAL1", number(total1));
-  r.setText("OPROFF2", earlierPost ? text::trim(oproff2) : "");
-  r.setNumber("TOTAL2", earlierPost ? number(total2) : 0);
-  r.setText("NPROFF", text::trim(nproffcode));
-  r.setText("NPROFF1", secondTitle ? text::trim(nproff1code) : "");
-  r.setNumber("EXCELLENT", number(excellent));
-  r.setNumber("GOOD", number(good));
-  r.setNumber("PASS", number(pass));
-  r.setText("ENGLISH", text::trim(englishcode));
-  r.setText("COMPUTER", text::trim(computercode));
+  r.text(kGraddate2, gradDate(e2, sep));
+  r.text(kCollege2, text::trim(e2.college));
+  r.text(kSspec2, text::trim(e2.subject));
+  r.text(kEduc2, text::trim(e2.code));
+  r.text(kDspec, text::trim(dspeccode));
+  r.text(kDspec1, dspec_1);
+  r.number(kDage, number(dage));
+  r.text(kOproff1, text::trim(oproff1));
+  r.number(kTotal1, number(total1));
+  r.text(kOproff2, earlierPost ? text::trim(oproff2) : "");
+  r.number(kTotal2, earlierPost ? number(total2) : 0);
+  r.text(kNproff, text::trim(nproffcode));
+  r.text(kNproff1, secondTitle ? text::trim(nproff1code) : "");
+  r.number(kExcellent, number(excellent));
+  r.number(kGood, number(good));
+  r.number(kPass, number(pass));
+  r.text(kEnglish, text::trim(englishcode));
+  r.text(kComputer, text::trim(computercode));
   const std::string noeduc = text::trim(noeduccode);
-  r.setText("NOEDUC", noeduc.empty() ? "00" : noeduc);
-  r.setLogical("REEDUC", reeduc);
-  r.setText("POSITION", text::cutToWidth(text::trim(position), kPositionWidth));
+  r.text(kNoeduc, noeduc.empty() ? "00" : noeduc);
+  r.logical(kReeduc, reeduc);
+  r.text(kPosition, text::cutToWidth(text::trim(position), kPositionWidth));
 }
 
 }  // namespace lanshan::data

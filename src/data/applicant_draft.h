@@ -5,6 +5,7 @@
 // (the modification, the receipt audit) and written back as the 35 fields
 // of the entry set; the entry joins the graduation year and month with
 // ".", the modification with "/".
+#include <array>
 #include <optional>
 #include <string>
 
@@ -66,11 +67,26 @@ struct ApplicantDraft {
   // as digits. Throws table::TableError for a record that is not GBK.
   static ApplicantDraft fromRecord(const table::Record& record);
 
+  // The 35 fields of the entry set as found in one layout, for the reads
+  // and writes of many records of it: each name is looked up once. A field
+  // the layout lacks is refused when it is read or written, as by name.
+  class Places {
+   public:
+    static Places of(const table::Record& layout);
+    int operator[](std::size_t field) const { return index_[field]; }
+
+   private:
+    std::array<int, 35> index_{};
+  };
+  // The same, for a record of the layout `places` were found in.
+  static ApplicantDraft fromRecord(const table::Record& record, const Places& places);
+
   // Gives the record the 35 fields of the entry set. SEX and BIRTHDATE are
   // the draft's when it has them, otherwise what the ID tells. A second
   // education or an earlier post that is not ticked leaves its fields
   // empty (GRADDATE2 then holds the year box, the separator and nothing).
   void writeTo(table::Record& record, char dateSeparator) const;
+  void writeTo(table::Record& record, char dateSeparator, const Places& places) const;
 
   // The fields by the names of the form's editors: the PERBASE.DBF names,
   // "GRADDATE1_YEAR" and "GRADDATE1_MONTH" for the boxes of a graduation

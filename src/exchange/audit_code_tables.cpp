@@ -19,23 +19,31 @@ const data::CodeNames& AuditCodeTables::table(std::string_view file) {
   return it->second;
 }
 
+AuditCodeTables::Named& AuditCodeTables::namedIn(std::string_view file) {
+  for (auto& [name, named] : named_)
+    if (name == file) return named;
+  return named_.emplace_back(std::string(file), Named()).second;
+}
+
 applicants::CodeNameLookup AuditCodeTables::names() {
   applicants::CodeNameLookup lookup;
   lookup.name = [this](std::string_view file, std::string_view stored) {
     // The same few codes come again and again: each is looked up once.
-    std::string key(file);
-    key += '\0';
-    key += stored;
-    auto it = named_.find(key);
-    if (it == named_.end())
-      it = named_.emplace(std::move(key), text::trim(table(file).nameOf(stored))).first;
+    Named& named = namedIn(file);
+    auto it = named.find(stored);
+    if (it == named.end())
+      it = named.emplace(std::string(stored), text::trim(table(file).nameOf(stored))).first;
     return it->second;
   };
   lookup.committee = [this](std::string_view code) {
+    auto it = committees_.find(code);
+    if (it != committees_.end()) return it->second;
     const std::string stored = text::trim(code);
-    if (!text::prefixEquals(stored, "4") || stored.empty())
-      return table(data::TableCatalogue::kSpecgrp.file).nameOf(stored);
-    return text::trim(table(data::TableCatalogue::kFirstgrp.file).exactNameOf(stored));
+    std::string name =
+        !text::prefixEquals(stored, "4") || stored.empty()
+            ? table(data::TableCatalogue::kSpecgrp.file).nameOf(stored)
+            : text::trim(table(data::TableCatalogue::kFirstgrp.file).exactNameOf(stored));
+    return committees_.emplace(std::string(code), std::move(name)).first->second;
   };
   return lookup;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "applicants/applicant_texts.h"
 #include "data/code_names.h"
@@ -34,8 +36,17 @@ class AuditCodeTables {
   const platform::Places& places_;
   const data::FolderSettings& folders_;
   std::map<std::string, data::CodeNames, std::less<>> tables_;
-  // file, a zero byte and the code as stored -> the name found for it
-  std::unordered_map<std::string, std::string> named_;
+  // Codes as stored -> the names found for them, looked up without a copy
+  // of the code.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  using Named = std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>;
+  Named& namedIn(std::string_view file);
+  // By file, the few the displays name codes from.
+  std::vector<std::pair<std::string, Named>> named_;
+  Named committees_;
   // PROFF.DBF: the CODE's GBK bytes, trimmed -> CHECKID of the first live
   // row with that code; not kept (kept_ false) for a table whose CODE or
   // CHECKID the engine's look-up would refuse.

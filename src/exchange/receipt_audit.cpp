@@ -70,34 +70,51 @@ AuditOpening ReceiptAudit::open() {
   return out;
 }
 
-const AuditedRecord& ReceiptAudit::show() {
+// The record's draft moves to the display and back again when the record
+// is shown once more: it is never copied.
+void ReceiptAudit::takeBackDraft() {
+  if (shown_ && lentTo_ >= 1 && lentTo_ <= records_.size() && records_[lentTo_ - 1].record)
+    records_[lentTo_ - 1].record->draft = std::move(shown_->draft);
+  lentTo_ = 0;
   shown_.reset();
-  AuditedRecord a;
+}
+
+const AuditedRecord& ReceiptAudit::show() {
+  takeBackDraft();
   if (k_ < 1 || k_ > records_.size()) throw ReceivedFileFault(file_.changed());
-  const ReceivedFile::Read& read = records_[k_ - 1];
+  ReceivedFile::Read& read = records_[k_ - 1];
   if (read.error) std::rethrow_exception(read.error);
   if (!read.record) throw ReceivedFileFault(file_.changed());
-  ReceivedRecord received = *read.record;
+  ReceivedRecord& received = *read.record;
+  // Judged in place; nothing is shown when the judging fails.
+  AuditedRecord& a = shown_.emplace();
   a.draft = std::move(received.draft);
-  state_.dspec_1 = a.draft.dspec_1;
-  a.shown = applicants::ApplicantTexts::of(a.draft, codes_.names(),
-                                           applicants::ShowVariant::receiptAudit());
-  if (!photos_) photos_.emplace(places_, state_.folders);
-  const data::Photo photo = photos_->find(a.draft.id, a.draft.name);
-  if (photo.exists && photo.path) a.photo = photo.path;
-  // A record whose values cannot be received shows what is wrong with
-  // them and can only be refused.
-  a.malformed = !received.faults.empty();
-  a.lines = a.malformed ? std::move(received.faults)
-                        : ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
-  if (a.lines.empty()) {
-    a.eligible = ReceivingRule::eligible(a.draft, codes_.checkType(a.draft.nproffcode),
-                                         state_.mycompcode, currentYear_, thresholds_,
-                                         !firstJudged_);
+  lentTo_ = k_;
+  try {
+    state_.dspec_1 = a.draft.dspec_1;
+    if (!names_) names_ = codes_.names();
+    a.shown =
+        applicants::ApplicantTexts::of(a.draft, *names_, applicants::ShowVariant::receiptAudit());
+    if (!photos_) photos_.emplace(places_, state_.folders);
+    const data::Photo photo = photos_->find(a.draft.id, a.draft.name);
+    if (photo.exists && photo.path) a.photo = photo.path;
+    // A record whose values cannot be received shows what is wrong with
+    // them and can only be refused.
+    a.malformed = !received.faults.empty();
+    a.lines = a.malformed
+                  ? received.faults
+                  : ReceiptChecks::lines(a.draft, a.shown, {state_.mycompcode, currentYear_});
+    if (a.lines.empty()) {
+      a.eligible = ReceivingRule::eligible(a.draft, codes_.checkType(a.draft.nproffcode),
+                                           state_.mycompcode, currentYear_, thresholds_,
+                                           !firstJudged_);
+    }
+  } catch (...) {
+    takeBackDraft();
+    throw;
   }
   firstJudged_ = true;
-  shown_ = std::move(a);
-  return *shown_;
+  return a;
 }
 
 ReceiptOutcome ReceiptAudit::accept(const ReceiptMoment& moment) {
@@ -118,6 +135,7 @@ void ReceiptAudit::refuse() { step(); }
 
 void ReceiptAudit::step() {
   ++k_;
+  lentTo_ = 0;  // the record is done with: its draft goes with the display
   shown_.reset();
   if (finished()) {
     store_.release();

@@ -51,6 +51,9 @@ class ReceiptAudit {
  public:
   ReceiptAudit(const platform::Places& places, data::LoginState& state, std::string sender,
                std::filesystem::path perbName);
+  // Stays where it is made: its look-ups of names refer to its own tables.
+  ReceiptAudit(const ReceiptAudit&) = delete;
+  ReceiptAudit& operator=(const ReceiptAudit&) = delete;
 
   // The opening and the first activation; Ready leaves record 1 to show.
   AuditOpening open();
@@ -86,6 +89,7 @@ class ReceiptAudit {
 
  private:
   void step();
+  void takeBackDraft();
 
   const platform::Places& places_;
   data::LoginState& state_;
@@ -99,7 +103,9 @@ class ReceiptAudit {
   bool firstJudged_ = false;  // the first activation's record has been judged
   int currentYear_ = 0;
   std::optional<AuditedRecord> shown_;
+  std::uint32_t lentTo_ = 0;  // the record whose draft shown_ holds; 0 for none
   AuditCodeTables codes_;
+  std::optional<applicants::CodeNameLookup> names_;  // codes_'s, made at the first display
   std::optional<data::PhotoLibrary> photos_;  // listed when the first record is shown
   std::vector<ReceivedFile::Read> records_;  // read at the opening
 };

@@ -51,6 +51,7 @@ table::Table& ReceiptStore::openPerbase(std::optional<table::Table>& own,
     if (!now || !opened_ || !now->sameFile(*opened_)) perbase_.reset();
   }
   if (!perbase_) {
+    draftPlaces_.reset();
     perbase_.emplace(data::TableCatalogue::openFile(*perbasePath_));
     opened_ = now = perbase_->stamp();
   }
@@ -87,7 +88,12 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
     auto record = perbase.blank();
     data::ApplicantDraft received = shown;
     received.birthdate = shownBirthDate(shown.birthdate);
-    received.writeTo(record, '.');
+    if (!keepOpen_) {
+      received.writeTo(record, '.');
+    } else {
+      if (!draftPlaces_) draftPlaces_ = data::ApplicantDraft::Places::of(record);
+      received.writeTo(record, '.', *draftPlaces_);
+    }
     record.setText("USERID", text::trim(state_.usercode));
     record.setDate("RCVDATE", moment.date);
     record.setText("RCVTIME", moment.time);
@@ -103,6 +109,7 @@ ReceiptOutcome ReceiptStore::receive(const data::ApplicantDraft& shown, const st
   } catch (const table::TableError& e) {
     held_ = HeldIds();  // what was written is not known: read again next time
     perbase_.reset();
+    draftPlaces_.reset();
     out = {};
     out.kind = ReceiptOutcome::Kind::Failed;
     out.failure = e.what();

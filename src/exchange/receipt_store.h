@@ -72,6 +72,7 @@ class ReceiptStore {
   void keepPerbaseOpen() { keepOpen_ = true; }
   void release() {
     perbase_.reset();
+    draftPlaces_.reset();
     lockFile_.reset();
   }
 
@@ -85,6 +86,8 @@ class ReceiptStore {
   bool keepOpen_ = false;
   std::optional<table::Table> perbase_;  // keepOpen_: open since the first receipt
   std::optional<table::FileStamp> opened_;  // the file perbase_ has open
+  // The entry set's fields in perbase_'s layout, found at its first receipt.
+  std::optional<data::ApplicantDraft::Places> draftPlaces_;
 
   table::Table& openPerbase(std::optional<table::Table>& own,
                             std::optional<table::FileStamp>& now);

@@ -31,14 +31,21 @@ void clear(table::Record& r, int index) {
 
 // The record as the audit shows it: the fields that cannot be received
 // are emptied and said what is wrong with.
-ReceivedRecord asReceived(table::Record record, const std::string& name,
-                          const std::vector<int>& positions) {
+ReceivedRecord asReceived(const table::Record& record, const std::string& name,
+                          const std::vector<int>& positions,
+                          const data::ApplicantDraft::Places& places) {
   ReceivedRecord out;
-  for (ReceivedFieldFault& fault : ReceivedFileCheck::recordFaults(record, name, positions)) {
-    if (fault.index >= 0) clear(record, fault.index);
+  std::vector<ReceivedFieldFault> faults = ReceivedFileCheck::recordFaults(record, name, positions);
+  if (faults.empty()) {
+    out.draft = data::ApplicantDraft::fromRecord(record, places);
+    return out;
+  }
+  table::Record shown = record;
+  for (ReceivedFieldFault& fault : faults) {
+    if (fault.index >= 0) clear(shown, fault.index);
     out.faults.push_back(std::move(fault.message));
   }
-  out.draft = data::ApplicantDraft::fromRecord(record);
+  out.draft = data::ApplicantDraft::fromRecord(shown, places);
   return out;
 }
 
@@ -90,29 +97,31 @@ std::string ReceivedFile::changed() const {
 ReceivedRecord ReceivedFile::read(std::uint32_t k) const {
   const auto file = data::TableCatalogue::openFile(path_);
   if (k < 1 || k > file.recordCount() || file.read(k).deleted()) throw ReceivedFileFault(changed());
-  return asReceived(file.read(k), path_.filename().string(), ReceivedFileCheck::positions(file));
+  return asReceived(file.read(k), path_.filename().string(), ReceivedFileCheck::positions(file),
+                    data::ApplicantDraft::Places::of(file.blank()));
 }
 
 std::vector<ReceivedFile::Read> ReceivedFile::readAll(std::uint32_t n) const {
   const auto file = data::TableCatalogue::openFile(path_);
   const std::string name = path_.filename().string();
   const std::uint32_t there = std::min(n, file.recordCount());
-  std::vector<std::uint32_t> recnos;
-  recnos.reserve(there);
-  for (std::uint32_t k = 1; k <= there; ++k) recnos.push_back(k);
   const std::vector<int> positions = ReceivedFileCheck::positions(file);
+  const auto places = data::ApplicantDraft::Places::of(file.blank());
   std::vector<Read> out(n);
-  for (table::Record& record : file.readMany(recnos)) {
-    if (record.deleted()) continue;
+  // One walk in large chunks; each record is checked and made a draft from
+  // the chunk's bytes, with no copy of its own kept.
+  file.forEachWhile([&](const table::Record& record) {
+    if (record.recno() > there) return false;
     Read& read = out[record.recno() - 1];
     try {
-      read.record = asReceived(std::move(record), name, positions);
+      read.record = asReceived(record, name, positions, places);
     } catch (const table::TableError&) {
       read.error = std::current_exception();
     } catch (const ReceivedFileFault&) {
       read.error = std::current_exception();
     }
-  }
+    return true;
+  });
   return out;
 }
 

@@ -217,7 +217,11 @@ text::Date Record::date(std::string_view field) const {
 }
 
 std::optional<bool> Record::logical(std::string_view field) const {
-  int index = file_->requireField(field);
+  return logical(file_->requireField(field));
+}
+
+std::optional<bool> Record::logical(int index) const {
+  raw(index);
   const Field& f = file_->fields()[static_cast<std::size_t>(index)];
   if (f.type != FieldType::Logical) detail::failWrongType(file_->path(), f.name, "不是逻辑字段");
   switch (raw(index)[0]) {
@@ -314,12 +318,23 @@ void Record::setNumber(int index, double value) {
   const double scale = std::pow(10.0, f.decimals);
   if (std::fabs(value) * scale < 1e18) value = std::round(value * scale) / scale;
   char buf[400];
-  std::snprintf(buf, sizeof buf, "%.*f", f.decimals, value);
-  std::string s = buf;
-  if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-  if (s.size() > static_cast<std::size_t>(f.length))
-    detail::failWrongType(file_->path(), f.name, "的宽度放不下数值" + s);
-  s.insert(0, static_cast<std::size_t>(f.length) - s.size(), ' ');
+  std::size_t n = 0;
+  if (f.decimals == 0 && std::fabs(value) < 1e15) {
+    // A whole number, exact in a double: its digits as "%.0f" gives them,
+    // without the sign of a negative zero.
+    n = static_cast<std::size_t>(
+        std::to_chars(buf, buf + sizeof buf, static_cast<long long>(value)).ptr - buf);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.*f", f.decimals, value);
+    n = std::strlen(buf);
+    if (buf[0] == '-' && std::string_view(buf, n).find_first_not_of("-0.") == std::string_view::npos)
+      std::memmove(buf, buf + 1, n--);
+  }
+  const auto width = static_cast<std::size_t>(f.length);
+  if (n > width)
+    detail::failWrongType(file_->path(), f.name, "的宽度放不下数值" + std::string(buf, n));
+  std::string s(width - n, ' ');
+  s.append(buf, n);
   setRaw(index, s);
 }
 
@@ -333,7 +348,11 @@ void Record::setDate(std::string_view field, const text::Date& date) {
 }
 
 void Record::setLogical(std::string_view field, std::optional<bool> value) {
-  int index = file_->requireField(field);
+  setLogical(file_->requireField(field), value);
+}
+
+void Record::setLogical(int index, std::optional<bool> value) {
+  raw(index);
   const Field& f = file_->fields()[static_cast<std::size_t>(index)];
   if (f.type != FieldType::Logical) detail::failWrongType(file_->path(), f.name, "不是逻辑字段");
   setRaw(index, value ? (*value ? "T" : "F") : " ");

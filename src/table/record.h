@@ -76,6 +76,8 @@ class Record {
   void setText(int index, std::string_view utf8);
   void setNumber(int index, double value);
   void setRaw(int index, std::string_view bytes);
+  std::optional<bool> logical(int index) const;
+  void setLogical(int index, std::optional<bool> value);
   double number(int index) const;
   bool isBlank(int index) const;
 

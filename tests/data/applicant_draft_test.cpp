@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/applicant_cascade.h"
 #include "data/perbase.h"
 #include "support/temp_dir.h"
@@ -203,6 +205,52 @@ TEST_F(DraftRecord, AStoredApplicantWrittenBackIsUnchangedButForTheSeparators) {
   auto again = fresh();
   ApplicantDraft::fromRecord(r).writeTo(again, '.');
   for (const auto& field : Perbase::entryFields()) EXPECT_EQ(again.text(field), r.text(field)) << field;
+}
+
+// A file's many records are read and written through the fields' places,
+// found once in its layout: in any order of the fields they read and write
+// what the names do, and a field the layout lacks is refused as by name.
+TEST_F(DraftRecord, PlacesFoundOnceReadAndWriteAsTheNamesDo) {
+  table::Structure reversed = Perbase::structure();
+  std::reverse(reversed.begin(), reversed.end());
+  auto other = table::Table::create(dir_ / "REVERSED.DBF", reversed);
+  ApplicantDraft d = chosen();
+  d.name = "王五";
+  d.id = "110101199203040042";
+  d.educ1 = {"2007", "07", "东岭理工大学", "土木工程", "06"};
+  d.secondEducation = true;
+  d.educ2 = {"2010", "12", "东岭师范学院", "教育学", "08"};
+  d.earlierPost = true;
+  d.total2 = "4";
+  auto byName = other.blank();
+  d.writeTo(byName, '.');
+  auto byPlace = other.blank();
+  const auto places = ApplicantDraft::Places::of(byPlace);
+  d.writeTo(byPlace, '.', places);
+  EXPECT_EQ(byPlace.bytes(), byName.bytes());
+  auto again = fresh();
+  ApplicantDraft::fromRecord(byPlace, places).writeTo(again, '.');
+  auto expected = fresh();
+  ApplicantDraft::fromRecord(byName).writeTo(expected, '.');
+  EXPECT_EQ(again.bytes(), expected.bytes());
+
+  table::Structure lacking = Perbase::structure();
+  std::erase_if(lacking, [](const table::FieldSpec& f) { return f.name == "POSITION"; });
+  auto short_ = table::Table::create(dir_ / "LACKING.DBF", lacking);
+  auto r = short_.blank();
+  const auto lackingPlaces = ApplicantDraft::Places::of(r);
+  for (const bool write : {false, true}) {
+    try {
+      if (write)
+        d.writeTo(r, '.', lackingPlaces);
+      else
+        ApplicantDraft::fromRecord(r, lackingPlaces);
+      ADD_FAILURE() << "a field the layout lacks was " << (write ? "written" : "read");
+    } catch (const table::TableError& e) {
+      EXPECT_EQ(e.kind(), table::ErrorKind::NoSuchField);
+      EXPECT_NE(std::string(e.what()).find("POSITION"), std::string::npos) << e.what();
+    }
+  }
 }
 
 }  // namespace

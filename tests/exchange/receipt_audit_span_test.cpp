@@ -87,6 +87,28 @@ TEST_F(ReceiptAuditSpanTest, TheReceivedFileIsReadAtTheOpening) {
   EXPECT_EQ(audit->show().draft.name, "张三") << "shown as it was read at the opening";
 }
 
+// A record shown again (as after a receipt refused for an ID held already)
+// shows what it showed; the next record shows its own.
+TEST_F(ReceiptAuditSpanTest, ARecordShownAgainShowsTheSame) {
+  receipt("3", false);  // idOf(1), the first received record's
+  ASSERT_EQ(audit->open().kind, AuditOpening::Kind::Ready);
+  const data::ApplicantDraft first = audit->show().draft;
+  ASSERT_EQ(text::trim(first.id), testing::idOf(1));
+  ASSERT_EQ(audit->accept(kMoment).kind, Kind::DuplicateId);
+  for (int again = 0; again < 2; ++again) {
+    const data::ApplicantDraft& shown = audit->show().draft;
+    EXPECT_EQ(shown.id, first.id) << again;
+    EXPECT_EQ(shown.name, first.name) << again;
+    EXPECT_EQ(shown.company, first.company) << again;
+    EXPECT_EQ(shown.educ1.college, first.educ1.college) << again;
+  }
+  audit->refuse();
+  EXPECT_EQ(text::trim(audit->show().draft.id), testing::idOf(2));
+  ASSERT_EQ(audit->accept(kMoment).kind, Kind::Received);
+  EXPECT_EQ(text::trim(stored().at(1).text("ID")), testing::idOf(2));
+  EXPECT_EQ(stored().at(1).text("NAME"), first.name) << "the draft received whole";
+}
+
 // A table put in the place of the one held open (a copy restored under the
 // installation's lock) is opened afresh: the receipt lands in it.
 TEST_F(ReceiptAuditSpanTest, ATableReplacedMeanwhileIsOpenedAfresh) {

@@ -164,6 +164,39 @@ TEST(TableCore, NumberTooWideIsRefused) {
   EXPECT_EQ(r.raw("N"), "999.9");
 }
 
+// Whole numbers take a shorter way to their digits than numbers with
+// decimals: both must write what "%.0f" writes, right-aligned.
+TEST(TableCore, WholeNumbersAreWrittenAsTheirRoundedDigits) {
+  TempDir dir;
+  Table t = Table::create(dir / "T.DBF", {{"N", FieldType::Numeric, 16}, {"F", FieldType::Float, 4}});
+  const struct {
+    double value;
+    const char* n;  // as N(16) holds it
+    const char* f;  // as F(4) holds it; nullptr: too wide
+  } cases[] = {
+      {0, "               0", "   0"},        {-0.0, "               0", "   0"},
+      {-0.4, "               0", "   0"},     {0.5, "               1", "   1"},
+      {-0.5, "              -1", "  -1"},     {2.5, "               3", "   3"},
+      {7, "               7", "   7"},        {-123, "            -123", "-123"},
+      {9999.4, "            9999", "9999"},   {9999.5, "           10000", nullptr},
+      {123456789012345, " 123456789012345", nullptr},
+      {-999999999999999, "-999999999999999", nullptr},
+      {1e15, "1000000000000000", nullptr},
+  };
+  for (const auto& c : cases) {
+    Record r = t.blank();
+    r.setNumber("N", c.value);
+    EXPECT_EQ(r.raw("N"), c.n) << c.value;
+    if (c.f) {
+      r.setNumber("F", c.value);
+      EXPECT_EQ(r.raw("F"), c.f) << c.value;
+    } else {
+      EXPECT_THROW(r.setNumber("F", c.value), TableError) << c.value;
+      EXPECT_EQ(r.raw("F"), "    ") << "a refused number leaves the field as it was";
+    }
+  }
+}
+
 TEST(TableCore, UnknownFieldNameThrowsAndLookupIgnoresCase) {
   TempDir dir;
   Table t = Table::create(dir / "T.DBF", kPeople);
