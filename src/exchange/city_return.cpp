@@ -1,12 +1,15 @@
 #include "exchange/city_return.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "data/perbase.h"
 #include "data/receive_file_names.h"
 #include "data/received_value.h"
 #include "data/table_catalogue.h"
+#include "exchange/city_return_bytes.h"
 #include "exchange/received_fields.h"
 #include "exchange/received_file_fault.h"
 #include "table/table.h"
@@ -37,24 +40,30 @@ std::vector<std::string> needs(CityReturnKind kind) {
   return n;
 }
 
-bool begins(const std::string& value, std::string_view with) {
-  return text::prefixEquals(value, with);
+using returnbytes::begins;
+using returnbytes::printable;
+using returnbytes::unpadded;
+
+// The texts of one record of the file, as reading each field gives it.
+using Texts = std::array<std::string_view, kReturnTexts>;
+
+std::string_view of(const Texts& t, ReturnText f) { return t[static_cast<std::size_t>(f)]; }
+
+bool authorisedCommittee(const Texts& t) {
+  return begins(of(t, ReturnText::Specgrp), "5") || begins(of(t, ReturnText::Specgrp), "133");
 }
 
-bool authorisedCommittee(const CityReturnRow& r) {
-  return begins(r.specgrp, "5") || begins(r.specgrp, "133");
-}
-
-bool takenRow(CityReturnKind kind, const CityReturnRow& r) {
-  if (r.code.find_first_not_of(' ') == std::string::npos) return false;  // blank
+bool takenRow(CityReturnKind kind, const Texts& t) {
+  if (of(t, ReturnText::Code).find_first_not_of(' ') == std::string_view::npos) return false;  // blank
   switch (kind) {
     case CityReturnKind::Numbers:
-      return authorisedCommittee(r) || begins(r.level, "03");
+      return authorisedCommittee(t) || begins(of(t, ReturnText::Level), "03");
     case CityReturnKind::TestResults:
-      return (begins(r.dbresult, "20") || begins(r.dbresult, "F")) &&
-             (authorisedCommittee(r) || begins(r.level, "03"));
+      return (begins(of(t, ReturnText::Dbresult), "20") || begins(of(t, ReturnText::Dbresult), "F")) &&
+             (authorisedCommittee(t) || begins(of(t, ReturnText::Level), "03"));
     case CityReturnKind::EvaluationResults:
-      return (begins(r.tpresult, "1") || begins(r.tpresult, "2")) && authorisedCommittee(r);
+      return (begins(of(t, ReturnText::Tpresult), "1") || begins(of(t, ReturnText::Tpresult), "2")) &&
+             authorisedCommittee(t);
   }
   return false;
 }
@@ -78,39 +87,6 @@ class RecordBytes {
   std::string_view bytes_;
   std::uint32_t recno_;
   bool made_ = false;
-};
-
-// One text field of the file, found once: a value of plain ASCII (no
-// control characters) is taken from its bytes as they stand, which is what
-// reading it as text gives; anything else is read and checked as text.
-struct TextField {
-  int index = -1;
-  std::size_t offset = 0, width = 0;
-  TextField() = default;
-  TextField(const table::Table& t, const char* name) : index(t.fieldIndex(name)) {
-    if (index < 0) return;
-    const table::Field& f = t.fields()[static_cast<std::size_t>(index)];
-    offset = static_cast<std::size_t>(f.offset);
-    width = static_cast<std::size_t>(f.length);
-  }
-  // The stored bytes without the padding, when they are plain ASCII.
-  std::optional<std::string_view> plain(std::string_view all) const {
-    if (index < 0 || all.size() < offset + width) return std::nullopt;
-    std::string_view v(all.data() + offset, width);
-    while (!v.empty() && (v.back() == ' ' || v.back() == '\0')) v.remove_suffix(1);
-    for (const unsigned char c : v)
-      if (c < 0x20 || c >= 0x7F) return std::nullopt;
-    return v;
-  }
-  // Whether the value was plain (and so holds no control character).
-  bool read(RecordBytes& rec, std::string& into) const {
-    if (const auto v = plain(rec.bytes())) {
-      into.assign(v->data(), v->size());
-      return true;
-    }
-    into = rec.record().text(index);
-    return false;
-  }
 };
 
 // One count of the file, found once, with the width of its field of
@@ -137,86 +113,118 @@ struct CountField {
 
 class RowReader {
  public:
+  // One text field the kind reads, found once, with where the taken
+  // records keep it.
+  struct TextField {
+    ReturnText which;
+    const char* name;
+    int width;  // checked against PERBASE.DBF's width when above 0
+    int index = -1;
+    std::size_t offset = 0, length = 0;
+    std::size_t kept = 0;  // its place in a taken record's bytes
+    bool plainFits = false;  // a plain value, one byte a character, never is wider than PERBASE.DBF's
+    // The last value that was not plain and could be read, and its text:
+    // the values of a file repeat, and the same bytes read the same.
+    std::string lastStored, lastText;
+    bool haveLast = false;
+  };
+
   RowReader(const table::Table& t, std::string shownName, CityReturnKind kind, bool hasName)
-      : shownName_(std::move(shownName)), kind_(kind), hasName_(hasName),
-        code_(t, "CODE"), id_(t, "ID"), specgrp_(t, "SPECGRP"), level_(t, "LEVEL"),
-        dbresult_(t, "DBRESULT"), tpresult_(t, "TPRESULT"), pgresult_(t, "PGRESULT"),
-        name_(t, "NAME"),
+      : shownName_(std::move(shownName)), kind_(kind),
         counts_{CountField(t, "PWNO"), CountField(t, "PASSNO"), CountField(t, "FAILNO"),
                 CountField(t, "NONENO")} {
-    texts_ = textsOf();
+    // The text fields read from a record of this kind, in the order of the
+    // checks; LEVEL is read but its width is not checked.
+    const auto add = [&](ReturnText which, const char* name, bool checked) {
+      TextField f{which, name, checked ? data::Perbase::width(name) : 0};
+      f.index = t.fieldIndex(name);
+      const table::Field& field = t.fields()[static_cast<std::size_t>(f.index)];
+      f.offset = static_cast<std::size_t>(field.offset);
+      f.length = static_cast<std::size_t>(field.length);
+      f.plainFits = f.width > 0 && f.length <= static_cast<std::size_t>(f.width);
+      fields_.push_back(std::move(f));
+    };
+    add(ReturnText::Code, "CODE", true);
+    add(ReturnText::Id, "ID", true);
+    add(ReturnText::Specgrp, "SPECGRP", true);
+    if (kind_ != CityReturnKind::EvaluationResults) add(ReturnText::Level, "LEVEL", false);
+    if (kind_ != CityReturnKind::Numbers) add(ReturnText::Dbresult, "DBRESULT", true);
+    if (kind_ == CityReturnKind::EvaluationResults) {
+      add(ReturnText::Tpresult, "TPRESULT", true);
+      add(ReturnText::Pgresult, "PGRESULT", true);
+      if (hasName) add(ReturnText::Name, "NAME", true);
+    }
+    unread_ = (1u << kReturnTexts) - 1;
+    for (const TextField& f : fields_) unread_ &= ~(1u << static_cast<unsigned>(f.which));
+    std::vector<TextField*> inFile;
+    for (TextField& f : fields_) inFile.push_back(&f);
+    std::sort(inFile.begin(), inFile.end(),
+              [](const TextField* a, const TextField* b) { return a->offset < b->offset; });
+    for (TextField* f : inFile) {
+      f->kept = rowWidth_;
+      rowWidth_ += f->length;
+      if (!spans_.empty() && spans_.back().offset + spans_.back().length == f->offset)
+        spans_.back().length += f->length;
+      else
+        spans_.push_back({f->offset, f->length, f->kept});
+    }
   }
 
+  const std::vector<TextField>& fields() const { return fields_; }
+  std::size_t rowWidth() const { return rowWidth_; }
+
   // Every text the kind reads, from every record, taken or not, in the
-  // order of the checks; which of them were plain ASCII, one bit each.
-  std::uint32_t read(RecordBytes& rec, CityReturnRow& r) const {
-    r.recno = rec.recno();
-    std::uint32_t plain = 0;
-    std::uint32_t bit = 1;
-    const auto take = [&](const TextField& f, std::string& into) {
-      if (f.read(rec, into)) plain |= bit;
-      bit <<= 1;
-    };
-    take(code_, r.code);
-    take(id_, r.id);
-    take(specgrp_, r.specgrp);
-    if (kind_ != CityReturnKind::EvaluationResults) take(level_, r.level);
-    if (kind_ != CityReturnKind::Numbers) take(dbresult_, r.dbresult);
-    if (kind_ == CityReturnKind::EvaluationResults) {
-      take(tpresult_, r.tpresult);
-      take(pgresult_, r.pgresult);
-      if (hasName_) take(name_, r.name);
+  // order of the checks (a value that is not GBK is refused as reading it
+  // as text refuses it); which of them were plain ASCII, one bit each (by
+  // ReturnText).
+  std::uint32_t read(RecordBytes& rec, Texts& texts) {
+    std::uint32_t plainOnes = unread_;  // a text not read is empty
+    for (TextField& f : fields_) {
+      const std::string_view v = unpadded(std::string_view(rec.bytes().data() + f.offset, f.length));
+      std::string_view& into = texts[static_cast<std::size_t>(f.which)];
+      if (printable(v)) {
+        into = v;
+        plainOnes |= 1u << static_cast<unsigned>(f.which);
+        continue;
+      }
+      if (!f.haveLast || f.lastStored != v) {
+        f.haveLast = false;
+        f.lastText = rec.record().text(f.index);
+        f.lastStored.assign(v);
+        f.haveLast = true;
+      }
+      into = f.lastText;
     }
-    return plain;
+    return plainOnes;
   }
 
   // The values the merge writes must fit PERBASE.DBF as they stand. Each
   // text was read by read(), so it is GBK; what is left to see is whether
   // it holds a control character.
-  void check(RecordBytes& rec, CityReturnRow& r, std::uint32_t plain) const {
+  void check(RecordBytes& rec, const Texts& texts, std::uint32_t plainOnes,
+             ReturnCounts& counts) const {
     // Each text the kind reads, checked in this order: none holds a
     // control character (no plain one does), then each fits its width.
-    for (std::size_t i = 0; i < texts_.size(); ++i) {
-      const Text& t = texts_[i];
-      if ((plain >> i & 1u) == 0 && data::ReceivedValue::hasControl(r.*t.member))
-        throw ReceivedFileFault(where(r.recno, t.name) + "含有控制字符，不能接收！");
+    for (const TextField& f : fields_) {
+      if ((plainOnes >> static_cast<unsigned>(f.which) & 1u) == 0 &&
+          data::ReceivedValue::hasControl(f.lastText))
+        throw ReceivedFileFault(where(rec.recno(), f.name) + "含有控制字符，不能接收！");
     }
-    for (const Text& t : texts_)
-      if (t.width > 0 && !within(r.*t.member, t.width))
-        throw ReceivedFileFault(where(r.recno, t.name) + "超过" + std::to_string(t.width) +
+    for (const TextField& f : fields_)
+      if (f.width > 0 && !(f.plainFits && (plainOnes >> static_cast<unsigned>(f.which) & 1u)) &&
+          !within(texts[static_cast<std::size_t>(f.which)], f.width))
+        throw ReceivedFileFault(where(rec.recno(), f.name) + "超过" + std::to_string(f.width) +
                                 "个字节，不能接收！");
     if (kind_ != CityReturnKind::EvaluationResults) return;
-    r.pwno = count(rec, counts_[0]);
-    r.passno = count(rec, counts_[1]);
-    r.failno = count(rec, counts_[2]);
-    r.noneno = count(rec, counts_[3]);
+    for (std::size_t c = 0; c < counts_.size(); ++c) counts[c] = count(rec, counts_[c]);
+  }
+
+  // Keeps the texts of a taken record, as stored, at the end of `out`.
+  void keep(std::string_view bytes, std::string& out) const {
+    for (const Span& s : spans_) out.append(bytes.data() + s.offset, s.length);
   }
 
  private:
-  struct Text {
-    const char* name;
-    std::string CityReturnRow::*member;
-    int width;  // checked against PERBASE.DBF's width when above 0
-  };
-
-  // The text fields read from a record of this kind, in the order of the
-  // checks; LEVEL is read but its width is not checked.
-  std::vector<Text> textsOf() const {
-    std::vector<Text> out = {{"CODE", &CityReturnRow::code, data::Perbase::width("CODE")},
-                             {"ID", &CityReturnRow::id, data::Perbase::width("ID")},
-                             {"SPECGRP", &CityReturnRow::specgrp, data::Perbase::width("SPECGRP")}};
-    if (kind_ != CityReturnKind::EvaluationResults)
-      out.push_back({"LEVEL", &CityReturnRow::level, 0});
-    if (kind_ != CityReturnKind::Numbers)
-      out.push_back({"DBRESULT", &CityReturnRow::dbresult, data::Perbase::width("DBRESULT")});
-    if (kind_ == CityReturnKind::EvaluationResults) {
-      out.push_back({"TPRESULT", &CityReturnRow::tpresult, data::Perbase::width("TPRESULT")});
-      out.push_back({"PGRESULT", &CityReturnRow::pgresult, data::Perbase::width("PGRESULT")});
-      if (hasName_) out.push_back({"NAME", &CityReturnRow::name, data::Perbase::width("NAME")});
-    }
-    return out;
-  }
-
   std::string where(std::uint32_t recno, const char* field) const {
     return "数据文件" + shownName_ + "第" + std::to_string(recno) + "条记录的" + field;
   }
@@ -269,10 +277,16 @@ class RowReader {
 
   std::string shownName_;
   CityReturnKind kind_;
-  bool hasName_;
-  TextField code_, id_, specgrp_, level_, dbresult_, tpresult_, pgresult_, name_;
   std::array<CountField, 4> counts_;
-  std::vector<Text> texts_;
+  std::vector<TextField> fields_;
+  // The bytes kept of a record: its text fields in their order in the
+  // file, those next to each other in one copy, each after the last.
+  struct Span {
+    std::size_t offset, length, kept;
+  };
+  std::vector<Span> spans_;
+  std::size_t rowWidth_ = 0;
+  std::uint32_t unread_ = 0;  // the texts the kind does not read, one bit each
 };
 
 std::string levelLetters(const CityReturn& r) {
@@ -310,31 +324,65 @@ CityReturn CityReturn::read(const PlaceFile& file, CityReturnKind kind) {
                ReceivedFields::has(t, "NAME", ReceivedFields::Kind::Text);
   if (r.hasName_) fields.push_back("NAME");
   ReceivedFields::requireAsPerbase(t, file.logical, fields);
-  r.taken_.reserve(t.recordCount());
-  const RowReader reader(t, file.logical, kind, r.hasName_);
+  RowReader reader(t, file.logical, kind, r.hasName_);
+  r.rowWidth_ = reader.rowWidth();
+  for (const RowReader::TextField& f : reader.fields())
+    r.places_[static_cast<std::size_t>(f.which)] = {static_cast<std::uint32_t>(f.kept),
+                                                    static_cast<std::uint32_t>(f.length)};
+  const std::uint32_t records = t.recordCount();
+  r.bytes_.reserve(std::size_t(records) * r.rowWidth_);
+  r.recnos_.reserve(records);
+  r.plain_.reserve(records);
+  if (kind == CityReturnKind::EvaluationResults) r.counts_.reserve(records);
   table::Record work = t.blank();
-  // Each record is read into the list's next row, which stays when the
-  // record is taken and is read over by the next record when it is not.
-  bool spare = false;
+  Texts texts{};
+  ReturnCounts counts{};
   t.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
-    if (!spare) r.taken_.emplace_back();
-    CityReturnRow& row = r.taken_.back();
-    spare = true;
     RecordBytes rec(work, bytes, recno);
-    const std::uint32_t plain = reader.read(rec, row);
-    if (!takenRow(kind, row)) return true;
-    reader.check(rec, row, plain);
-    if (begins(row.specgrp, "133")) ++r.senior_;
-    if (kind != CityReturnKind::EvaluationResults && begins(row.level, "03")) ++r.junior_;
-    spare = false;
+    const std::uint32_t plainOnes = reader.read(rec, texts);
+    if (!takenRow(kind, texts)) return true;
+    reader.check(rec, texts, plainOnes, counts);
+    if (begins(of(texts, ReturnText::Specgrp), "133")) ++r.senior_;
+    if (kind != CityReturnKind::EvaluationResults && begins(of(texts, ReturnText::Level), "03"))
+      ++r.junior_;
+    reader.keep(bytes, r.bytes_);
+    r.recnos_.push_back(recno);
+    r.plain_.push_back(static_cast<std::uint8_t>(plainOnes));
+    if (kind == CityReturnKind::EvaluationResults) r.counts_.push_back(counts);
     return true;
   });
-  if (spare) r.taken_.pop_back();
+  return r;
+}
+
+std::string_view CityReturn::decoded(std::size_t k, ReturnText field, std::string& scratch) const {
+  // Read as GBK when the record was taken.
+  scratch = text::fromGbk(stored(k, field)).value_or(std::string());
+  return scratch;
+}
+
+CityReturnRow CityReturn::row(std::size_t k) const {
+  CityReturnRow r;
+  r.recno = recnos_[k];
+  std::string scratch;
+  const auto textOf = [&](ReturnText f) { return std::string(text(k, f, scratch)); };
+  r.code = textOf(ReturnText::Code);
+  r.id = textOf(ReturnText::Id);
+  r.specgrp = textOf(ReturnText::Specgrp);
+  r.level = textOf(ReturnText::Level);
+  r.name = textOf(ReturnText::Name);
+  r.dbresult = textOf(ReturnText::Dbresult);
+  r.pgresult = textOf(ReturnText::Pgresult);
+  r.tpresult = textOf(ReturnText::Tpresult);
+  const ReturnCounts& c = counts(k);
+  r.pwno = c[0];
+  r.passno = c[1];
+  r.failno = c[2];
+  r.noneno = c[3];
   return r;
 }
 
 std::string CityReturn::question() const {
-  const std::string n = std::to_string(taken_.size());
+  const std::string n = std::to_string(takenCount());
   switch (kind_) {
     case CityReturnKind::Numbers:
       return "市人事局给定的" + levelLetters(*this) + "级授权评委会\n的个人编码共有" + n +

@@ -42,19 +42,25 @@ MergeOutcome CityReturnMerge::run(const CityReturn& file, const std::filesystem:
   const std::vector<CityReturnPlan::Change>& changes = plan.changes();
   const auto length = static_cast<std::uint32_t>(t.blank().bytes().size());
   const std::uint32_t perBlock = std::max<std::uint32_t>(1, (512u * 1024u) / length);
+  std::vector<table::Table::Run> blocks;
+  for (std::size_t i = 0; i < changes.size();) {
+    const std::uint32_t first = changes[i].recno;
+    std::size_t end = i + 1;
+    while (end < changes.size() && changes[end].recno - first < perBlock) ++end;
+    blocks.push_back({first, changes[end - 1].recno - first + 1});
+    i = end;
+  }
+  // A block is written whole before the next is read: the applicants of
+  // the blocks before the one being patched are written.
   int written = 0;
   try {
-    for (std::size_t i = 0; i < changes.size();) {
-      const std::uint32_t first = changes[i].recno;
-      std::size_t end = i + 1;
-      while (end < changes.size() && changes[end].recno - first < perBlock) ++end;
-      std::size_t next = i;
-      t.patchRun(first, changes[end - 1].recno - first + 1, [&](char* bytes, std::uint32_t recno) {
-        if (next < end && changes[next].recno == recno) plan.apply(changes[next++], bytes);
-      });
-      written += static_cast<int>(end - i);
-      i = end;
-    }
+    std::size_t next = 0;
+    t.patchRuns(blocks, [&](char* records, std::uint32_t first, std::uint32_t n) {
+      written = static_cast<int>(next);
+      for (; next < changes.size() && changes[next].recno - first < n; ++next)
+        plan.apply(changes[next], records + std::size_t(changes[next].recno - first) * length);
+    });
+    written = static_cast<int>(changes.size());
     t.appendMany(plan.added());
     written += static_cast<int>(plan.added().size());
   } catch (const table::TableError& e) {

@@ -1,12 +1,14 @@
 #include "exchange/city_return_plan.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <unordered_map>
 
+#include "exchange/city_return_bytes.h"
 #include "text/gbk.h"
 #include "text/strings.h"
 
@@ -36,23 +38,9 @@ struct Positions {
   }
 };
 
-std::string_view trimBlanks(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  return s;
-}
-
-bool ascii(std::string_view s) {
-  for (unsigned char c : s)
-    if (c >= 0x80) return false;
-  return true;
-}
-
-bool printable(std::string_view s) {
-  for (unsigned char c : s)
-    if (c < 0x20 || c >= 0x7F) return false;
-  return true;
-}
+using returnbytes::ascii;
+using returnbytes::printable;
+using returnbytes::trimBlanks;
 
 // Setters for the values of a return, which are short: text that is ASCII
 // needs no conversion and a whole number no formatting of a fraction. Each
@@ -103,14 +91,10 @@ struct Value {
   bool isNumber = false;
 };
 
-// The values a kind sets, CODE first, in the order the setters set them
-// (as many as the kind has of them).
-std::array<Value, 8> valuesOf(const CityReturnRow& row) {
-  return {Value{trimBlanks(row.code)},     Value{trimBlanks(row.dbresult)},
-          Value{trimBlanks(row.pgresult)}, Value{trimBlanks(row.tpresult)},
-          Value{{}, row.pwno, true},       Value{{}, row.passno, true},
-          Value{{}, row.failno, true},     Value{{}, row.noneno, true}};
-}
+// The texts a kind sets, CODE first, in the order the setters set them;
+// the counts follow them.
+constexpr std::array<ReturnText, 4> kSetTexts = {ReturnText::Code, ReturnText::Dbresult,
+                                                 ReturnText::Pgresult, ReturnText::Tpresult};
 
 std::vector<int> slotFields(const Positions& p, CityReturnKind kind) {
   std::vector<int> s = {p.code};
@@ -156,6 +140,53 @@ struct Applicant {
   std::int32_t unreadable = -1;  // the engine's message for a CODE that is not GBK
 };
 
+// An ID as the index compares it: its bytes in three words, zeros after
+// them, and its length. A longer one is compared as it stands.
+struct IdKey {
+  static_assert(std::endian::native == std::endian::little, "the words are read little-endian");
+  static constexpr std::size_t kInline = 24;
+  std::uint64_t words[3] = {0, 0, 0};
+  std::uint32_t length = 0;
+  std::string_view id;  // when longer than the words
+
+  explicit IdKey(std::string_view v) : length(static_cast<std::uint32_t>(v.size())) {
+    const char* p = v.data();
+    const std::size_t n = v.size();
+    // The words of an ID of more than eight bytes are read whole: the last
+    // one from its last eight bytes, shifted past those read already.
+    if (n > 16 && n <= kInline) {
+      std::memcpy(&words[0], p, 8);
+      std::memcpy(&words[1], p + 8, 8);
+      std::memcpy(&words[2], p + n - 8, 8);
+      words[2] >>= 8 * (kInline - n);
+    } else if (n > 8 && n <= 16) {
+      std::memcpy(&words[0], p, 8);
+      std::memcpy(&words[1], p + n - 8, 8);
+      words[1] >>= 8 * (16 - n);
+    } else if (n <= 8) {
+      std::memcpy(words, p, n);
+    } else {
+      id = v;
+    }
+  }
+  bool inlined() const { return length <= kInline; }
+
+  std::uint64_t hash() const {
+    if (!inlined()) return std::hash<std::string_view>{}(id);
+    return mix(words[0] * 0x9E3779B97F4A7C15ull ^ words[1] * 0xC2B2AE3D27D4EB4Full ^
+               words[2] * 0x165667B19E3779F9ull ^ length);
+  }
+
+ private:
+  static std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    return h ^ (h >> 33);
+  }
+};
+
 // The IDs of the taken records, each one group, in an open-addressed table
 // whose slots hold the ID itself (a long one in a side store), so that a
 // look-up costs one visit to memory, which the walk asks for ahead.
@@ -171,42 +202,54 @@ class ReturnIndex {
     std::uint64_t hash = 0;
     std::int32_t none = 0;
   };
-  static RowKey keyOf(std::string_view utf8, std::deque<std::string>& converted) {
-    const std::string_view id = trimBlanks(utf8);
+  // `stored` is the record's ID as stored, padding included.
+  static RowKey keyOf(const CityReturn& file, std::size_t row, std::string_view stored,
+                      std::deque<std::string>& converted) {
+    if (file.plainTexts(row) & 1u << static_cast<unsigned>(ReturnText::Id)) {
+      const std::string_view id = trimBlanks(returnbytes::unpadded(stored));
+      if (id.empty()) return {{}, 0, kBlank};
+      return {id, IdKey(id).hash()};
+    }
+    std::string scratch;
+    const std::string_view id = trimBlanks(file.text(row, ReturnText::Id, scratch));
     if (id.empty()) return {{}, 0, kBlank};
-    if (ascii(id)) return {id, hashOf(id)};
-    auto gbk = text::toGbk(id);
+    // A text made for the call is kept, as a converted one is.
+    auto gbk = ascii(id) ? std::optional<std::string>(std::string(id)) : text::toGbk(id);
     if (!gbk) return {{}, 0, kNotGbk};
     converted.push_back(std::move(*gbk));
-    return {converted.back(), hashOf(converted.back())};
+    return {converted.back(), IdKey(converted.back()).hash()};
   }
 
-  explicit ReturnIndex(const std::vector<RowKey>& keys) {
+  explicit ReturnIndex(std::size_t rows) {
     // At most three quarters full.
     std::size_t room = 1024;
-    while (room / 4 * 3 < keys.size() + 1) room *= 2;
+    while (room / 4 * 3 < rows + 1) room *= 2;
     slots_.assign(room, Slot{});
     mask_ = room - 1;
-    applicants_.reserve(keys.size());
-    groups_.reserve(keys.size());
-    rowGroup_.resize(keys.size());
-    // Each insertion asks for the slot of one further on.
-    constexpr std::size_t kAhead = 16;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-      if (k + kAhead < keys.size() && keys[k + kAhead].none == 0) prefetch(keys[k + kAhead].hash);
-      rowGroup_[k] = keys[k].none != 0 ? keys[k].none : insert(keys[k].id, keys[k].hash);
-    }
+    applicants_.reserve(rows);
+    groups_.reserve(rows);
+    rowGroup_.resize(rows);
+  }
+
+  // Takes the keys of the rows in their order; each goes in a few rows
+  // after its slot was asked for. finish() puts in the last ones.
+  void add(std::size_t row, const RowKey& key) {
+    if (row >= kAhead) place(row - kAhead);
+    if (key.none == 0) prefetch(key.hash);
+    waiting_[row % kAhead] = key;
+  }
+  void finish(std::size_t rows) {
+    for (std::size_t row = rows > kAhead ? rows - kAhead : 0; row < rows; ++row) place(row);
   }
 
   std::int32_t groupOfRow(std::size_t row) const { return rowGroup_[row]; }
 
-  static std::uint64_t hashOf(std::string_view id) { return std::hash<std::string_view>{}(id); }
   void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
 
   // The group holding the ID (GBK, trimmed), or -1.
-  std::int32_t find(std::string_view id, std::uint64_t hash) const {
-    const std::size_t at = slotOf(id, hash);
-    return slots_[at].used ? slots_[at].group : -1;
+  std::int32_t find(const IdKey& key, std::uint64_t hash) const {
+    const std::size_t at = slotOf(key, hash);
+    return slots_[at].group;
   }
 
   // Applicants are added in table order.
@@ -227,57 +270,60 @@ class ReturnIndex {
   const std::vector<Applicant>& applicants() const { return applicants_; }
 
  private:
-  static constexpr std::size_t kInline = 20;
-  static constexpr std::uint8_t kLong = 0xFF;  // the key is in longKeys_
   // A slot never straddles two lines of the cache.
   struct alignas(32) Slot {
-    char key[kInline];  // or, for a long one, its place and length in longKeys_
-    std::uint8_t length = 0;
-    bool used = false;
-    std::int32_t group = -1;
+    std::uint64_t words[3] = {0, 0, 0};  // or, for a long key, its place and length in longKeys_
+    std::uint32_t length = 0;
+    std::int32_t group = -1;  // -1: free
+    bool used() const { return group >= 0; }
   };
+  static_assert(sizeof(Slot) == 32);
   // A group's applicants, kept apart from the slots: the groups are
   // numbered in the order of the records, and few enough to stay near.
   struct Group {
     std::int32_t first = -1, last = -1;
   };
 
-  bool holds(const Slot& s, std::string_view id) const {
-    if (s.length != kLong)
-      return s.length == id.size() && std::memcmp(s.key, id.data(), id.size()) == 0;
-    std::uint32_t place[2];
-    std::memcpy(place, s.key, sizeof place);
-    return std::string_view(longKeys_).substr(place[0], place[1]) == id;
+  static constexpr std::size_t kAhead = 16;
+  void place(std::size_t row) {
+    const RowKey& key = waiting_[row % kAhead];
+    rowGroup_[row] = key.none != 0 ? key.none : insert(IdKey(key.id), key.hash);
+  }
+
+  bool holds(const Slot& s, const IdKey& key) const {
+    if (s.length != key.length) return false;
+    if (key.inlined())
+      return ((s.words[0] ^ key.words[0]) | (s.words[1] ^ key.words[1]) |
+              (s.words[2] ^ key.words[2])) == 0;
+    return std::string_view(longKeys_).substr(s.words[0], s.words[1]) == key.id;
   }
 
   // The slot of the ID, or the free one where it would go.
-  std::size_t slotOf(std::string_view id, std::uint64_t hash) const {
+  std::size_t slotOf(const IdKey& key, std::uint64_t hash) const {
     std::size_t at = static_cast<std::size_t>(hash) & mask_;
-    while (slots_[at].used && !holds(slots_[at], id)) at = (at + 1) & mask_;
+    while (slots_[at].used() && !holds(slots_[at], key)) at = (at + 1) & mask_;
     return at;
   }
 
-  std::int32_t insert(std::string_view id, std::uint64_t hash) {
-    const std::size_t at = slotOf(id, hash);
+  std::int32_t insert(const IdKey& key, std::uint64_t hash) {
+    const std::size_t at = slotOf(key, hash);
     Slot& slot = slots_[at];
-    if (!slot.used) {
-      slot.used = true;
+    if (!slot.used()) {
       slot.group = static_cast<std::int32_t>(groups_.size());
       groups_.emplace_back();
-      if (id.size() < kLong && id.size() <= kInline) {
-        slot.length = static_cast<std::uint8_t>(id.size());
-        std::memcpy(slot.key, id.data(), id.size());
+      slot.length = key.length;
+      if (key.inlined()) {
+        std::memcpy(slot.words, key.words, sizeof slot.words);
       } else {
-        const std::uint32_t place[2] = {static_cast<std::uint32_t>(longKeys_.size()),
-                                        static_cast<std::uint32_t>(id.size())};
-        std::memcpy(slot.key, place, sizeof place);
-        slot.length = kLong;
-        longKeys_.append(id);
+        slot.words[0] = longKeys_.size();
+        slot.words[1] = key.id.size();
+        longKeys_.append(key.id);
       }
     }
     return slot.group;
   }
 
+  std::array<RowKey, kAhead> waiting_{};
   std::vector<std::int32_t> rowGroup_;
   std::vector<Group> groups_;
   std::vector<Slot> slots_;  // a power of two long, at least a quarter free
@@ -288,53 +334,128 @@ class ReturnIndex {
 
 }  // namespace
 
+template <class Alongside>
 void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perbase,
-                                const std::function<void(std::size_t row)>& alongside) {
+                                Alongside&& alongside) {
   const Positions p(perbase);
   const CityReturnKind kind = file.kind();
   for (const int index : slotFields(p, kind)) {
     const table::Field& f = perbase.fields()[static_cast<std::size_t>(index)];
-    slots_.push_back({index, static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length),
-                      imageWidth_});
-    imageWidth_ += static_cast<std::size_t>(f.length);
+    slots_.push_back({index, static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.length), 0});
   }
-  const auto& rows = file.taken();
-  images_.assign(rows.size() * imageWidth_, ' ');
-  codeLeavesUnnumbered_.assign(rows.size(), false);
+  // A row's image holds CODE, then the results in the order of the record,
+  // so that results side by side in the record are stored in one copy.
+  std::vector<Slot*> results;
+  for (std::size_t s = 1; s < slots_.size(); ++s) results.push_back(&slots_[s]);
+  std::sort(results.begin(), results.end(),
+            [](const Slot* a, const Slot* b) { return a->offset < b->offset; });
+  imageWidth_ = slots_.front().width;
+  for (Slot* slot : results) {
+    slot->imageOffset = imageWidth_;
+    imageWidth_ += slot->width;
+    if (!resultSpans_.empty() && resultSpans_.back().offset + resultSpans_.back().width == slot->offset)
+      resultSpans_.back().width += slot->width;
+    else
+      resultSpans_.push_back({slot->offset, slot->width, slot->imageOffset});
+  }
+  const std::size_t rows = file.takenCount();
+  images_.assign(rows * imageWidth_, ' ');
+  codeLeavesUnnumbered_.assign(rows, false);
   Record scratch = perbase.blank();
   std::vector<const table::Field*> fields;
   for (const Slot& slot : slots_)
     fields.push_back(&perbase.fields()[static_cast<std::size_t>(slot.index)]);
-  std::array<Value, 8> previous{};
-  std::array<bool, 8> reusable{};  // the previous record's value was stored plain
-  for (std::size_t k = 0; k < rows.size(); ++k) {
+  // A plain text of the return is stored as it stands, cut or filled up
+  // with blanks to the width of its field.
+  struct PlainText {
+    CityReturn::Place from;
+    unsigned bit;
+    bool character;
+  };
+  std::array<PlainText, kSetTexts.size()> plainTexts{};
+  const std::size_t texts = std::min(slots_.size(), kSetTexts.size());
+  for (std::size_t s = 0; s < texts; ++s)
+    plainTexts[s] = {file.place(kSetTexts[s]), 1u << static_cast<unsigned>(kSetTexts[s]),
+                     fields[s]->type == table::FieldType::Character};
+  const char* const stored = file.rowBytes(0);
+  const std::size_t storedWidth = file.rowWidth();
+  char* const images = images_.data();
+  const std::size_t imageWidth = imageWidth_;
+  // The counts of a return repeat: one equal to the record before's is
+  // stored as it was.
+  ReturnCounts previousCount{};
+  std::array<bool, 4> reusable{};  // the previous record's count was stored plain
+  // The image bytes of the counts, when they are side by side there.
+  struct ImageSpan {
+    std::size_t offset, width;
+  };
+  std::optional<ImageSpan> countsSpan;
+  if (slots_.size() == texts + reusable.size()) {
+    std::size_t first = imageWidth_, end = 0, width = 0;
+    for (std::size_t s = texts; s < slots_.size(); ++s) {
+      first = std::min(first, slots_[s].imageOffset);
+      end = std::max(end, slots_[s].imageOffset + slots_[s].width);
+      width += slots_[s].width;
+    }
+    if (end - first == width) countsSpan = ImageSpan{first, width};
+  }
+  std::string decoded;
+  const auto encode = [&](std::size_t k, std::size_t s, const Value& v, char* out) {
+    const Slot& slot = slots_[s];
+    if (encodePlain(*fields[s], v, out + slot.imageOffset)) return true;
+    // Anything else as the setter stores it, or its message.
+    try {
+      if (v.isNumber)
+        setWholeNumber(scratch, slot.index, v.number);
+      else
+        setShortText(scratch, slot.index, v.text);
+      std::memcpy(out + slot.imageOffset, scratch.raw(slot.index).data(), slot.width);
+      if (s == 0) codeLeavesUnnumbered_[k] = unnumbered(scratch, p);
+    } catch (const table::TableError& e) {
+      rowFaults_.push_back({k, s, e.what()});
+    }
+    return false;
+  };
+  for (std::size_t k = 0; k < rows; ++k) {
     alongside(k);
-    const std::array<Value, 8> values = valuesOf(rows[k]);
-    char* out = images_.data() + k * imageWidth_;
-    for (std::size_t s = 0; s < slots_.size(); ++s) {
+    char* const out = images + k * imageWidth;
+    const char* const row = stored + k * storedWidth;
+    const unsigned plain = file.plainTexts(k);
+    for (std::size_t s = 0; s < texts; ++s) {
+      const PlainText& t = plainTexts[s];
       const Slot& slot = slots_[s];
-      const Value& v = values[s];
-      // The values of a return repeat: one equal to the record before's
-      // is stored as it was.
-      if (reusable[s] && v.isNumber == previous[s].isNumber &&
-          (v.isNumber ? v.number == previous[s].number : v.text == previous[s].text)) {
-        std::memcpy(out + slot.imageOffset, out - imageWidth_ + slot.imageOffset, slot.width);
+      if ((plain & t.bit) != 0 && t.character) {
+        const std::string_view text =
+            trimBlanks(returnbytes::unpadded(std::string_view(row + t.from.offset, t.from.width)));
+        const std::size_t n = std::min(slot.width, text.size());
+        std::memcpy(out + slot.imageOffset, text.data(), n);
+        std::memset(out + slot.imageOffset + n, ' ', slot.width - n);
         continue;
       }
-      previous[s] = v;
-      reusable[s] = encodePlain(*fields[s], v, out + slot.imageOffset);
-      if (reusable[s]) continue;
-      // Anything else as the setter stores it, or its message.
-      try {
-        if (values[s].isNumber)
-          setWholeNumber(scratch, slot.index, values[s].number);
-        else
-          setShortText(scratch, slot.index, values[s].text);
-        std::memcpy(out + slot.imageOffset, scratch.raw(slot.index).data(), slot.width);
-        if (s == 0) codeLeavesUnnumbered_[k] = unnumbered(scratch, p);
-      } catch (const table::TableError& e) {
-        rowFaults_.push_back({k, s, e.what()});
+      Value v;
+      v.text = trimBlanks(file.text(k, kSetTexts[s], decoded));
+      encode(k, s, v, out);
+    }
+    if (texts == slots_.size()) continue;
+    const ReturnCounts& counts = file.counts(k);
+    // All four as the record before's, and stored plain: its bytes.
+    if (countsSpan && k > 0 && counts == previousCount &&
+        std::all_of(reusable.begin(), reusable.end(), [](bool r) { return r; })) {
+      std::memcpy(out + countsSpan->offset, out - imageWidth + countsSpan->offset, countsSpan->width);
+      continue;
+    }
+    for (std::size_t s = texts; s < slots_.size(); ++s) {
+      const std::size_t c = s - texts;
+      if (reusable[c] && counts[c] == previousCount[c]) {
+        const Slot& slot = slots_[s];
+        std::memcpy(out + slot.imageOffset, out - imageWidth + slot.imageOffset, slot.width);
+        continue;
       }
+      previousCount[c] = counts[c];
+      Value v;
+      v.isNumber = true;
+      v.number = counts[c];
+      reusable[c] = encode(k, s, v, out);
     }
   }
 }
@@ -342,12 +463,18 @@ void CityReturnPlan::encodeRows(const CityReturn& file, const table::Table& perb
 CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perbase) {
   const Positions p(perbase);
   const CityReturnKind kind = file.kind();
-  const auto& rows = file.taken();
-  std::vector<ReturnIndex::RowKey> keys(rows.size());
+  const std::size_t rows = file.takenCount();
   std::deque<std::string> converted;  // the IDs that are not ASCII, in GBK
-  encodeRows(file, perbase,
-             [&](std::size_t k) { keys[k] = ReturnIndex::keyOf(rows[k].id, converted); });
-  ReturnIndex index(keys);
+  const CityReturn::Place id = file.place(ReturnText::Id);
+  const char* const stored = file.rowBytes(0);
+  const std::size_t storedWidth = file.rowWidth();
+  ReturnIndex index(rows);
+  encodeRows(file, perbase, [&](std::size_t k) {
+    index.add(k, ReturnIndex::keyOf(file, k,
+                                    std::string_view(stored + k * storedWidth + id.offset, id.width),
+                                    converted));
+  });
+  index.finish(rows);
 
   // The walk: every stored ID is checked, and the applicants of the
   // return's IDs are kept with the state of their CODE.
@@ -380,17 +507,16 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
   // those waiting hold what the look-up needs. A record whose ID or CODE
   // is not plain is looked up at once, after those waiting.
   struct Waiting {
+    IdKey key{std::string_view()};
     std::uint64_t hash;
     std::uint32_t recno;
-    std::uint8_t length;
     bool unnumbered;
-    char id[20];
   };
   constexpr std::size_t kAhead = 16;
   std::array<Waiting, kAhead> waiting{};
   std::size_t head = 0, queued = 0;
   const auto lookUp = [&](const Waiting& w) {
-    const std::int32_t group = index.find(std::string_view(w.id, w.length), w.hash);
+    const std::int32_t group = index.find(w.key, w.hash);
     if (group < 0) return;
     Applicant a{w.recno, w.unnumbered ? CodeState::Unnumbered : CodeState::Numbered};
     index.addApplicant(group, a);
@@ -399,7 +525,7 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
     for (; queued > 0; --queued, head = (head + 1) % kAhead) lookUp(waiting[head]);
   };
   perbase.scanBytes([&](std::string_view bytes, std::uint32_t recno) {
-    const std::string_view stored = bytes.substr(idOffset, idWidth);
+    const std::string_view stored(bytes.data() + idOffset, idWidth);
     // An ID that is not GBK is refused as reading it as text refuses it.
     if (!ascii(stored)) {
       work.assign(bytes, recno);
@@ -407,11 +533,12 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
     }
     const std::string_view id = trimBlanks(stored);
     if (id.empty()) return true;
-    const std::uint64_t hash = ReturnIndex::hashOf(id);
-    const std::string_view code = bytes.substr(codeOffset, codeWidth);
-    if (id.size() > sizeof Waiting::id || !characterCode || !printable(code)) {
+    const IdKey key(id);
+    const std::uint64_t hash = key.hash();
+    const std::string_view code(bytes.data() + codeOffset, codeWidth);
+    if (!key.inlined() || !characterCode || !printable(code)) {
       drain();
-      const std::int32_t group = index.find(id, hash);
+      const std::int32_t group = index.find(key, hash);
       if (group < 0) return true;
       Applicant a{recno, CodeState::Numbered};
       stateOf(bytes, recno, a);
@@ -425,11 +552,10 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
     }
     index.prefetch(hash);
     Waiting& w = waiting[(head + queued) % kAhead];
+    w.key = key;
     w.hash = hash;
     w.recno = recno;
-    w.length = static_cast<std::uint8_t>(id.size());
     w.unnumbered = trimBlanks(code).empty();
-    std::memcpy(w.id, id.data(), id.size());
     ++queued;
     return true;
   });
@@ -445,7 +571,7 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
       if (rowFaults_[f].slot == slot) return &rowFaults_[f].message;
     return nullptr;
   };
-  for (std::size_t k = 0; k < rows.size(); ++k) {
+  for (std::size_t k = 0; k < rows; ++k) {
     const std::int32_t group = index.groupOfRow(k);
     if (group == ReturnIndex::kBlank) {
       ++outcome_.notFound;
@@ -487,7 +613,7 @@ CityReturnPlan::CityReturnPlan(const CityReturn& file, const table::Table& perba
     }
     // An evaluation for an ID no applicant of the table holds: the new
     // applicant made for it before, or a new one.
-    const CityReturnRow& row = rows[k];
+    const CityReturnRow row = file.row(k);
     try {
       const auto known = group >= 0 ? addedById.find(text::toGbk(trimBlanks(row.id)).value())
                                     : addedById.end();
@@ -524,8 +650,7 @@ void CityReturnPlan::apply(const Change& change, char* record) const {
   }
   if (change.resultRow < 0) return;
   const char* values = image(change.resultRow);
-  for (std::size_t s = 1; s < slots_.size(); ++s)
-    std::memcpy(record + slots_[s].offset, values + slots_[s].imageOffset, slots_[s].width);
+  for (const Span& s : resultSpans_) std::memcpy(record + s.offset, values + s.imageOffset, s.width);
 }
 
 }  // namespace lanshan::exchange

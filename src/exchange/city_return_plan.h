@@ -9,7 +9,6 @@
 // applicant's CODE that is not GBK) ends the plan: the records before it
 // stay planned, and its message is kept.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +54,10 @@ class CityReturnPlan {
     std::size_t width;
     std::size_t imageOffset;  // in a row's image
   };
+  // Bytes of a record stored from a row's image in one copy.
+  struct Span {
+    std::size_t offset, width, imageOffset;
+  };
   struct RowFault {
     std::size_t row;
     std::size_t slot;
@@ -63,13 +66,14 @@ class CityReturnPlan {
 
   // Turns each taken record's values into their stored bytes, calling
   // `alongside` with each record's place while its values are at hand.
-  void encodeRows(const CityReturn& file, const table::Table& perbase,
-                  const std::function<void(std::size_t row)>& alongside);
+  template <class Alongside>
+  void encodeRows(const CityReturn& file, const table::Table& perbase, Alongside&& alongside);
   const char* image(std::int32_t row) const {
     return images_.data() + static_cast<std::size_t>(row) * imageWidth_;
   }
 
   std::vector<Slot> slots_;  // CODE first, then the results the kind sets
+  std::vector<Span> resultSpans_;  // the results' slots, side by side where they are in the record
   std::size_t imageWidth_ = 0;
   std::string images_;       // each taken record's values as stored, one after the other
   std::vector<bool> codeLeavesUnnumbered_;

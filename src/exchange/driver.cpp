@@ -158,7 +158,7 @@ void Driver::mergeCityReturn(data::ExchangePlace place, CityReturnKind kind) {
   const PlaceFile file = PlaceFile::at(context().places, context().state.folders, place, *name);
   if (!file.exists()) return stop(kNothingThere, kInfo);
   const CityReturn received = CityReturn::read(file, kind);
-  if (received.taken().empty()) return stop(CityReturn::nothingTaken(kind), kNotice);
+  if (received.takenCount() == 0) return stop(CityReturn::nothingTaken(kind), kNotice);
   if (!context().interaction.confirm(this, q(received.question()), QString::fromUtf8(kInfo)))
     return;
   const auto& folders = context().state.folders;

@@ -348,6 +348,10 @@ std::uint32_t Table::appendRun(std::string bytes) {
 
 void Table::beginWriteback() const { live(file_).beginWriteback(); }
 
+void Table::patchRuns(const std::vector<Run>& runs, const PiecePatch& patch) {
+  const_cast<TableFile&>(live(file_)).patchRuns(runs, patch);
+}
+
 void Table::setDeleted(std::uint32_t recno, bool deleted) {
   const_cast<TableFile&>(live(file_)).setDeleted(recno, deleted);
 }

@@ -193,6 +193,17 @@ class Table {
   // disc, without waiting for it: a sync later has less left to wait for.
   // It makes nothing safe by itself.
   void beginWriteback() const;
+  // Several runs changed as patchRun changes each, in the order given
+  // (record numbers rising, no run overlapping another), in one turn and
+  // with one buffer; each run has its own lock, which is let go before the
+  // next is taken. The patch is handed each piece read: its records one
+  // after the other (recordLength bytes each), the number of the first and
+  // how many there are. Nothing is written when a run reaches past the end.
+  struct Run {
+    std::uint32_t first, n;
+  };
+  using PiecePatch = std::function<void(char* records, std::uint32_t first, std::uint32_t n)>;
+  void patchRuns(const std::vector<Run>& runs, const PiecePatch& patch);
   void setDeleted(std::uint32_t recno, bool deleted);
 
   // Exclusive only (TableError NotExclusive otherwise). Write a new file,

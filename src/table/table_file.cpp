@@ -712,6 +712,42 @@ void TableFile::patchRun(std::uint32_t first, std::uint32_t n, const Table::Patc
   }
 }
 
+void TableFile::patchRuns(const std::vector<Table::Run>& runs, const Table::PiecePatch& patch) {
+  const std::size_t length = layout_.recordLength;
+  if (shared() && !announced_) announceRewriter();
+  std::optional<RangeLock> turn;
+  takeTurn(turn);
+  const std::uint32_t count = countInTurn();
+  std::uint32_t longest = 0;
+  for (const Table::Run& r : runs) {
+    if (r.n == 0) continue;
+    if (r.first == 0 || r.first > count || r.n > count - r.first + 1)
+      failOutOfRange(path_, r.first == 0 || r.first > count ? r.first : count + 1);
+    longest = std::max(longest, r.n);
+  }
+  const std::uint32_t perPiece =
+      static_cast<std::uint32_t>(std::max<std::size_t>(1, (512u * 1024u) / length));
+  std::string piece(std::size_t(std::min(longest, perPiece)) * length, '\0');
+  std::string flags;  // of the piece's records, which the patch cannot change
+  for (const Table::Run& r : runs) {
+    if (r.n == 0) continue;
+    const std::uint64_t offset = recordOffset(r.first);
+    std::optional<RangeLock> lock;
+    if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, std::uint64_t(r.n) * length);
+    for (std::uint32_t done = 0; done < r.n;) {
+      const std::uint32_t m = std::min(perPiece, r.n - done);
+      const std::uint64_t at = offset + std::uint64_t(done) * length;
+      preadExact(fd_, path_, piece.data(), std::size_t(m) * length, at);
+      flags.resize(m);
+      for (std::uint32_t k = 0; k < m; ++k) flags[k] = piece[std::size_t(k) * length];
+      patch(piece.data(), r.first + done, m);
+      for (std::uint32_t k = 0; k < m; ++k) piece[std::size_t(k) * length] = flags[k];
+      pwriteAll(piece.data(), std::size_t(m) * length, at);
+      done += m;
+    }
+  }
+}
+
 void TableFile::setDeleted(std::uint32_t recno, bool deleted) {
   if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
   char flag = deleted ? '*' : ' ';

@@ -126,6 +126,7 @@ class TableFile {
   // Whole records as bytes, appended under one turn (Table::appendRun).
   std::uint32_t appendRun(std::string bytes);
   void beginWriteback() const;
+  void patchRuns(const std::vector<Table::Run>& runs, const Table::PiecePatch& patch);
 
   // The append turn held across calls (Table::AppendTurn): the writes
   // below go in it instead of taking their own, and recordCount() reads

@@ -98,6 +98,40 @@ TEST_F(PatchRun, ARunThatCannotBeWrittenWritesNothing) {
   EXPECT_EQ(fileBytes(file()), before);
 }
 
+// Several runs in one call: only their records are handed over, once each
+// and in order, and only they change, their deletion flags kept; a run
+// reaching past the end writes nothing, not even the runs before it.
+TEST_F(PatchRun, SeveralRunsChangeOnlyTheirRecords) {
+  Table t = Table::open(file());
+  t.setDeleted(5, true);
+  const Field& code = t.fields()[static_cast<std::size_t>(t.fieldIndex("CODE"))];
+  const std::size_t length = t.blank().bytes().size();
+  std::vector<std::uint32_t> seen;
+  const auto mark = [&](char* records, std::uint32_t first, std::uint32_t n) {
+    for (std::uint32_t k = 0; k < n; ++k) {
+      char* bytes = records + k * length;
+      seen.push_back(first + k);
+      const std::string value = "R" + std::to_string(first + k);
+      std::memcpy(bytes + code.offset, value.data(), value.size());
+      bytes[0] = bytes[0] == '*' ? ' ' : '*';  // stays as stored
+    }
+  };
+  t.patchRuns({{1, 2}, {4, 0}, {5, 2}}, mark);
+  EXPECT_EQ(seen, (std::vector<std::uint32_t>{1, 2, 5, 6}));
+  for (std::uint32_t n = 1; n <= 6; ++n) {
+    const Record r = t.read(n);
+    const bool changed = n == 1 || n == 2 || n == 5 || n == 6;
+    EXPECT_EQ(r.text("CODE"), changed ? "R" + std::to_string(n) : "") << n;
+    EXPECT_EQ(r.text("NOTES"), "备注" + std::to_string(n)) << n;
+    EXPECT_EQ(r.deleted(), n == 5) << n;
+  }
+  const std::string before = fileBytes(file());
+  seen.clear();
+  EXPECT_THROW(t.patchRuns({{3, 1}, {6, 2}}, mark), TableError);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(fileBytes(file()), before);
+}
+
 // In the append turn its handle holds, a run goes in the turn and leaves
 // it held: another handle's rewrite still waits, then fails.
 TEST_F(PatchRun, GoesInTheHoldersTurnAndLeavesItHeld) {
@@ -154,6 +188,54 @@ TEST(PatchRunLong, EveryRecordOnceAndEveryFlagKept) {
     const Record r = t.read(n);
     ASSERT_EQ(r.deleted(), (n - 1) % 7 == 0) << n;
     ASSERT_EQ(r.text("TEXT"), n == 1 ? "" : "changed " + std::to_string(n)) << n;
+    ASSERT_EQ(r.text("ID"), std::to_string(n)) << n;
+  }
+}
+
+// Runs longer than the engine moves at a time come in pieces that follow
+// each other: every record once, with its own number, every flag kept.
+TEST(PatchRunsLong, EveryRecordOnceInPiecesThatFollowEachOther) {
+  TempDir dir;
+  const Structure wide = {{"ID", FieldType::Character, 18}, {"TEXT", FieldType::Character, 200}};
+  constexpr std::uint32_t kCount = 6000;  // about 1.3 MB
+  {
+    Table t = Table::create(dir.path() / "WIDE.DBF", wide);
+    std::vector<Record> all;
+    for (std::uint32_t n = 1; n <= kCount; ++n) {
+      all.push_back(t.blank());
+      all.back().setText("ID", std::to_string(n));
+    }
+    t.appendMany(all);
+  }
+  Table t = Table::open(dir.path() / "WIDE.DBF");
+  for (std::uint32_t n = 1; n <= kCount; n += 7) t.setDeleted(n, true);
+  const Field& text = t.fields()[1];
+  const Field& id = t.fields()[0];
+  const std::size_t length = t.blank().bytes().size();
+  std::uint32_t expected = 2;
+  int pieces = 0;
+  t.patchRuns({{2, 2999}, {3001, 0}, {3500, kCount - 3499}},
+              [&](char* records, std::uint32_t first, std::uint32_t n) {
+                ++pieces;
+                if (expected == 3001) expected = 3500;  // the gap between the runs
+                ASSERT_EQ(first, expected);
+                for (std::uint32_t k = 0; k < n; ++k) {
+                  char* bytes = records + k * length;
+                  const std::string number = std::to_string(first + k);
+                  ASSERT_EQ(std::string(bytes + id.offset, number.size()), number);
+                  const std::string value = "changed " + number;
+                  std::memcpy(bytes + text.offset, value.data(), value.size());
+                  bytes[0] = 'X';
+                }
+                expected = first + n;
+              });
+  EXPECT_EQ(expected, kCount + 1);
+  EXPECT_GT(pieces, 2) << "the runs did not come in pieces";
+  for (std::uint32_t n = 1; n <= kCount; ++n) {
+    const Record r = t.read(n);
+    const bool changed = (n >= 2 && n <= 3000) || n >= 3500;
+    ASSERT_EQ(r.deleted(), (n - 1) % 7 == 0) << n;
+    ASSERT_EQ(r.text("TEXT"), changed ? "changed " + std::to_string(n) : "") << n;
     ASSERT_EQ(r.text("ID"), std::to_string(n)) << n;
   }
 }

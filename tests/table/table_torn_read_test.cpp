@@ -22,7 +22,7 @@ using lanshan::testing::TempDir;
 constexpr std::uint32_t kAcross = 8;
 
 // The ways a record is rewritten in place.
-enum class Rewrite { One, Many, Run, Patch };
+enum class Rewrite { One, Many, Run, Patch, Patches };
 
 class TableTornReadTest : public ::testing::TestWithParam<Rewrite> {
  protected:
@@ -89,6 +89,13 @@ class TableTornReadTest : public ::testing::TestWithParam<Rewrite> {
         });
         break;
       }
+      case Rewrite::Patches: {
+        const char letter = r.raw("A")[0];
+        by.patchRuns({{kAcross, 1}}, [letter](char* records, std::uint32_t, std::uint32_t) {
+          std::fill(records + 1, records + 1 + 2 * 254, letter);
+        });
+        break;
+      }
     }
   }
 
@@ -142,13 +149,14 @@ TEST_P(TableTornReadTest, AScanNeverSeesHalfOfEach) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRewrite, TableTornReadTest,
                          ::testing::Values(Rewrite::One, Rewrite::Many, Rewrite::Run,
-                                           Rewrite::Patch),
+                                           Rewrite::Patch, Rewrite::Patches),
                          [](const ::testing::TestParamInfo<Rewrite>& info) {
                            switch (info.param) {
                              case Rewrite::One: return "Write";
                              case Rewrite::Many: return "WriteMany";
                              case Rewrite::Run: return "WriteRun";
                              case Rewrite::Patch: return "PatchRun";
+                             case Rewrite::Patches: return "PatchRuns";
                            }
                            return "Unknown";
                          });
