@@ -125,7 +125,7 @@ class RowReader {
     bool plainFits = false;  // a plain value, one byte a character, never is wider than PERBASE.DBF's
     // The last value that was not plain and could be read, and its text:
     // the values of a file repeat, and the same bytes read the same.
-    std::string lastStored, lastText;
+    std::string lastStored{}, lastText{};
     bool haveLast = false;
   };
 
