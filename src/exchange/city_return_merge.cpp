@@ -29,6 +29,8 @@ MergeOutcome CityReturnMerge::run(const CityReturn& file, const std::filesystem:
                                   const std::filesystem::path& lockFile) {
   table::Table t = data::TableCatalogue::openFile(perbase);
   const data::InstallationLock lock(lockFile, doing(file.kind()));
+  // The readers' grace passes while the plan is made.
+  t.announceRewrites();
   const CityReturnPlan plan(file, t);
   const MergeOutcome& out = plan.outcome();
   const auto failed = [&](const std::string& message, int count) {

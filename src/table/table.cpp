@@ -352,6 +352,8 @@ void Table::patchRuns(const std::vector<Run>& runs, const PiecePatch& patch) {
   const_cast<TableFile&>(live(file_)).patchRuns(runs, patch);
 }
 
+void Table::announceRewrites() { const_cast<TableFile&>(live(file_)).announceRewrites(); }
+
 void Table::setDeleted(std::uint32_t recno, bool deleted) {
   const_cast<TableFile&>(live(file_)).setDeleted(recno, deleted);
 }

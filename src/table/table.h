@@ -204,6 +204,12 @@ class Table {
   };
   using PiecePatch = std::function<void(char* records, std::uint32_t first, std::uint32_t n)>;
   void patchRuns(const std::vector<Run>& runs, const PiecePatch& patch);
+  // Tells other handles now that this one is about to rewrite records, so
+  // that the wait every first rewrite owes the readers already under way
+  // passes while the caller works out what to write. Rewriting stays as
+  // safe as before: the first rewrite still waits until that much time has
+  // passed since this call.
+  void announceRewrites();
   void setDeleted(std::uint32_t recno, bool deleted);
 
   // Exclusive only (TableError NotExclusive otherwise). Write a new file,

@@ -433,9 +433,11 @@ void TableFile::readRecord(std::uint32_t recno, char* buf) const {
   readRecords(recno, 1, buf);
 }
 
-// Tells readers that this handle rewrites records: it takes a free slot,
-// and waits out the grace that lets a read begun before it end unharmed.
+// Tells readers that this handle rewrites records: it takes a free slot.
+// Its first rewrite waits out the grace from then (readyToRewrite), which
+// lets a read begun before it end unharmed.
 void TableFile::announceRewriter() {
+  if (announced_) return;
   const std::uint64_t first = static_cast<std::uint64_t>(::getpid()) % kRewriterSlotCount;
   for (std::uint64_t i = 0; i < kRewriterSlotCount; ++i) {
     struct flock fl {};
@@ -445,12 +447,23 @@ void TableFile::announceRewriter() {
     fl.l_len = 1;
     if (::fcntl(writableFd(), F_OFD_SETLK, &fl) == 0) {
       announced_ = true;
-      std::this_thread::sleep_for(kRewriterGrace);
+      announcedAt_ = std::chrono::steady_clock::now();
       return;
     }
     if (errno != EAGAIN && errno != EACCES && errno != EINTR) failIo(path_, "锁定", errno);
   }
   failRangeBusy(path_, "写入", "", std::chrono::milliseconds(0));
+}
+
+void TableFile::readyToRewrite() {
+  announceRewriter();
+  if (graceOver_) return;
+  std::this_thread::sleep_until(announcedAt_ + kRewriterGrace);
+  graceOver_ = true;
+}
+
+void TableFile::announceRewrites() {
+  if (shared()) announceRewriter();
 }
 
 std::uint32_t TableFile::memoBlock(int index, std::string_view rec) const {
@@ -549,7 +562,7 @@ std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::stri
 void TableFile::write(std::uint32_t recno, std::string bytes,
                       const std::map<int, std::string>& memos) {
   if (bytes.size() != layout_.recordLength) failWrongType(path_, "", "与记录的结构不符");
-  if (shared() && !announced_) announceRewriter();
+  if (shared()) readyToRewrite();
   std::optional<RangeLock> turn;
   takeTurn(turn);
   if (recno == 0 || !counted(recno)) failOutOfRange(path_, recno);
@@ -625,7 +638,7 @@ void TableFile::writeMany(std::vector<RecordImage>& records) {
   const std::size_t length = layout_.recordLength;
   for (const RecordImage& r : records)
     if (r.bytes.size() != length) failWrongType(path_, "", "与记录的结构不符");
-  if (shared() && !announced_) announceRewriter();
+  if (shared()) readyToRewrite();
   std::optional<RangeLock> turn;
   takeTurn(turn);
   const std::uint32_t count = countInTurn();
@@ -657,7 +670,7 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   if (bytes.empty()) return;
   if (bytes.size() % length != 0) failWrongType(path_, "", "与记录的结构不符");
   const std::size_t n = bytes.size() / length;
-  if (shared() && !announced_) announceRewriter();
+  if (shared()) readyToRewrite();
   std::optional<RangeLock> turn;
   takeTurn(turn);
   const std::uint32_t count = countInTurn();
@@ -685,7 +698,7 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
 void TableFile::patchRun(std::uint32_t first, std::uint32_t n, const Table::Patch& patch) {
   if (n == 0) return;
   const std::size_t length = layout_.recordLength;
-  if (shared() && !announced_) announceRewriter();
+  if (shared()) readyToRewrite();
   std::optional<RangeLock> turn;
   takeTurn(turn);
   const std::uint32_t count = countInTurn();
@@ -714,7 +727,7 @@ void TableFile::patchRun(std::uint32_t first, std::uint32_t n, const Table::Patc
 
 void TableFile::patchRuns(const std::vector<Table::Run>& runs, const Table::PiecePatch& patch) {
   const std::size_t length = layout_.recordLength;
-  if (shared() && !announced_) announceRewriter();
+  if (shared()) readyToRewrite();
   std::optional<RangeLock> turn;
   takeTurn(turn);
   const std::uint32_t count = countInTurn();

@@ -4,6 +4,7 @@
 // reading; closing it releases the descriptors even while records live on.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -127,6 +128,8 @@ class TableFile {
   std::uint32_t appendRun(std::string bytes);
   void beginWriteback() const;
   void patchRuns(const std::vector<Table::Run>& runs, const Table::PiecePatch& patch);
+  // Table::announceRewrites.
+  void announceRewrites();
 
   // The append turn held across calls (Table::AppendTurn): the writes
   // below go in it instead of taking their own, and recordCount() reads
@@ -146,6 +149,8 @@ class TableFile {
   void storeMemos(std::string& bytes, const std::map<int, std::string>& memos);
   bool readRecordUnlocked(std::uint32_t recno, char* buf) const;
   void announceRewriter();
+  // Announced, and the grace waited out since: called before each rewrite.
+  void readyToRewrite();
   void takeTurn(std::optional<RangeLock>& turn);
   void countedInTurn(std::uint32_t count);
   void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
@@ -163,6 +168,8 @@ class TableFile {
   mutable std::atomic<std::uint32_t> seenCount_{0};
   bool unlockedReads_ = false;  // single reads may go without a lock (a local disk)
   bool announced_ = false;      // this handle holds a rewriter's slot
+  std::chrono::steady_clock::time_point announcedAt_{};
+  bool graceOver_ = false;      // its first rewrite has waited out the grace
   std::optional<RangeLock> heldTurn_;  // the append turn, held across calls
   mutable std::optional<std::uint32_t> turnCount_;  // the count, once read in the held turn
 };

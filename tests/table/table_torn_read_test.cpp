@@ -22,7 +22,7 @@ using lanshan::testing::TempDir;
 constexpr std::uint32_t kAcross = 8;
 
 // The ways a record is rewritten in place.
-enum class Rewrite { One, Many, Run, Patch, Patches };
+enum class Rewrite { One, Many, Run, Patch, Patches, AnnouncedFirst };
 
 class TableTornReadTest : public ::testing::TestWithParam<Rewrite> {
  protected:
@@ -89,6 +89,10 @@ class TableTornReadTest : public ::testing::TestWithParam<Rewrite> {
         });
         break;
       }
+      case Rewrite::AnnouncedFirst:
+        // Announced just before the rewrite: it still waits out the grace.
+        by.announceRewrites();
+        [[fallthrough]];
       case Rewrite::Patches: {
         const char letter = r.raw("A")[0];
         by.patchRuns({{kAcross, 1}}, [letter](char* records, std::uint32_t, std::uint32_t) {
@@ -149,7 +153,8 @@ TEST_P(TableTornReadTest, AScanNeverSeesHalfOfEach) {
 
 INSTANTIATE_TEST_SUITE_P(EveryRewrite, TableTornReadTest,
                          ::testing::Values(Rewrite::One, Rewrite::Many, Rewrite::Run,
-                                           Rewrite::Patch, Rewrite::Patches),
+                                           Rewrite::Patch, Rewrite::Patches,
+                                           Rewrite::AnnouncedFirst),
                          [](const ::testing::TestParamInfo<Rewrite>& info) {
                            switch (info.param) {
                              case Rewrite::One: return "Write";
@@ -157,6 +162,7 @@ INSTANTIATE_TEST_SUITE_P(EveryRewrite, TableTornReadTest,
                              case Rewrite::Run: return "WriteRun";
                              case Rewrite::Patch: return "PatchRun";
                              case Rewrite::Patches: return "PatchRuns";
+                             case Rewrite::AnnouncedFirst: return "AnnouncedThenPatchRuns";
                            }
                            return "Unknown";
                          });
