@@ -549,13 +549,7 @@ std::uint32_t TableFile::append(std::string bytes, const std::map<int, std::stri
   bytes[0] = ' ';
   bytes.push_back('\x1A');
   pwriteAll(bytes.data(), bytes.size(), recordOffset(count + 1));
-  char header[kCountLength];
-  headerDate(header);
-  putLe32(header + 3, count + 1);
-  std::optional<RangeLock> lock;
-  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
-  pwriteAll(header, sizeof header, kCountStart);
-  countedInTurn(count + 1);
+  storeCount(count + 1);
   return count + 1;
 }
 
@@ -593,14 +587,20 @@ std::uint32_t TableFile::appendMany(std::vector<RecordImage>& records) {
   all.push_back('\x1A');
   pwriteAll(all.data(), all.size(), recordOffset(count + 1));
   const std::uint32_t last = count + static_cast<std::uint32_t>(records.size());
+  storeCount(last);
+  return count + 1;
+}
+
+// The header's date and record count after an append, under the count's
+// own lock, and the count the turn now holds.
+void TableFile::storeCount(std::uint32_t count) {
   char header[kCountLength];
   headerDate(header);
-  putLe32(header + 3, last);
+  putLe32(header + 3, count);
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
   pwriteAll(header, sizeof header, kCountStart);
-  countedInTurn(last);
-  return count + 1;
+  countedInTurn(count);
 }
 
 std::uint32_t TableFile::appendRun(std::string bytes) {
@@ -618,13 +618,7 @@ std::uint32_t TableFile::appendRun(std::string bytes) {
   pwriteAll(bytes.data(), bytes.size(), recordOffset(count + 1));
   pwriteAll(&end, 1, recordOffset(count + 1) + bytes.size());
   const std::uint32_t last = count + static_cast<std::uint32_t>(n);
-  char header[kCountLength];
-  headerDate(header);
-  putLe32(header + 3, last);
-  std::optional<RangeLock> lock;
-  if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, kCountStart, kCountLength);
-  pwriteAll(header, sizeof header, kCountStart);
-  countedInTurn(last);
+  storeCount(last);
   return count + 1;
 }
 

@@ -151,6 +151,7 @@ class TableFile {
   void announceRewriter();
   // Announced, and the grace waited out since: called before each rewrite.
   void readyToRewrite();
+  void storeCount(std::uint32_t count);
   void takeTurn(std::optional<RangeLock>& turn);
   void countedInTurn(std::uint32_t count);
   void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
