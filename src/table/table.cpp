@@ -261,23 +261,12 @@ void Table::write(const Record& record) {
 }
 
 std::vector<Record> Table::readMany(const std::vector<std::uint32_t>& recnos) const {
-  const TableFile& f = live(file_);
-  const std::uint32_t count = f.recordCount();
-  const std::size_t length = f.recordLength();
+  const std::string bytes = readManyBytes(recnos);
+  const std::size_t length = live(file_).recordLength();
   std::vector<Record> out;
   out.reserve(recnos.size());
-  std::string run;
-  for (std::size_t i = 0; i < recnos.size();) {
-    const std::uint32_t first = recnos[i];
-    if (first == 0 || first > count) detail::failOutOfRange(f.path(), first);
-    std::size_t n = 1;
-    while (i + n < recnos.size() && recnos[i + n] == first + n && first + n <= count) ++n;
-    run.resize(n * length);
-    f.readRecords(first, static_cast<std::uint32_t>(n), run.data());
-    for (std::size_t k = 0; k < n; ++k)
-      out.push_back(Record(file_, run.substr(k * length, length), first + static_cast<std::uint32_t>(k)));
-    i += n;
-  }
+  for (std::size_t k = 0; k < recnos.size(); ++k)
+    out.push_back(Record(file_, bytes.substr(k * length, length), recnos[k]));
   return out;
 }
 

@@ -659,6 +659,13 @@ void TableFile::writeMany(std::vector<RecordImage>& records) {
   }
 }
 
+// Refuses a run of n records from `first` that does not lie within the
+// count, naming the first number outside it.
+void TableFile::requireRun(std::uint32_t first, std::uint64_t n, std::uint32_t count) const {
+  if (first == 0 || first > count || n > std::uint64_t(count) - first + 1)
+    failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
+}
+
 void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   const std::size_t length = layout_.recordLength;
   if (bytes.empty()) return;
@@ -668,8 +675,7 @@ void TableFile::writeRun(std::uint32_t first, std::string_view bytes) {
   std::optional<RangeLock> turn;
   takeTurn(turn);
   const std::uint32_t count = countInTurn();
-  if (first == 0 || first > count || n > count - first + 1)
-    failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
+  requireRun(first, n, count);
   const std::uint64_t offset = recordOffset(first);
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, bytes.size());
@@ -696,8 +702,7 @@ void TableFile::patchRun(std::uint32_t first, std::uint32_t n, const Table::Patc
   std::optional<RangeLock> turn;
   takeTurn(turn);
   const std::uint32_t count = countInTurn();
-  if (first == 0 || first > count || n > count - first + 1)
-    failOutOfRange(path_, first == 0 || first > count ? first : count + 1);
+  requireRun(first, n, count);
   const std::uint64_t offset = recordOffset(first);
   std::optional<RangeLock> lock;
   if (shared()) lock.emplace(fd_, path_, RangeLock::Kind::Write, offset, std::uint64_t(n) * length);
@@ -728,8 +733,7 @@ void TableFile::patchRuns(const std::vector<Table::Run>& runs, const Table::Piec
   std::uint32_t longest = 0;
   for (const Table::Run& r : runs) {
     if (r.n == 0) continue;
-    if (r.first == 0 || r.first > count || r.n > count - r.first + 1)
-      failOutOfRange(path_, r.first == 0 || r.first > count ? r.first : count + 1);
+    requireRun(r.first, r.n, count);
     longest = std::max(longest, r.n);
   }
   const std::uint32_t perPiece =

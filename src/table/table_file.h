@@ -152,6 +152,7 @@ class TableFile {
   // Announced, and the grace waited out since: called before each rewrite.
   void readyToRewrite();
   void storeCount(std::uint32_t count);
+  void requireRun(std::uint32_t first, std::uint64_t n, std::uint32_t count) const;
   void takeTurn(std::optional<RangeLock>& turn);
   void countedInTurn(std::uint32_t count);
   void pwriteAll(const char* data, std::size_t n, std::uint64_t offset);
